@@ -1,0 +1,90 @@
+// One part of a package, and the relationships that lead from it to others.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/os/stream.h"
+#include "platform/os/text.h"
+
+namespace inlet::xml {
+class BlockHandler;
+class Element;
+}  // namespace inlet::xml
+
+namespace inlet::lum {
+
+class Package;
+struct PartEntry;
+
+struct Relationship {
+  WStr id;
+  std::string type;
+  WStr target;  // as written; an external target is only text and is never opened
+  bool isExternal = false;
+
+  /// The last segment of the type ("styles"), which Strict and Transitional packages share.
+  std::string_view Kind() const;
+};
+
+/// A counted handle: copies are cheap, and each keeps the package open. A typed part derives from
+/// it, adds no data, and names in `kRelationship` the kind of relationship that leads to it.
+class Part {
+ public:
+  using ElementReader = std::function<void(const xml::Element&)>;
+
+  Part(std::shared_ptr<Package> package, PartEntry& entry);
+
+  /// The normalised absolute name, "/word/document.xml".
+  const std::string& GetName() const;
+  std::string_view GetContentType() const;
+  /// The uncompressed size that the archive declares.
+  uint64_t GetSize() const;
+  /// The package itself as the source of relationships.
+  Part GetPackageRoot() const;
+  bool operator==(const Part& other) const { return m_entry == other.m_entry; }
+
+  /// In the order of the file.
+  std::span<const Relationship> GetRelationships() const;
+  const Relationship* FindRelationship(WStrView id) const;
+  /// None for an external target and for one that is missing from the package.
+  std::optional<Part> GetTarget(const Relationship& relationship) const;
+  std::optional<Part> GetRelatedPart(WStrView id) const;
+  /// The parts that the relationships of one kind lead to, in the order of the file.
+  std::vector<Part> GetRelatedParts(std::string_view kind) const;
+
+  /// The first related part of a type.
+  template <class TypedPart>
+  std::optional<TypedPart> FindRelated() const {
+    const std::vector<Part> parts = GetRelatedParts(TypedPart::kRelationship);
+    if (parts.empty()) return std::nullopt;
+    return TypedPart{parts.front()};
+  }
+
+  // Each read counts against the import's limits and reports why it failed (problems.h).
+
+  HRESULT ReadBytes(Bytes& bytes) const;
+  /// A fresh stream over the part's bytes; it does not need the package.
+  HRESULT OpenStream(ComPtr<IStream>& stream) const;
+  HRESULT Parse(xml::BlockHandler& handler) const;
+  /// Hands over each child of the root element in turn.
+  HRESULT ReadChildren(const ElementReader& reader) const;
+  /// Hands over the root element with its whole tree; for parts that are always small.
+  HRESULT ReadTree(const ElementReader& reader) const;
+
+  /// The URI that the part, as far as it has been parsed, first bound to a prefix; else empty.
+  std::string_view GetNameSpaceUri(std::string_view prefix) const;
+
+  /// Keeps a reason with this part as its place. Returns `result`.
+  HRESULT ReportProblem(std::string reason, HRESULT result = E_FAIL) const;
+
+ private:
+  std::shared_ptr<Package> m_package;
+  PartEntry* m_entry;
+};
+
+}  // namespace inlet::lum

@@ -1,0 +1,55 @@
+#include "platform/os/text.h"
+
+#include <algorithm>
+
+#include <QString>
+
+namespace inlet {
+namespace {
+
+constexpr unsigned kFirstNonAscii = 0x80;
+
+template <class Char>
+bool IsAscii(std::basic_string_view<Char> text) {
+  unsigned bits = 0;
+  for (const Char unit : text) bits |= static_cast<std::make_unsigned_t<Char>>(unit);
+  return bits < kFirstNonAscii;
+}
+
+QStringView ToQt(WStrView text) { return {text.data(), static_cast<qsizetype>(text.size())}; }
+
+}  // namespace
+
+WStr FromUtf8(std::string_view text) {
+  if (IsAscii(text)) return {text.begin(), text.end()};
+
+  // Qt drops a leading U+FEFF as a byte-order mark, but in a document it is a character.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  WStr result;
+  for (; text.starts_with(kByteOrderMark); text.remove_prefix(kByteOrderMark.size())) {
+    result += u'\uFEFF';
+  }
+  const QString rest = QString::fromUtf8(text.data(), static_cast<int>(text.size()));
+  return std::move(result.append(reinterpret_cast<const char16_t*>(rest.utf16()), rest.size()));
+}
+
+std::string ToUtf8(WStrView text) {
+  if (IsAscii(text)) return {text.begin(), text.end()};
+  return ToQt(text).toUtf8().toStdString();
+}
+
+WStr FoldCase(WStrView text) { return ToQt(text).toString().toCaseFolded().toStdU16String(); }
+
+bool EqualsIgnoringCase(WStrView a, WStrView b) {
+  return ToQt(a).compare(ToQt(b), Qt::CaseInsensitive) == 0;
+}
+
+std::string ToLowerAscii(std::string_view text) {
+  std::string result(text);
+  std::ranges::transform(result, result.begin(), [](char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  });
+  return result;
+}
+
+}  // namespace inlet

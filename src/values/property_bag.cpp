@@ -1,0 +1,127 @@
+#include "values/property_bag.h"
+
+#include <algorithm>
+#include <memory>
+#include <new>
+
+namespace inlet::lum {
+
+NPropertyBag* NPropertyBag::Create(const NPropertyBagTemplate& bagTemplate) {
+  const uint32_t groupCount =
+      (bagTemplate.entries.size() + NPropertyGroup::kSize - 1) / NPropertyGroup::kSize;
+  void* memory = ::operator new(sizeof(NPropertyBag) + groupCount * sizeof(void*));
+  return new (memory) NPropertyBag(bagTemplate, groupCount);
+}
+
+NPropertyBag::NPropertyBag(const NPropertyBagTemplate& bagTemplate, uint32_t groupCount)
+    : m_template(bagTemplate), m_groupCount(groupCount) {
+  std::uninitialized_fill_n(Groups().data(), groupCount, nullptr);
+}
+
+HRESULT NPropertyBag::QueryInterface(const GUID&, void** out) {
+  *out = nullptr;
+  return E_NOTIMPL;
+}
+
+uint32_t NPropertyBag::Release() {
+  if (const uint32_t left = m_references.Decrement()) return left;
+  for (NPropertyGroup* group : Groups()) {
+    if (group) group->Release();
+  }
+  ::operator delete(this);
+  return 0;
+}
+
+PropertyValue NPropertyBagRef::GetPropertyWithStyleChain(PropertyId id, bool* isDefault) const {
+  if (isDefault) *isDefault = false;
+  if (const PropertyValue* own = FindPropertyValue(id)) return *own;
+
+  // A loop of styles is noticed without remembering the walk: it comes back to a checkpoint that
+  // moves after 1, 2, 4, ... steps.
+  const NPropertyBag* checkpoint = Bag();
+  INBagOwner* style = Get(kBagStyle);
+  for (size_t steps = 1; style; ++steps) {
+    NPropertyBagRef styleBag;
+    if (Failed(style->GetPropertyBag(styleBag)) || styleBag.Bag() == checkpoint) break;
+    if (const PropertyValue* inherited = styleBag.FindPropertyValue(id)) return *inherited;
+    if (std::has_single_bit(steps)) checkpoint = styleBag.Bag();
+    style = styleBag.Get(kBagStyle);
+  }
+
+  if (isDefault) *isDefault = true;
+  return m_bag && m_bag->Accepts(id) ? Template().entries[IndexOf(id)].defaultValue : 0;
+}
+
+HRESULT NPropertyBagRef::SetProperty(PropertyId id, PropertyValue value) {
+  if (!m_bag || !m_bag->Accepts(id) || KindOf(id) == ValueKind::Unstorable) return E_INVALIDARG;
+  DetachPropertyGroup(id).Store(IndexOf(id) % NPropertyGroup::kSize, KindOf(id), value);
+  return S_OK;
+}
+
+void NPropertyBagRef::ClearProperty(PropertyId id) {
+  if (FindPropertyValue(id)) DetachPropertyGroup(id).Remove(IndexOf(id) % NPropertyGroup::kSize);
+}
+
+bool NPropertyBagRef::HasSameValues(const NPropertyBagRef& other) const {
+  if (m_bag == other.m_bag) return true;
+  if (!m_bag || !other.m_bag) return false;
+  if (Template().entries.size() != other.Template().entries.size()) return false;
+  return std::ranges::equal(m_bag->Groups(), other.m_bag->Groups(),
+                            [](const NPropertyGroup* a, const NPropertyGroup* b) {
+                              if (a == b) return true;
+                              if (!a || !b) return (a ? a : b)->Present() == 0;
+                              return a->HasSameValues(*b);
+                            });
+}
+
+size_t NPropertyBagRef::Hash() const {
+  size_t hash = 0;
+  if (!m_bag) return hash;
+  size_t index = 0;
+  for (const NPropertyGroup* group : m_bag->Groups()) {
+    ++index;
+    if (group && group->Present()) hash = MixHash(hash + index, group->Hash());
+  }
+  return hash;
+}
+
+void NPropertyBagRef::DetachPropertyBag() {
+  if (!m_bag->m_references.IsShared()) return;
+  NPropertyBagRef copy(Template());
+  std::ranges::copy(m_bag->Groups(), copy.m_bag->Groups().begin());
+  for (NPropertyGroup* group : m_bag->Groups()) {
+    if (group) group->AddRef();
+  }
+  *this = std::move(copy);
+}
+
+NPropertyGroup& NPropertyBagRef::DetachPropertyGroup(PropertyId id) {
+  DetachPropertyBag();
+  NPropertyGroup*& group = m_bag->Groups()[IndexOf(id) / NPropertyGroup::kSize];
+  if (!group) {
+    group = new NPropertyGroup;
+  } else if (group->IsShared()) {
+    std::exchange(group, new NPropertyGroup(*group))->Release();
+  }
+  return *group;
+}
+
+bool IsPropertyBagEmpty(const NPropertyBagRef& bag) {
+  bool isEmpty = true;
+  bag.ForEachProperty([&](PropertyId, PropertyValue) { isEmpty = false; });
+  return isEmpty;
+}
+
+void CopyPropertiesExceptParent(const NPropertyBagRef& source, NPropertyBagRef& target) {
+  source.ForEachProperty([&](PropertyId id, PropertyValue value) {
+    if (IndexOf(id) != IndexOf(kParentBag.id)) target.SetProperty(id, value);
+  });
+}
+
+void MergeMissingProperties(const NPropertyBagRef& source, NPropertyBagRef& target) {
+  source.ForEachProperty([&](PropertyId id, PropertyValue value) {
+    if (!target.FindPropertyValue(id)) target.SetProperty(id, value);
+  });
+}
+
+}  // namespace inlet::lum

@@ -1,0 +1,169 @@
+// The counted, copy-on-write map from property ids to values in which all formatting travels.
+#pragma once
+
+#include <cassert>
+#include <optional>
+
+#include "values/property_group.h"
+
+namespace inlet::lum {
+
+class NPropertyBagRef;
+
+/// What the style-chain walk needs of the object that a bag holds as its style.
+struct INBagOwner : IUnknown {
+  virtual HRESULT GetPropertyBag(NPropertyBagRef& bag) = 0;
+};
+
+/// The storage of a bag: its template and one group for every eight indexes. Only an
+/// `NPropertyBagRef` writes to it.
+class NPropertyBag final : public IUnknown {
+ public:
+  HRESULT QueryInterface(const GUID& iid, void** out) override;
+  uint32_t AddRef() override { return m_references.Increment(); }
+  uint32_t Release() override;
+
+ private:
+  friend class NPropertyBagRef;
+
+  static NPropertyBag* Create(const NPropertyBagTemplate& bagTemplate);
+  NPropertyBag(const NPropertyBagTemplate& bagTemplate, uint32_t groupCount);
+
+  /// The groups follow the object in its allocation.
+  std::span<NPropertyGroup*> Groups() {
+    return {reinterpret_cast<NPropertyGroup**>(this + 1), m_groupCount};
+  }
+  bool Accepts(PropertyId id) const {
+    return IndexOf(id) < m_template.entries.size() && m_template.entries[IndexOf(id)].id == id;
+  }
+
+  const NPropertyBagTemplate& m_template;
+  RefCount m_references;
+  uint32_t m_groupCount;
+};
+
+/// The style of a bag. The host's property sets give it its full type.
+inline constexpr Property<ComPtr<INBagOwner>> kBagStyle{0xA0000000, "style"};
+/// The properties before a tracked change.
+inline constexpr Property<ComPtr<NPropertyBag>> kParentBag{0xB0000001, "former"};
+
+/// A bag with value semantics: copies are cheap, and a write is never seen through another copy.
+/// A null reference reads as empty. So does an id that the bag's template does not have.
+class NPropertyBagRef {
+ public:
+  NPropertyBagRef() = default;
+  /// A new, empty bag.
+  explicit NPropertyBagRef(const NPropertyBagTemplate& bagTemplate)
+      : m_bag(ComPtr<NPropertyBag>::Adopt(NPropertyBag::Create(bagTemplate))) {}
+  explicit NPropertyBagRef(NPropertyBag* bag) : m_bag(bag) {}
+
+  explicit operator bool() const { return static_cast<bool>(m_bag); }
+  NPropertyBag* Bag() const { return m_bag.Get(); }
+  const NPropertyBagTemplate& Template() const { return m_bag->m_template; }
+
+  bool Has(const PropertyInfo& property) const { return FindPropertyValue(property.id); }
+
+  /// The bag's own value, if it has one. A record or an object that is present may be null.
+  template <class T>
+  std::optional<PropertyView<T>> Find(const Property<T>& property) const {
+    const PropertyValue* value = FindPropertyValue(property.id);
+    if (!value) return std::nullopt;
+    return PropertyCodec<T>::Decode(*value);
+  }
+
+  /// The bag's own value, else the property's default.
+  template <class T>
+  PropertyView<T> Get(const Property<T>& property) const {
+    const PropertyValue* value = FindPropertyValue(property.id);
+    return PropertyCodec<T>::Decode(value ? *value : property.defaultValue);
+  }
+
+  /// The value of the bag or of the nearest style that has one, else the template's default.
+  template <class T>
+  PropertyView<T> Resolve(const Property<T>& property) const {
+    return PropertyCodec<T>::Decode(GetPropertyWithStyleChain(property.id));
+  }
+
+  /// The bag must exist, and its template must have the property.
+  template <class T>
+  void Set(const Property<T>& property, PropertyInput<T> value) {
+    SetEncoded(property.id, PropertyCodec<T>::Encode(value));
+  }
+
+  template <class T, class U>
+  void SetIfPresent(const Property<T>& property, const std::optional<U>& value) {
+    if (value) Set(property, *value);
+  }
+
+  /// Makes a record or an object present and null, which cancels what a style gives.
+  void SetNull(const PropertyInfo& property) { SetEncoded(property.id, 0); }
+
+  void Remove(const PropertyInfo& property) { ClearProperty(property.id); }
+
+  NPropertyBagRef GetParentBag() const { return NPropertyBagRef(Get(kParentBag)); }
+  void SetParentBag(const NPropertyBagRef& parent) { Set(kParentBag, parent.Bag()); }
+
+  /// Sets a value on the bag and, if it has one, on its parent.
+  template <class T>
+  void SetWithParent(const Property<T>& property, PropertyInput<T> value) {
+    Set(property, value);
+    if (NPropertyBagRef parent = GetParentBag()) {
+      parent.Set(property, value);
+      SetParentBag(parent);
+    }
+  }
+
+  // The same by id, for code that treats all properties alike. Values carry no reference.
+
+  const PropertyValue* FindPropertyValue(PropertyId id) const {
+    if (!m_bag || !m_bag->Accepts(id)) return nullptr;
+    const NPropertyGroup* group = m_bag->Groups()[IndexOf(id) / NPropertyGroup::kSize];
+    return group ? group->Find(IndexOf(id) % NPropertyGroup::kSize) : nullptr;
+  }
+  PropertyValue GetPropertyWithStyleChain(PropertyId id, bool* isDefault = nullptr) const;
+  /// E_INVALIDARG, and no change, for an id that the template does not have.
+  HRESULT SetProperty(PropertyId id, PropertyValue value);
+  void ClearProperty(PropertyId id);
+
+  /// Calls `visit(id, value)` for each property that is present, in the order of the indexes.
+  template <class Visitor>
+  void ForEachProperty(Visitor&& visit) const {
+    if (!m_bag) return;
+    const PropertyInfo* entries = Template().entries.data();
+    size_t first = 0;
+    for (const NPropertyGroup* group : m_bag->Groups()) {
+      ForEachSlot(group ? group->Present() : 0,
+                  [&](uint32_t slot) { visit(entries[first + slot].id, *group->Find(slot)); });
+      first += NPropertyGroup::kSize;
+    }
+  }
+
+  /// Whether two bags of one property set hold the same values, and a hash that agrees with it.
+  /// Records count by their bytes and objects by their identity; no style is consulted.
+  bool HasSameValues(const NPropertyBagRef& other) const;
+  size_t Hash() const;
+
+ private:
+  void SetEncoded(PropertyId id, PropertyValue value) {
+    [[maybe_unused]] const HRESULT result = SetProperty(id, value);
+    assert(Succeeded(result));
+  }
+  void SetEncoded(PropertyId id, const ComPtr<RefCountedBlock>& block) {
+    SetEncoded(id, reinterpret_cast<PropertyValue>(block.Get()));
+  }
+
+  void DetachPropertyBag();
+  NPropertyGroup& DetachPropertyGroup(PropertyId id);
+
+  ComPtr<NPropertyBag> m_bag;
+};
+
+bool IsPropertyBagEmpty(const NPropertyBagRef& bag);
+
+/// Sets every property of `source` but its parent bag on `target`.
+void CopyPropertiesExceptParent(const NPropertyBagRef& source, NPropertyBagRef& target);
+
+/// Sets on `target` the properties of `source` that it lacks.
+void MergeMissingProperties(const NPropertyBagRef& source, NPropertyBagRef& target);
+
+}  // namespace inlet::lum

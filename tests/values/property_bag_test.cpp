@@ -1,0 +1,107 @@
+#include "values/property_bag.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/host/properties/paragraph.h"
+#include "platform/host/properties/run.h"
+
+namespace inlet {
+namespace {
+
+using lum::NPropertyBagRef;
+
+struct Style final : ComObject<lum::INBagOwner> {
+  HRESULT GetPropertyBag(NPropertyBagRef& out) override {
+    out = bag;
+    return S_OK;
+  }
+  NPropertyBagRef bag{GetDefaultRunTemplate()};
+};
+
+ColorRecord Color(uint32_t value) {
+  ColorRecord color;
+  color.value = value;
+  return color;
+}
+
+TEST(PropertyBag, AWriteIsNeverSeenThroughACopy) {
+  NPropertyBagRef original(GetDefaultRunTemplate());
+  original.Set(run::kBold, true);
+  original.Set(run::kColor, Color(0xFF112233));
+
+  NPropertyBagRef copy = original;
+  copy.Remove(run::kBold);
+  copy.Set(run::kItalic, true);
+  EXPECT_EQ(original.Find(run::kBold), true);
+  EXPECT_FALSE(original.Has(run::kItalic));
+
+  original = {};
+  EXPECT_FALSE(copy.Has(run::kBold));
+  EXPECT_EQ(+copy.Get(run::kColor)->value, 0xFF112233);
+}
+
+TEST(PropertyBag, RefusesAndNeverFindsIdsThatItsTemplateLacks) {
+  NPropertyBagRef bag(GetDefaultParagraphTemplate());
+  bag.Set(paragraph::kLogicalAlignment, paragraph::Alignment::End);
+  constexpr PropertyId kEightByteKind = 0x60000008;
+  for (const PropertyId id : {run::kColor.id, run::kContextualAlternates.id, kEightByteKind}) {
+    EXPECT_EQ(bag.SetProperty(id, 0), E_INVALIDARG);
+    EXPECT_EQ(bag.FindPropertyValue(id), nullptr);
+    EXPECT_EQ(bag.GetPropertyWithStyleChain(id), 0u);
+  }
+}
+
+TEST(PropertyBag, ResolvesThroughStylesAndStopsInALoop) {
+  const ComPtr<Style> styles[] = {MakeCom<Style>(), MakeCom<Style>(), MakeCom<Style>()};
+  styles[0]->bag.Set(lum::kBagStyle, styles[1].Get());
+  styles[1]->bag.Set(lum::kBagStyle, styles[2].Get());
+  styles[2]->bag.Set(lum::kBagStyle, styles[1].Get());
+  styles[2]->bag.Set(run::kFontSize, 240);
+  NPropertyBagRef bag(GetDefaultRunTemplate());
+  bag.Set(lum::kBagStyle, styles[0].Get());
+
+  EXPECT_EQ(bag.Resolve(run::kFontSize), 240);
+  EXPECT_EQ(bag.Get(run::kFontSize), 200);
+  bool isDefault = false;
+  EXPECT_EQ(bag.GetPropertyWithStyleChain(run::kAsciiFont.id, &isDefault), 0xFFFFFFFFu);
+  EXPECT_TRUE(isDefault);
+  styles[2]->bag = {};
+}
+
+TEST(PropertyBag, CopyOverwritesButForTheParentAndMergeOnlyAdds) {
+  NPropertyBagRef source(GetDefaultRunTemplate());
+  source.SetParentBag(NPropertyBagRef(GetDefaultRunTemplate()));
+  source.Set(run::kFontSize, 240);
+  source.Set(run::kBold, true);
+  NPropertyBagRef copied(GetDefaultRunTemplate());
+  EXPECT_TRUE(IsPropertyBagEmpty(copied));
+  copied.Set(run::kFontSize, 100);
+  NPropertyBagRef merged = copied;
+
+  CopyPropertiesExceptParent(source, copied);
+  EXPECT_EQ(copied.Get(run::kFontSize), 240);
+  EXPECT_FALSE(copied.GetParentBag());
+
+  MergeMissingProperties(source, merged);
+  EXPECT_EQ(merged.Get(run::kFontSize), 100);
+  EXPECT_TRUE(merged.Get(run::kBold));
+}
+
+TEST(PropertyBag, ComparesRecordsByTheirBytes) {
+  NPropertyBagRef a(GetDefaultRunTemplate());
+  NPropertyBagRef b(GetDefaultRunTemplate());
+  a.Set(run::kColor, Color(1));
+  b.Set(run::kColor, Color(1));
+  b.Set(run::kLanguage, 1033);
+  b.Remove(run::kLanguage);
+  EXPECT_TRUE(a.HasSameValues(b));
+  EXPECT_EQ(a.Hash(), b.Hash());
+
+  b.Set(run::kColor, Color(2));
+  EXPECT_FALSE(a.HasSameValues(b));
+  b.SetNull(run::kColor);
+  EXPECT_FALSE(a.HasSameValues(b));
+}
+
+}  // namespace
+}  // namespace inlet
