@@ -1,0 +1,56 @@
+// The one road by which the shape walker and the converters reach the rest of the import.
+#pragma once
+
+#include <optional>
+
+#include "platform/host/shape.h"
+#include "platform/lum/drawing/media.h"
+
+namespace inlet {
+
+namespace dml {
+struct DmlShape;
+}
+
+/// In EMU.
+struct FrameExtent {
+  uint64_t width = 0;
+  uint64_t height = 0;
+};
+
+struct INDgDmlCallback {
+  /// Makes a shape under `parent`, or places it in the text. A null `source` asks for the shape of
+  /// the drawing's own frame. Null when the host made none.
+  virtual drawing::AbstractShape* CreateShape(const dml::DmlShape* source,
+                                              drawing::AbstractShape* parent) = 0;
+  /// Tells the id by which the file's connectors know the shape.
+  virtual void RegisterShape(drawing::AbstractShape& shape, uint32_t id) = 0;
+  /// Called for the root of a tree once all of it is converted.
+  virtual void FinishShape(drawing::AbstractShape& root) = 0;
+  /// Names the existing shape that the next `CreateShape` is to refill.
+  virtual void SetCurrentGroup(drawing::AbstractShape* shape) = 0;
+
+  // The drawing that is being imported. Pasted children of a group have none.
+
+  virtual FrameExtent GetFrameOffsets() = 0;
+  virtual std::optional<ShapeRect> GetBoundsInTwips() = 0;
+
+  // Relationships of the part that is being read.
+
+  virtual HRESULT GetMediaForRelationship(WStrView id, ComPtr<INTxHostMedia>& media) = 0;
+  /// Fails, and leaves the receiver alone, unless the relationship is external.
+  virtual HRESULT GetExternalTarget(WStrView id, INTxHostMedia& receiver) = 0;
+
+  /// Whether formatting is captured into a shape that the host already has.
+  virtual bool IsImportModeClass2() = 0;
+  virtual bool IsPastingIntoTarget() = 0;
+  /// Whether the drawing is inline in a story that can show only pictures.
+  virtual bool IsInFrameOfStoryKind() = 0;
+  /// Whether existing shapes are refilled and none are made.
+  virtual bool HasImportModeFlag800() = 0;
+
+ protected:
+  ~INDgDmlCallback() = default;
+};
+
+}  // namespace inlet

@@ -1,0 +1,57 @@
+// The host's side of a drawing shape, and the records that the host keeps with it.
+#pragma once
+
+#include "platform/os/text.h"
+#include "platform/os/unknown.h"
+
+namespace inlet {
+
+namespace drawing {
+class AbstractShape;
+}
+
+struct INTxHostAnchor;
+struct INTxHostShape;
+
+/// In twips.
+struct ShapeRect {
+  int32_t left = 0;
+  int32_t top = 0;
+  int32_t right = 0;
+  int32_t bottom = 0;
+
+  bool operator==(const ShapeRect&) const = default;
+};
+
+/// Links a shape to its place in the text. Neither link holds a reference.
+struct INTxHostRuleInfo : IUnknown {
+  virtual HRESULT BindShape(INTxHostShape& shape) = 0;
+  virtual HRESULT SetAnchor(INTxHostAnchor& anchor) = 0;
+  virtual INTxHostAnchor* GetAnchor() = 0;
+};
+
+/// The size that a shape had when it was imported.
+struct INTxHostSizeInfo : IUnknown {
+  /// In twips.
+  virtual HRESULT SetSize(int32_t width, int32_t height) = 0;
+};
+
+/// The second interface of every `drawing::AbstractShape`: `Query<INTxHostShape>(&shape)`.
+struct INTxHostShape : IUnknown {
+  static constexpr GUID kIid = "{7C4F29ED-51C8-EFFA-70E2-3A08F90297B8}"_guid;
+
+  virtual drawing::AbstractShape& GetDrawingShape() = 0;
+  /// The group into which the children of a group or canvas go; null for any other shape.
+  virtual drawing::AbstractShape* GetInnerGroup() = 0;
+
+  virtual HRESULT SetName(WStrView name) = 0;
+  /// The bounds of a shape that is pasted into another.
+  virtual HRESULT SetRectValue(const ShapeRect& bounds) = 0;
+  virtual HRESULT GetRectValue(ShapeRect& bounds) = 0;
+
+  virtual HRESULT SetRuleInfo(INTxHostRuleInfo& info) = 0;
+  virtual INTxHostRuleInfo* GetRuleInfo() = 0;
+  virtual HRESULT SetSizeInfo(INTxHostSizeInfo& info) = 0;
+};
+
+}  // namespace inlet

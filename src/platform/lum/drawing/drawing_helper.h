@@ -1,0 +1,35 @@
+// What a reader of DrawingML outside a drawing, such as that of a theme, asks of the import that
+// it runs in.
+#pragma once
+
+#include "platform/lum/drawing/media.h"
+
+namespace inlet::lum {
+class Part;
+}
+
+namespace inlet::drawing {
+
+struct INDrawingHelper {
+  /// The part against which relationship ids resolve; null outside every part.
+  virtual const lum::Part* GetCurrentPart() = 0;
+  virtual void PushPart(const lum::Part& part) = 0;
+  virtual void PopPart() = 0;
+
+  /// Null when the host made none. The import keeps the media alive.
+  virtual INTxHostMedia* GetMediaForRelationship(WStrView id) = 0;
+  /// Fails, and leaves the receiver alone, unless the relationship is external.
+  virtual HRESULT GetExternalTarget(INTxHostMedia& receiver, WStrView id) = 0;
+
+  /// The host's `INTxHostFontTable`, or null.
+  virtual ComPtr<IUnknown> GetHostFontTable() = 0;
+  /// Whether a version of Word before 13.0 wrote the document.
+  virtual bool IsLegacyWordProducer() = 0;
+  /// False while inserting or pasting.
+  virtual bool IsNotModeClass1Or4() = 0;
+
+ protected:
+  ~INDrawingHelper() = default;
+};
+
+}  // namespace inlet::drawing
