@@ -1,0 +1,33 @@
+// The value that a property has once styles and the document's defaults are taken into account.
+// An address is to be read at once; null means that only the template's default is left.
+#pragma once
+
+#include "values/property_bag.h"
+
+namespace inlet {
+
+class NTxDocumentImporter;
+
+/// In the bag, its style chain or the document's default paragraph bag.
+const PropertyValue* FindEffectiveValue(NTxDocumentImporter& importer,
+                                        const lum::NPropertyBagRef& bag, PropertyId id);
+
+/// The same, decoded; absent where only the template's default is left.
+template <class T>
+std::optional<PropertyView<T>> GetEffectivePropertyValue(NTxDocumentImporter& importer,
+                                                         const lum::NPropertyBagRef& bag,
+                                                         const Property<T>& property) {
+  const PropertyValue* value = FindEffectiveValue(importer, bag, property.id);
+  if (!value) return std::nullopt;
+  return PropertyCodec<T>::Decode(*value);
+}
+
+/// In the run bag, its style chain, the run properties of the paragraph's style chain or the
+/// document's default run bag.
+const PropertyValue* FindRunValue(NTxDocumentImporter& importer,
+                                  const lum::NPropertyBagRef& paragraphBag,
+                                  const lum::NPropertyBagRef& runBag, PropertyId id);
+
+bool IsIndentProperty(PropertyId id);
+
+}  // namespace inlet

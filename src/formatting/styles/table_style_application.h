@@ -1,0 +1,26 @@
+// Adds what the current table style gives a row, cell, paragraph or run, always below what it and
+// its own styles already say. Outside a styled table nothing happens.
+#pragma once
+
+#include "values/property_bag.h"
+
+namespace inlet {
+
+class NDxDocument;
+
+/// Where a cell stands in its table, which decides the borders that a region gives it.
+struct CellPlace {
+  bool isFirstRow = false;
+  bool isLastRow = false;
+  bool isFirstCell = false;
+  bool isLastCell = false;
+};
+
+void ApplyTableStyleToRowBag(NDxDocument& document, lum::NPropertyBagRef& rowBag);
+void ApplyTableStyleToCellBag(NDxDocument& document, CellPlace place,
+                              lum::NPropertyBagRef& cellBag);
+void ApplyTableStyleToParagraphBag(NDxDocument& document, lum::NPropertyBagRef& paragraphBag);
+void ApplyTableStyleToRunBag(NDxDocument& document, const lum::NPropertyBagRef& paragraphBag,
+                             lum::NPropertyBagRef& runBag);
+
+}  // namespace inlet
