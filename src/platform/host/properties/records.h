@@ -8,6 +8,14 @@ namespace inlet {
 
 enum class ColorKind : int32_t { Value = 0, Theme = 1 };
 
+/// What a colour record holds in place of a colour that the host chooses.
+enum class AutoColor : uint32_t {
+  Underline = 0,
+  Background = 5,
+  Foreground = 8,
+  NoHighlight = 0xFFFFFF,
+};
+
 /// An index into the host's list of authors.
 using AuthorIndex = int32_t;
 inline constexpr AuthorIndex kNoAuthor = -1;
@@ -44,6 +52,22 @@ struct BorderRecord {
   uint16_t distance = 0;  // twips from the text
 };
 static_assert(sizeof(BorderRecord) == 22);
+
+/// A border of a table, a row or a cell.
+struct TableBorderRecord {
+  uint16_t width = 0;  // twips
+  uint16_t style = 0;
+  ColorRecord color;
+};
+static_assert(sizeof(TableBorderRecord) == 16);
+
+/// The shading of a table or a cell.
+struct ShadingRecord {
+  ColorRecord color;  // of the pattern
+  ColorRecord fill;
+  int32_t pattern = 0;
+};
+static_assert(sizeof(ShadingRecord) == 28);
 
 /// Who made a tracked change, and when.
 struct ChangeRecord {

@@ -87,6 +87,15 @@ class Element {
     return value ? Lookup(names, *value) : std::nullopt;
   }
 
+  /// For an enumeration in which every spelling that `names` lacks means `other`.
+  template <class T, size_t kSize>
+  std::optional<T> Enum(Token attribute, const Mapping<std::string_view, T> (&names)[kSize],
+                        T other) const {
+    const auto value = Value(attribute);
+    if (!value) return std::nullopt;
+    return Lookup(names, *value).value_or(other);
+  }
+
  private:
   friend class TreeBuilder;
 

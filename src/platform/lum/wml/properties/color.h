@@ -1,0 +1,53 @@
+// A colour as the attributes of one element give it: a value, a colour of the theme, or both.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace inlet::xml {
+class Element;
+enum class Token : uint16_t;
+}  // namespace inlet::xml
+
+namespace inlet::wml {
+
+/// 0x00BBGGRR; with a top byte, a special colour.
+using ColorRef = uint32_t;
+inline constexpr ColorRef kAutoColor = 0xFF000000;
+
+enum class ThemeColorName : uint8_t {
+  Dark1,
+  Light1,
+  Dark2,
+  Light2,
+  Accent1,
+  Accent2,
+  Accent3,
+  Accent4,
+  Accent5,
+  Accent6,
+  Hyperlink,
+  FollowedHyperlink,
+  Background1,
+  Text1,
+  Background2,
+  Text2,
+};
+
+struct ColorAttributes {
+  std::optional<ColorRef> value;
+  std::optional<ThemeColorName> themeColor;
+  std::optional<uint8_t> themeTint;
+  std::optional<uint8_t> themeShade;
+
+  /// A tint or a shade alone names no colour.
+  bool IsGiven() const { return value || themeColor; }
+};
+
+/// `valueAttribute` with w:themeColor, w:themeTint and w:themeShade.
+ColorAttributes ReadColor(const xml::Element& element, xml::Token valueAttribute);
+
+/// w:fill with w:themeFill, w:themeFillTint and w:themeFillShade.
+ColorAttributes ReadFillColor(const xml::Element& element);
+
+}  // namespace inlet::wml
