@@ -22,6 +22,16 @@ inline constexpr HRESULT E_ACCESSDENIED = MakeResult(0x80070005);
 inline constexpr HRESULT E_OUTOFMEMORY = MakeResult(0x8007000E);
 inline constexpr HRESULT E_INVALIDARG = MakeResult(0x80070057);
 
+inline constexpr HRESULT STG_E_INVALIDFUNCTION = MakeResult(0x80030001);
+inline constexpr HRESULT STG_E_FILENOTFOUND = MakeResult(0x80030002);
+inline constexpr HRESULT STG_E_ACCESSDENIED = MakeResult(0x80030005);
+inline constexpr HRESULT STG_E_WRITEFAULT = MakeResult(0x8003001D);
+inline constexpr HRESULT STG_E_READFAULT = MakeResult(0x8003001E);
+inline constexpr HRESULT STG_E_FILEALREADYEXISTS = MakeResult(0x80030050);
+inline constexpr HRESULT STG_E_INVALIDHEADER = MakeResult(0x800300FB);
+inline constexpr HRESULT STG_E_INVALIDNAME = MakeResult(0x800300FC);
+inline constexpr HRESULT STG_E_DOCFILECORRUPT = MakeResult(0x80030109);
+
 /// The user cancelled the import.
 inline constexpr HRESULT kCancelled = MakeResult(0xFFF40009);
 

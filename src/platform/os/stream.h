@@ -33,6 +33,10 @@ struct IStream : IUnknown {
 /// A growable stream in memory, positioned at its start.
 ComPtr<IStream> CreateMemoryStream(Bytes content = {});
 
+/// Reads exactly `size` bytes from `offset` on. A failure leaves `content` as it was; too few bytes
+/// give E_UNEXPECTED.
+HRESULT ReadStreamToHGlobal(IStream& stream, int64_t offset, uint64_t size, Bytes& content);
+
 /// Reads a stream from its start to its end. Fails unless it gives as many bytes as it claims.
 HRESULT ReadWholeStream(IStream& stream, Bytes& content);
 
