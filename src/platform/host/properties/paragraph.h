@@ -7,7 +7,9 @@
 
 namespace inlet {
 
+struct INTxHostList;
 struct INTxHostStyle;
+class TxAutoNumRM;
 
 namespace paragraph {
 
@@ -60,6 +62,12 @@ inline constexpr Property<TextAlignment> kTextAlignment{0xE0000019, "textAlignme
 inline constexpr Property<Flag> kRightToLeft{0xE000003F, "rightToLeft"};
 inline constexpr Property<TabTable> kTabs{0x0000000F, "tabs"};
 
+/// A null list that is present takes the paragraph out of its style's list.
+inline constexpr Property<INTxHostList*> kList{0xE0000022, "list"};
+inline constexpr Property<int32_t> kListLevel{0xE0000023, "listLevel", -1};
+inline constexpr Property<Flag> kNumberingInserted{0xE0000040, "numberingInserted"};
+inline constexpr Property<ComPtr<TxAutoNumRM>> kNumberingRevision{0xB0000041, "numberingRevision"};
+
 // The host keeps two copies of some values.
 inline constexpr Property<Flag> kSnapToGrid{0xE000000D, "snapToGrid", true};
 inline constexpr Property<Flag> kSnapToGridCopy{0xE000000E, "snapToGridCopy", true};
@@ -102,7 +110,8 @@ using Properties =
     PropertySet<kStyle, lum::kParentBag, kChange, kEndKind, kNesting, kLineSpacing, kSpaceBefore,
                 kSpaceAfter, kLinesBefore, kLinesAfter, kAutoSpaceBefore, kAutoSpaceAfter,
                 kContextualSpacing, kAlignment, kLogicalAlignment, kTextAlignment, kRightToLeft,
-                kTabs, kSnapToGrid, kSnapToGridCopy, kLeftIndent, kLeftIndentCopy, kFirstLineIndent,
+                kTabs, kList, kListLevel, kNumberingInserted, kNumberingRevision, kSnapToGrid,
+                kSnapToGridCopy, kLeftIndent, kLeftIndentCopy, kFirstLineIndent,
                 kFirstLineIndentCopy, kRightIndent, kRightIndentCopy, kLeftIndentChars,
                 kFirstLineIndentChars, kRightIndentChars, kAdjustRightIndent, kAutoSpaceNumbers,
                 kAutoSpaceLatin, kWidowControl, kKeepWithNext, kKeepLines, kPageBreakBefore,

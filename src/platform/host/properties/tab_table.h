@@ -28,4 +28,12 @@ static_assert(sizeof(TabTable) == 1286);
 
 #pragma pack(pop)
 
+/// A table without stops, as the host makes it: its unused records are not zero.
+constexpr TabTable InitTabTable() {
+  constexpr TabRecord kUnused{static_cast<TabAlignment>(6), 1, 1, 24};
+  TabTable table;
+  for (TabRecord& stop : table.stops) stop = kUnused;
+  return table;
+}
+
 }  // namespace inlet
