@@ -78,6 +78,8 @@ class Part {
 
   /// The URI that the part, as far as it has been parsed, first bound to a prefix; else empty.
   std::string_view GetNameSpaceUri(std::string_view prefix) const;
+  /// Whether the root element, once it has been parsed, asks to preserve white space.
+  bool GetSpacePreserve() const;
 
   /// Keeps a reason with this part as its place. Returns `result`.
   HRESULT ReportProblem(std::string reason, HRESULT result = E_FAIL) const;

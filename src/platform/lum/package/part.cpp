@@ -1,0 +1,123 @@
+#include "platform/lum/package/part.h"
+
+#include "platform/lum/package/package.h"
+#include "platform/lum/package/part_name.h"
+#include "platform/lum/problems.h"
+#include "platform/lum/xml/parser.h"
+
+namespace inlet::lum {
+namespace {
+
+/// Hands the elements at one depth to a function.
+class ElementsAtDepth final : public xml::BlockHandler {
+ public:
+  ElementsAtDepth(size_t depth, const Part::ElementReader& reader)
+      : m_depth(depth), m_reader(reader) {}
+
+  bool IsContainer(xml::Token, size_t depth) const noexcept override { return depth < m_depth; }
+
+  HRESULT OnBlock(const xml::Element& block) override {
+    m_reader(block);
+    return S_OK;
+  }
+
+ private:
+  size_t m_depth;
+  const Part::ElementReader& m_reader;
+};
+
+}  // namespace
+
+std::string_view Relationship::Kind() const {
+  return std::string_view(type).substr(type.rfind('/') + 1);
+}
+
+Part::Part(std::shared_ptr<Package> package, PartEntry& entry)
+    : m_package(std::move(package)), m_entry(&entry) {}
+
+const std::string& Part::GetName() const { return m_entry->name; }
+
+std::string_view Part::GetContentType() const { return m_entry->contentType; }
+
+uint64_t Part::GetSize() const { return m_entry->size; }
+
+Part Part::GetPackageRoot() const { return m_package->GetRoot(); }
+
+std::span<const Relationship> Part::GetRelationships() const {
+  return m_package->GetRelationships(*m_entry).items;
+}
+
+const Relationship* Part::FindRelationship(WStrView id) const {
+  const auto& byId = m_package->GetRelationships(*m_entry).byId;
+  const auto found = byId.find(id);
+  return found == byId.end() ? nullptr : found->second;
+}
+
+std::optional<Part> Part::GetTarget(const Relationship& relationship) const {
+  if (relationship.isExternal) return std::nullopt;
+  return m_package->FindPart(ResolvePartName(GetName(), ToUtf8(relationship.target)));
+}
+
+std::optional<Part> Part::GetRelatedPart(WStrView id) const {
+  const Relationship* relationship = FindRelationship(id);
+  return relationship ? GetTarget(*relationship) : std::nullopt;
+}
+
+std::vector<Part> Part::GetRelatedParts(std::string_view kind) const {
+  std::vector<Part> parts;
+  for (const Relationship& relationship : GetRelationships()) {
+    if (relationship.Kind() != kind) continue;
+    if (auto part = GetTarget(relationship)) parts.push_back(std::move(*part));
+  }
+  return parts;
+}
+
+HRESULT Part::ReadBytes(Bytes& bytes) const {
+  bytes.clear();
+  return m_package->Inflate(*m_entry, [&](std::span<const uint8_t> piece) {
+    bytes.insert(bytes.end(), piece.begin(), piece.end());
+    return S_OK;
+  });
+}
+
+HRESULT Part::OpenStream(ComPtr<IStream>& stream) const {
+  Bytes bytes;
+  const HRESULT result = ReadBytes(bytes);
+  if (Succeeded(result)) stream = CreateMemoryStream(std::move(bytes));
+  return result;
+}
+
+HRESULT Part::Parse(xml::BlockHandler& handler) const {
+  // On the heap, as reads nest.
+  const auto parser = std::make_unique<xml::Parser>(handler, m_entry->declarations);
+  const HRESULT result = m_package->Inflate(
+      *m_entry, [&](std::span<const uint8_t> piece) { return parser->Feed(piece); });
+  if (const auto& error = parser->GetError()) {
+    lum::ReportProblem({PlaceOf(*m_entry) + ":" + std::to_string(error->line), error->reason});
+  }
+  return result;
+}
+
+HRESULT Part::ReadChildren(const ElementReader& reader) const {
+  ElementsAtDepth handler(1, reader);
+  return Parse(handler);
+}
+
+HRESULT Part::ReadTree(const ElementReader& reader) const {
+  ElementsAtDepth handler(0, reader);
+  return Parse(handler);
+}
+
+std::string_view Part::GetNameSpaceUri(std::string_view prefix) const {
+  const auto& namespaces = m_entry->declarations.namespaces;
+  const auto found = namespaces.find(prefix);
+  return found == namespaces.end() ? std::string_view() : found->second;
+}
+
+bool Part::GetSpacePreserve() const { return m_entry->declarations.preservesSpace; }
+
+HRESULT Part::ReportProblem(std::string reason, HRESULT result) const {
+  return lum::ReportProblem({PlaceOf(*m_entry), std::move(reason), result});
+}
+
+}  // namespace inlet::lum

@@ -1,0 +1,22 @@
+// Receives the block items of a story part, one at a time and in the order of the document.
+#pragma once
+
+#include <memory>
+
+#include "platform/os/hresult.h"
+
+namespace inlet::wml {
+
+struct WmlAltChunk;
+struct WmlParagraph;
+
+/// Each item belongs to the callback from the call on. A failure ends the read with that result.
+class WmlContentCallBack {
+ public:
+  virtual ~WmlContentCallBack() = default;
+
+  virtual HRESULT AddParagraph(std::unique_ptr<WmlParagraph> paragraph) = 0;
+  virtual HRESULT AddAltChunk(std::unique_ptr<WmlAltChunk> chunk) = 0;
+};
+
+}  // namespace inlet::wml

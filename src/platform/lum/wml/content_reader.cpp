@@ -1,0 +1,53 @@
+#include "platform/lum/wml/content_reader.h"
+
+#include "platform/lum/wml/paragraph.h"
+#include "platform/lum/wml/run.h"
+#include "platform/lum/wml/run_reader.h"
+#include "platform/lum/xml/element.h"
+
+namespace inlet::wml {
+namespace {
+
+using enum xml::Token;
+
+std::unique_ptr<WmlParagraph> ReadParagraph(const xml::Element& element, const lum::Part& part) {
+  auto paragraph = std::make_unique<WmlParagraph>();
+  for (const xml::Element& child : element) {
+    if (child.GetToken() == w_pPr) {
+      paragraph->properties = ReadParagraphPr(child);
+    } else {
+      ReadContentItem(child, part, paragraph->contents);
+    }
+  }
+  return paragraph;
+}
+
+std::unique_ptr<WmlAltChunk> ReadAltChunk(const xml::Element& element) {
+  auto chunk = std::make_unique<WmlAltChunk>();
+  chunk->relationshipId = element.String(r_id);
+  return chunk;
+}
+
+}  // namespace
+
+void ReadContentItem(const xml::Element& element, const lum::Part& part, WmlContents& contents) {
+  switch (element.GetToken()) {
+    case w_p: contents.push_back(ReadParagraph(element, part)); break;
+    case w_r: contents.push_back(ReadRun(element, part)); break;
+    case w_altChunk: contents.push_back(ReadAltChunk(element)); break;
+    case w_smartTag:
+    case w_dir:
+    case w_bdo:
+      for (const xml::Element& child : element) ReadContentItem(child, part, contents);
+      break;
+    default: break;
+  }
+}
+
+WmlContents ReadContents(const xml::Element& parent, const lum::Part& part) {
+  WmlContents contents;
+  for (const xml::Element& child : parent) ReadContentItem(child, part, contents);
+  return contents;
+}
+
+}  // namespace inlet::wml

@@ -1,0 +1,12 @@
+// The main part of a word-processing package, from which all its other parts are reached.
+#pragma once
+
+#include "platform/lum/wml/story_reader.h"
+
+namespace inlet::wml {
+
+struct WordMainPart : WmlPart {
+  static constexpr std::string_view kRelationship = "officeDocument";
+};
+
+}  // namespace inlet::wml

@@ -1,0 +1,129 @@
+#include "platform/lum/wml/run_reader.h"
+
+#include "platform/lum/wml/run.h"
+#include "platform/lum/xml/element.h"
+
+namespace inlet::wml {
+namespace {
+
+using enum xml::Token;
+
+constexpr EnumMap<xml::Token, RunContentKind> kTextKinds{
+    {w_t, RunContentKind::Text},
+    {w_delText, RunContentKind::DeletedText},
+    {w_instrText, RunContentKind::Instruction},
+    {w_delInstrText, RunContentKind::DeletedInstruction}};
+
+constexpr EnumMap<xml::Token, RunContentKind> kKindsWithoutData{
+    {w_tab, RunContentKind::Tab},
+    {w_cr, RunContentKind::CarriageReturn},
+    {w_noBreakHyphen, RunContentKind::NoBreakHyphen},
+    {w_softHyphen, RunContentKind::SoftHyphen},
+    {w_pgNum, RunContentKind::PageNumber},
+    {w_footnoteRef, RunContentKind::FootnoteRefMark},
+    {w_endnoteRef, RunContentKind::EndnoteRefMark},
+    {w_pict, RunContentKind::VmlPicture},
+    {w_object, RunContentKind::EmbeddedObject},
+    {w_annotationRef, RunContentKind::Silent},
+    {w_separator, RunContentKind::Silent},
+    {w_continuationSeparator, RunContentKind::Silent}};
+
+constexpr NameMap<BreakType> kBreakTypes{{"page", BreakType::Page},
+                                         {"column", BreakType::Column},
+                                         {"textWrapping", BreakType::TextWrapping}};
+
+constexpr NameMap<BreakClear> kBreakClears{{"none", BreakClear::None},
+                                           {"left", BreakClear::Left},
+                                           {"right", BreakClear::Right},
+                                           {"all", BreakClear::All}};
+
+constexpr NameMap<PositionalTab::Alignment> kTabAlignments{
+    {"left", PositionalTab::Alignment::Left},
+    {"center", PositionalTab::Alignment::Center},
+    {"right", PositionalTab::Alignment::Right}};
+
+constexpr NameMap<PositionalTab::Base> kTabBases{{"margin", PositionalTab::Base::Margin},
+                                                 {"indent", PositionalTab::Base::Indent}};
+
+constexpr NameMap<PositionalTab::Leader> kTabLeaders{
+    {"none", PositionalTab::Leader::None},
+    {"dot", PositionalTab::Leader::Dot},
+    {"hyphen", PositionalTab::Leader::Hyphen},
+    {"underscore", PositionalTab::Leader::Underscore},
+    {"middleDot", PositionalTab::Leader::MiddleDot}};
+
+std::unique_ptr<Break> ReadBreak(const xml::Element& element) {
+  auto item = std::make_unique<Break>();
+  item->type = element.Enum(w_type, kBreakTypes);
+  item->clear = element.Enum(w_clear, kBreakClears);
+  return item;
+}
+
+std::unique_ptr<PositionalTab> ReadPositionalTab(const xml::Element& element) {
+  auto item = std::make_unique<PositionalTab>();
+  item->alignment = element.Enum(w_alignment, kTabAlignments).value_or(item->alignment);
+  item->relativeTo = element.Enum(w_relativeTo, kTabBases).value_or(item->relativeTo);
+  item->leader = element.Enum(w_leader, kTabLeaders).value_or(item->leader);
+  return item;
+}
+
+std::unique_ptr<Symbol> ReadSymbol(const xml::Element& element) {
+  auto item = std::make_unique<Symbol>();
+  item->font = element.String(w_font);
+  if (const auto code = element.Hex(w_char)) item->character = static_cast<char16_t>(*code);
+  return item;
+}
+
+std::unique_ptr<RunPartStream> ReadPartStream(const xml::Element& element) {
+  auto item = std::make_unique<RunPartStream>();
+  item->relationshipId = element.String(r_id);
+  return item;
+}
+
+void ReadText(const xml::Element& element, RunContentKind kind, RunInnerContents& contents) {
+  const bool preservesSpace = element.Value(xml_space) == "preserve";
+  const auto addText = [&](std::string_view text) {
+    auto item = std::make_unique<RunText>(kind);
+    item->preservesSpace = preservesSpace;
+    item->text = FromUtf8(text);
+    contents.push_back(std::move(item));
+  };
+
+  addText(element.Text());
+  for (const xml::Element& child : element) {
+    if (child.GetToken() == Characters) {
+      addText(child.Text());
+    } else if (child.GetToken() == w_br) {
+      contents.push_back(ReadBreak(child));
+    } else if (Lookup(kTextKinds, child.GetToken())) {
+      ReadText(child, kind, contents);
+    }
+  }
+}
+
+void ReadRunChild(const xml::Element& child, [[maybe_unused]] const lum::Part& part, Run& run) {
+  RunInnerContents& contents = run.contents;
+  switch (const xml::Token token = child.GetToken()) {
+    case w_rPr: run.properties = ReadRunPr(child); break;
+    case w_br: contents.push_back(ReadBreak(child)); break;
+    case w_ptab: contents.push_back(ReadPositionalTab(child)); break;
+    case w_sym: contents.push_back(ReadSymbol(child)); break;
+    case w_altChunk: contents.push_back(ReadPartStream(child)); break;
+    default:
+      if (const auto textKind = Lookup(kTextKinds, token)) {
+        ReadText(child, *textKind, contents);
+      } else if (const auto kind = Lookup(kKindsWithoutData, token)) {
+        contents.push_back(std::make_unique<RunContentItem>(*kind));
+      }
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<Run> ReadRun(const xml::Element& element, const lum::Part& part) {
+  auto run = std::make_unique<Run>();
+  for (const xml::Element& child : element) ReadRunChild(child, part, *run);
+  return run;
+}
+
+}  // namespace inlet::wml

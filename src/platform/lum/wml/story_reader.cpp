@@ -1,0 +1,75 @@
+#include "platform/lum/wml/story_reader.h"
+
+#include <algorithm>
+
+#include "platform/lum/wml/content_callback.h"
+#include "platform/lum/wml/content_reader.h"
+#include "platform/lum/wml/paragraph.h"
+#include "platform/lum/xml/block_handler.h"
+#include "platform/lum/xml/element.h"
+
+namespace inlet::wml {
+namespace {
+
+using enum xml::Token;
+
+constexpr xml::Token kRoots[] = {w_document,  w_glossaryDocument, w_hdr,     w_ftr,
+                                 w_footnotes, w_endnotes,         w_comments};
+
+/// The elements below a root whose children are the blocks of a story.
+constexpr xml::Token kContainers[] = {w_body};
+
+template <class Model>
+std::unique_ptr<Model> Take(std::unique_ptr<WmlContentItem>& item) {
+  return std::unique_ptr<Model>(&item.release()->As<Model>());
+}
+
+HRESULT Deliver(std::unique_ptr<WmlContentItem>& item, WmlContentCallBack& callback) {
+  switch (item->kind) {
+    case ContentKind::Paragraph: return callback.AddParagraph(Take<WmlParagraph>(item));
+    case ContentKind::PartStream: return callback.AddAltChunk(Take<WmlAltChunk>(item));
+    default: return S_OK;
+  }
+}
+
+class StoryReader final : public xml::BlockHandler {
+ public:
+  StoryReader(const lum::Part& part, WmlContentCallBack& callback)
+      : m_part(part), m_callback(callback) {}
+
+  bool IsContainer(xml::Token token, size_t depth) const noexcept override {
+    return depth == 0 || std::ranges::count(kContainers, token) != 0;
+  }
+
+  HRESULT OnEnter(const xml::Element& container) override {
+    const bool isRoot = !std::exchange(m_hasRoot, true);
+    if (isRoot && std::ranges::count(kRoots, container.GetToken()) == 0) {
+      return m_part.ReportProblem("the part holds no word-processing text");
+    }
+    return S_OK;
+  }
+
+  HRESULT OnBlock(const xml::Element& block) override {
+    m_items.clear();
+    ReadContentItem(block, m_part, m_items);
+    for (auto& item : m_items) {
+      if (const HRESULT result = Deliver(item, m_callback); Failed(result)) return result;
+    }
+    return S_OK;
+  }
+
+ private:
+  const lum::Part& m_part;
+  WmlContentCallBack& m_callback;
+  WmlContents m_items;
+  bool m_hasRoot = false;
+};
+
+}  // namespace
+
+HRESULT WmlPart::Read(WmlContentCallBack& callback) const {
+  StoryReader reader(*this, callback);
+  return Parse(reader);
+}
+
+}  // namespace inlet::wml

@@ -1,0 +1,55 @@
+// Bump allocation for element trees. Memory is given back from the oldest end, a page at a time,
+// as the blocks in it are read.
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace inlet::xml {
+
+class Arena {
+ public:
+  using Mark = size_t;
+
+  /// Room for `count` objects that need no destructor.
+  template <class T>
+  T* Allocate(size_t count = 1) {
+    static_assert(std::is_trivially_destructible_v<T> && alignof(T) <= kAlignment);
+    const size_t size = (count * sizeof(T) + kAlignment - 1) & ~(kAlignment - 1);
+    if (size > m_left) AddPage(size);
+    m_left -= size;
+    m_next += size;
+    return reinterpret_cast<T*>(m_next - size);
+  }
+
+  const char* Copy(std::string_view text) {
+    char* copy = Allocate<char>(text.size());
+    text.copy(copy, text.size());
+    return copy;
+  }
+
+  /// Everything allocated from now on survives `ReleaseBefore` of this mark.
+  Mark GetMark() const { return m_releasedCount + (m_pages.empty() ? 0 : m_pages.size() - 1); }
+  void ReleaseBefore(Mark mark);
+
+ private:
+  static constexpr size_t kAlignment = 8;
+
+  struct Page {
+    std::unique_ptr<std::byte[]> memory;
+    size_t size;
+  };
+
+  void AddPage(size_t leastSize);
+
+  std::deque<Page> m_pages;
+  std::vector<Page> m_sparePages;
+  size_t m_releasedCount = 0;
+  std::byte* m_next = nullptr;
+  size_t m_left = 0;
+};
+
+}  // namespace inlet::xml

@@ -1,0 +1,157 @@
+#include "platform/lum/xml/parser.h"
+
+#include <mutex>
+#include <new>
+
+#include <libxml/SAX2.h>
+#include <libxml/parser.h>
+
+#include "platform/lum/limits.h"
+
+namespace inlet::xml {
+namespace {
+
+// With no DTD the only entities are the predefined ones, so substituting them is safe.
+constexpr int kOptions = XML_PARSE_NOENT | XML_PARSE_NONET;
+
+/// How the library lays out each attribute of an element.
+struct RawAttribute {
+  const char* localName;
+  const char* prefix;
+  const char* namespaceUri;
+  const char* value;
+  const char* valueEnd;
+};
+
+const char* AsChars(const xmlChar* text) { return reinterpret_cast<const char*>(text); }
+
+/// Errors of the library's converters know no parser and would go to standard error.
+class QuietErrors {
+ public:
+  QuietErrors() {
+    xmlSetStructuredErrorFunc(nullptr, [](void*, xmlErrorPtr) {});
+  }
+  ~QuietErrors() { xmlSetStructuredErrorFunc(m_context, m_handler); }
+
+ private:
+  void* m_context = xmlStructuredErrorContext;
+  xmlStructuredErrorFunc m_handler = xmlStructuredError;
+};
+
+}  // namespace
+
+/// The functions that the XML library calls. No exception may leave them.
+struct Parser::Callbacks {
+  template <class Action>
+  static void Guarded(void* user, Action action) noexcept {
+    Parser& parser = *static_cast<Parser*>(user);
+    try {
+      if (!parser.m_error) action(parser);
+    } catch (const std::bad_alloc&) {
+      parser.Stop("out of memory");
+    }
+  }
+
+  static void OnStart(void* user, const xmlChar* localName, const xmlChar* prefix,
+                      const xmlChar* uri, int namespaceCount, const xmlChar** namespaces,
+                      int attributeCount, int, const xmlChar** attributes) {
+    Guarded(user, [&](Parser& parser) {
+      TreeBuilder& builder = parser.m_builder;
+      if (builder.Depth() == lum::limits::kMaxElementDepth) {
+        return parser.Stop("elements are nested too deeply");
+      }
+      for (int i = 0; i < namespaceCount; ++i) {
+        const char* declared = AsChars(namespaces[2 * i]);
+        const char* bound = AsChars(namespaces[2 * i + 1]);
+        if (declared && bound) parser.m_declarations.namespaces.try_emplace(declared, bound);
+      }
+
+      const Name& name = parser.m_names.Find({AsChars(localName), AsChars(prefix), AsChars(uri)});
+      const auto* raw = reinterpret_cast<const RawAttribute*>(attributes);
+      for (Attribute& attribute : builder.StartElement(name, attributeCount)) {
+        const Name& attributeName =
+            parser.m_names.Find({raw->localName, raw->prefix, raw->namespaceUri});
+        const std::string_view value(raw->value, raw->valueEnd);
+        attribute = {&attributeName, builder.Keep(value), static_cast<uint32_t>(value.size()),
+                     attributeName.token};
+        if (attribute.token == Token::xml_space && builder.Depth() == 1) {
+          parser.m_declarations.preservesSpace = value == "preserve";
+        }
+        ++raw;
+      }
+    });
+  }
+
+  static void OnEnd(void* user, const xmlChar*, const xmlChar*, const xmlChar*) {
+    Guarded(user, [](Parser& parser) { parser.m_builder.EndElement(); });
+  }
+
+  static void OnCharacters(void* user, const xmlChar* text, int size) {
+    Guarded(user, [&](Parser& parser) {
+      parser.m_builder.AddCharacters({AsChars(text), static_cast<size_t>(size)});
+    });
+  }
+
+  static void OnDoctype(void* user, const xmlChar*, const xmlChar*, const xmlChar*) {
+    Guarded(user, [](Parser& parser) { parser.Stop("a DTD is not allowed"); });
+  }
+
+  static void OnError(void* user, xmlErrorPtr error) {
+    if (error->level != XML_ERR_FATAL) return;
+    Guarded(user, [&](Parser& parser) {
+      std::string_view reason = error->message ? error->message : "malformed XML";
+      if (error->code == XML_ERR_TAG_NAME_MISMATCH) reason = "mismatched tag";
+      if (parser.m_isAtEnd && parser.m_builder.Depth() > 0) reason = "the XML is cut off";
+      parser.m_error = {error->line, std::string(reason.substr(0, reason.find('\n')))};
+    });
+  }
+};
+
+Parser::Parser(BlockHandler& handler, Declarations& declarations)
+    : m_declarations(declarations), m_builder(handler) {
+  static std::once_flag initialised;
+  std::call_once(initialised, xmlInitParser);
+
+  xmlSAXHandler callbacks{};
+  callbacks.initialized = XML_SAX2_MAGIC;
+  callbacks.startElementNs = Callbacks::OnStart;
+  callbacks.endElementNs = Callbacks::OnEnd;
+  callbacks.characters = Callbacks::OnCharacters;
+  callbacks.ignorableWhitespace = Callbacks::OnCharacters;
+  callbacks.internalSubset = Callbacks::OnDoctype;
+  callbacks.serror = Callbacks::OnError;
+  m_context = xmlCreatePushParserCtxt(&callbacks, this, nullptr, 0, nullptr);
+  if (!m_context) throw std::bad_alloc();
+  xmlCtxtUseOptions(m_context, kOptions);
+}
+
+Parser::~Parser() {
+  // Even without a tree the library makes a document for a refused DTD's declarations.
+  xmlFreeDoc(m_context->myDoc);
+  xmlFreeParserCtxt(m_context);
+}
+
+HRESULT Parser::Feed(std::span<const uint8_t> bytes) {
+  m_isAtEnd = bytes.empty();
+  {
+    const QuietErrors quiet;
+    xmlParseChunk(m_context, reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<int>(bytes.size()), m_isAtEnd);
+  }
+  const bool hasFailed = !m_context->wellFormed || m_context->disableSAX;
+  if (!m_error && (hasFailed || (m_isAtEnd && m_builder.Depth() > 0))) {
+    m_error = {xmlSAX2GetLineNumber(m_context), "malformed XML"};
+  }
+  if (const HRESULT result = m_builder.Deliver(); Failed(result)) {
+    m_error.reset();
+    return result;
+  }
+  return m_error ? E_FAIL : S_OK;
+}
+
+void Parser::Stop(std::string_view reason) noexcept {
+  m_error = {xmlSAX2GetLineNumber(m_context), std::string(reason)};
+  xmlStopParser(m_context);
+}
+
+}  // namespace inlet::xml

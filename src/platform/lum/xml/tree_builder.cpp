@@ -1,0 +1,88 @@
+#include "platform/lum/xml/tree_builder.h"
+
+#include <new>
+
+namespace inlet::xml {
+namespace {
+
+constexpr Name kCharactersName{.token = Token::Characters};
+
+bool IsBlank(std::string_view text) {
+  return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
+
+}  // namespace
+
+std::span<Attribute> TreeBuilder::StartElement(const Name& name, size_t attributeCount) {
+  const bool isInBlock = IsInBlock();
+  if (!m_characters.empty()) FlushCharacters();
+  if (!isInBlock) m_blockStart = m_arena.GetMark();
+
+  Element& element = NewElement(name);
+  auto* attributes = m_arena.Allocate<Attribute>(attributeCount);
+  element.m_attributes = attributes;
+  element.m_attributeCount = attributeCount;
+
+  if (isInBlock) {
+    AppendChild(element);
+  } else if (m_handler.IsContainer(name.token, Depth())) {
+    ++m_containerDepth;
+    m_events.push_back({EventKind::Enter, name.token, &element});
+  }
+  m_open.push_back({&element, nullptr, name.token});
+  return {attributes, attributeCount};
+}
+
+void TreeBuilder::EndElement() {
+  if (!m_characters.empty()) FlushCharacters();
+  const bool isContainer = !IsInBlock();
+  const OpenElement closed = m_open.back();
+  m_open.pop_back();
+  if (isContainer) {
+    --m_containerDepth;
+    m_events.push_back({EventKind::Leave, closed.token, nullptr});
+  } else if (!IsInBlock()) {
+    m_events.push_back({EventKind::Block, closed.token, closed.element});
+  }
+}
+
+HRESULT TreeBuilder::Deliver() {
+  for (const Event& event : m_events) {
+    HRESULT result = S_OK;
+    switch (event.kind) {
+      case EventKind::Enter: result = m_handler.OnEnter(*event.element); break;
+      case EventKind::Block: result = m_handler.OnBlock(*event.element); break;
+      case EventKind::Leave: result = m_handler.OnLeave(event.token); break;
+    }
+    if (Failed(result)) return result;
+  }
+  m_events.clear();
+  m_arena.ReleaseBefore(IsInBlock() ? m_blockStart : m_arena.GetMark());
+  return S_OK;
+}
+
+Element& TreeBuilder::NewElement(const Name& name) {
+  Element& element = *new (m_arena.Allocate<Element>()) Element;
+  element.m_name = &name;
+  return element;
+}
+
+void TreeBuilder::AppendChild(Element& child) {
+  OpenElement& parent = m_open.back();
+  (parent.lastChild ? parent.lastChild->m_next : parent.element->m_firstChild) = &child;
+  parent.lastChild = &child;
+}
+
+void TreeBuilder::FlushCharacters() {
+  if (m_characters.size() > UINT32_MAX) throw std::bad_alloc();
+  const bool followsChild = m_open.back().lastChild;
+  if (!followsChild || !IsBlank(m_characters)) {
+    Element& holder = followsChild ? NewElement(kCharactersName) : *m_open.back().element;
+    if (followsChild) AppendChild(holder);
+    holder.m_text = m_arena.Copy(m_characters);
+    holder.m_textSize = m_characters.size();
+  }
+  m_characters.clear();
+}
+
+}  // namespace inlet::xml
