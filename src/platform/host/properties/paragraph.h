@@ -9,12 +9,21 @@ namespace inlet {
 
 struct INTxHostList;
 struct INTxHostStyle;
+class NFrameAtom;
 class TxAutoNumRM;
 
 namespace paragraph {
 
 /// What a paragraph's mark ends besides the paragraph.
 enum class EndKind { Ordinary = 0, Cell = 1, Row = 2, Framed = 3, Flagged = 4 };
+
+struct DropCapRecord {
+  enum class Type : int32_t { None = 0, InText = 1, InMargin = 2 };
+
+  Type type = Type::None;
+  int32_t lines = 0;
+  int32_t zero = 0;
+};
 
 enum class Alignment {
   Start = 1,
@@ -39,6 +48,8 @@ inline constexpr uint32_t kInTable = 0x20000;
 inline constexpr int32_t kLinesNotGiven = INT32_MIN;
 
 inline constexpr Property<ComPtr<INTxHostStyle>> kStyle{lum::kBagStyle.id, "style"};
+inline constexpr Property<ComPtr<NFrameAtom>> kFrame{0xA0000003, "frame"};
+inline constexpr Property<DropCapRecord> kDropCap{0x00000004, "dropCap"};
 inline constexpr Property<ChangeRecord> kChange{0x00000005, "change"};
 inline constexpr Property<EndKind> kEndKind{0xE0000006, "endKind"};
 inline constexpr Property<uint32_t> kNesting{0xE0000007, "nesting"};
@@ -106,18 +117,17 @@ inline constexpr Property<BorderRecord> kLeftBorder{0x00000033, "leftBorder"};
 inline constexpr Property<BorderRecord> kRightBorder{0x00000034, "rightBorder"};
 inline constexpr Property<BorderRecord> kBetweenBorder{0x00000035, "betweenBorder"};
 
-using Properties =
-    PropertySet<kStyle, lum::kParentBag, kChange, kEndKind, kNesting, kLineSpacing, kSpaceBefore,
-                kSpaceAfter, kLinesBefore, kLinesAfter, kAutoSpaceBefore, kAutoSpaceAfter,
-                kContextualSpacing, kAlignment, kLogicalAlignment, kTextAlignment, kRightToLeft,
-                kTabs, kList, kListLevel, kNumberingInserted, kNumberingRevision, kSnapToGrid,
-                kSnapToGridCopy, kLeftIndent, kLeftIndentCopy, kFirstLineIndent,
-                kFirstLineIndentCopy, kRightIndent, kRightIndentCopy, kLeftIndentChars,
-                kFirstLineIndentChars, kRightIndentChars, kAdjustRightIndent, kAutoSpaceNumbers,
-                kAutoSpaceLatin, kWidowControl, kKeepWithNext, kKeepLines, kPageBreakBefore,
-                kOutlineLevel, kSuppressLineNumbers, kAutoHyphenation, kBreakAnywhere,
-                kHangingPunctuation, kCompressPunctuation, kKinsoku, kShadingColor, kShadingPattern,
-                kShadingFill, kTopBorder, kBottomBorder, kLeftBorder, kRightBorder, kBetweenBorder>;
+using Properties = PropertySet<
+    kStyle, lum::kParentBag, kFrame, kDropCap, kChange, kEndKind, kNesting, kLineSpacing,
+    kSpaceBefore, kSpaceAfter, kLinesBefore, kLinesAfter, kAutoSpaceBefore, kAutoSpaceAfter,
+    kContextualSpacing, kAlignment, kLogicalAlignment, kTextAlignment, kRightToLeft, kTabs, kList,
+    kListLevel, kNumberingInserted, kNumberingRevision, kSnapToGrid, kSnapToGridCopy, kLeftIndent,
+    kLeftIndentCopy, kFirstLineIndent, kFirstLineIndentCopy, kRightIndent, kRightIndentCopy,
+    kLeftIndentChars, kFirstLineIndentChars, kRightIndentChars, kAdjustRightIndent,
+    kAutoSpaceNumbers, kAutoSpaceLatin, kWidowControl, kKeepWithNext, kKeepLines, kPageBreakBefore,
+    kOutlineLevel, kSuppressLineNumbers, kAutoHyphenation, kBreakAnywhere, kHangingPunctuation,
+    kCompressPunctuation, kKinsoku, kShadingColor, kShadingPattern, kShadingFill, kTopBorder,
+    kBottomBorder, kLeftBorder, kRightBorder, kBetweenBorder>;
 
 }  // namespace paragraph
 

@@ -3,6 +3,7 @@
 #include "platform/lum/wml/paragraph.h"
 #include "platform/lum/wml/run.h"
 #include "platform/lum/wml/run_reader.h"
+#include "platform/lum/wml/table/table.h"
 #include "platform/lum/xml/element.h"
 
 namespace inlet::wml {
@@ -34,6 +35,9 @@ void ReadContentItem(const xml::Element& element, const lum::Part& part, WmlCont
   switch (element.GetToken()) {
     case w_p: contents.push_back(ReadParagraph(element, part)); break;
     case w_r: contents.push_back(ReadRun(element, part)); break;
+    case w_tbl: contents.push_back(ReadTable(element, part)); break;
+    case w_tr: contents.push_back(ReadTableRow(element, part)); break;
+    case w_tc: contents.push_back(ReadTableCell(element, part)); break;
     case w_altChunk: contents.push_back(ReadAltChunk(element)); break;
     case w_smartTag:
     case w_dir:

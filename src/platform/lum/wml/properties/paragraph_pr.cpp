@@ -113,6 +113,8 @@ void ReadProperty(const xml::Element& child, ParagraphPr& paragraph) {
     case w_numPr: ReadNumPr(child, Ensure(paragraph.numbering)); break;
     case w_spacing: ReadSpacing(child, Ensure(paragraph.spacing)); break;
     case w_ind: ReadIndentation(child, Ensure(paragraph.indentation)); break;
+    case w_framePr: Ensure(paragraph.frame) = ReadFrameProperty(child); break;
+    case w_sectPr: paragraph.section = ReadSectPr(child); break;
     case w_pBdr: ReadBorders(child, Ensure(paragraph.borders)); break;
     case w_shd: Ensure(paragraph.shading) = ReadShading(child); break;
     case w_pPrChange: ReadChange(child, Ensure(paragraph.change)); break;

@@ -3,8 +3,10 @@
 
 #include <vector>
 
+#include "platform/lum/wml/properties/frame.h"
 #include "platform/lum/wml/properties/justification.h"
 #include "platform/lum/wml/properties/run_pr.h"
+#include "platform/lum/wml/section/sect_pr.h"
 
 namespace inlet::wml {
 
@@ -81,6 +83,8 @@ struct ParagraphPr {
   std::unique_ptr<Indentation> indentation;
   std::unique_ptr<ParagraphBorders> borders;
   std::unique_ptr<Shading> shading;
+  std::unique_ptr<FrameProperty> frame;
+  std::unique_ptr<SectPr> section;  // of the section that the paragraph ends
   std::unique_ptr<ParagraphPrChange> change;
   std::vector<TabStop> tabs;  // in the order of the file
 

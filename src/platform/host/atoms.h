@@ -1,0 +1,48 @@
+// The atoms in which a paragraph's frame and a row's cells reach the host.
+#pragma once
+
+#include <vector>
+
+#include "platform/lum/atom.h"
+#include "values/property_bag.h"
+
+namespace inlet {
+
+/// Holds a bag of the frame template.
+class NFrameAtom final : public lum::DlAtomObject<> {
+ public:
+  NFrameAtom(lum::INDataLayer& layer, lum::NPropertyBagRef bag)
+      : DlAtomObject(layer), m_bag(std::move(bag)) {}
+
+  const lum::NPropertyBagRef& GetBag() const { return m_bag; }
+
+ private:
+  lum::NPropertyBagRef m_bag;
+};
+
+/// The bags of a row's cells, in the order of the cells.
+class NCellProps final : public lum::DlAtomObject<> {
+ public:
+  using DlAtomObject::DlAtomObject;
+
+  size_t Count() const { return m_bags.size(); }
+
+  /// Null for an index that the row does not have.
+  lum::NPropertyBagRef GetBag(size_t index) const {
+    return index < Count() ? m_bags[index] : lum::NPropertyBagRef();
+  }
+
+  /// Replaces a bag or appends one; E_FAIL for a null bag and for an index that leaves a gap.
+  HRESULT SetBag(size_t index, lum::NPropertyBagRef bag) {
+    if (!bag || index > Count()) return E_FAIL;
+    const auto lock = WriteLockAtom();
+    if (index == Count()) m_bags.emplace_back();
+    m_bags[index] = std::move(bag);
+    return S_OK;
+  }
+
+ private:
+  std::vector<lum::NPropertyBagRef> m_bags;
+};
+
+}  // namespace inlet

@@ -1,0 +1,7 @@
+#include "platform/host/properties/cell.h"
+
+namespace inlet {
+
+const NPropertyBagTemplate& GetDefaultCellTemplate() { return cell::Properties::Template<26>(); }
+
+}  // namespace inlet
