@@ -1,5 +1,7 @@
 #include "platform/lum/wml/content_reader.h"
 
+#include "platform/lum/wml/annotations/range_marks.h"
+#include "platform/lum/wml/fields/field.h"
 #include "platform/lum/wml/paragraph.h"
 #include "platform/lum/wml/run.h"
 #include "platform/lum/wml/run_reader.h"
@@ -39,6 +41,14 @@ void ReadContentItem(const xml::Element& element, const lum::Part& part, WmlCont
     case w_tr: contents.push_back(ReadTableRow(element, part)); break;
     case w_tc: contents.push_back(ReadTableCell(element, part)); break;
     case w_altChunk: contents.push_back(ReadAltChunk(element)); break;
+    case w_fldSimple: contents.push_back(ReadSimpleField(element, part)); break;
+    case w_hyperlink: contents.push_back(ReadHyperlink(element, part)); break;
+    case w_bookmarkStart: contents.push_back(ReadBookmarkStart(element)); break;
+    case w_permStart: contents.push_back(ReadPermStart(element)); break;
+    case w_bookmarkEnd:
+    case w_permEnd:
+    case w_commentRangeStart:
+    case w_commentRangeEnd: contents.push_back(ReadRangeMark(element)); break;
     case w_smartTag:
     case w_dir:
     case w_bdo:

@@ -1,5 +1,9 @@
 #include "platform/lum/wml/run_reader.h"
 
+#include "platform/lum/wml/annotations/comment.h"
+#include "platform/lum/wml/annotations/note.h"
+#include "platform/lum/wml/fields/field.h"
+#include "platform/lum/wml/fields/ruby.h"
 #include "platform/lum/wml/run.h"
 #include "platform/lum/xml/element.h"
 
@@ -101,7 +105,7 @@ void ReadText(const xml::Element& element, RunContentKind kind, RunInnerContents
   }
 }
 
-void ReadRunChild(const xml::Element& child, [[maybe_unused]] const lum::Part& part, Run& run) {
+void ReadRunChild(const xml::Element& child, const lum::Part& part, Run& run) {
   RunInnerContents& contents = run.contents;
   switch (const xml::Token token = child.GetToken()) {
     case w_rPr: run.properties = ReadRunPr(child); break;
@@ -109,6 +113,11 @@ void ReadRunChild(const xml::Element& child, [[maybe_unused]] const lum::Part& p
     case w_ptab: contents.push_back(ReadPositionalTab(child)); break;
     case w_sym: contents.push_back(ReadSymbol(child)); break;
     case w_altChunk: contents.push_back(ReadPartStream(child)); break;
+    case w_fldChar: contents.push_back(ReadFieldChar(child)); break;
+    case w_ruby: contents.push_back(ReadRuby(child, part)); break;
+    case w_footnoteReference:
+    case w_endnoteReference: contents.push_back(ReadNoteReference(child)); break;
+    case w_commentReference: contents.push_back(ReadCommentReference(child)); break;
     default:
       if (const auto textKind = Lookup(kTextKinds, token)) {
         ReadText(child, *textKind, contents);

@@ -7,6 +7,12 @@ namespace {
 
 using enum xml::Token;
 
+constexpr EnumMap<xml::Token, ContentKind> kPlainMarks{
+    {w_bookmarkEnd, ContentKind::BookmarkEnd},
+    {w_permEnd, ContentKind::PermEnd},
+    {w_commentRangeStart, ContentKind::CommentRangeStart},
+    {w_commentRangeEnd, ContentKind::CommentRangeEnd}};
+
 constexpr NameMap<EditorGroup> kEditorGroups{{"administrators", EditorGroup::Administrators},
                                              {"contributors", EditorGroup::Contributors},
                                              {"current", EditorGroup::Current},
@@ -21,8 +27,8 @@ ColumnSpan ReadColumnSpan(const xml::Element& element) {
 
 }  // namespace
 
-std::unique_ptr<WmlRangeMark> ReadRangeMark(const xml::Element& element, ContentKind kind) {
-  auto mark = std::make_unique<WmlRangeMark>(kind);
+std::unique_ptr<WmlRangeMark> ReadRangeMark(const xml::Element& element) {
+  auto mark = std::make_unique<WmlRangeMark>(Lookup(kPlainMarks, element.GetToken()).value());
   mark->id = element.String(w_id);
   return mark;
 }

@@ -51,7 +51,8 @@ struct WmlPermStart : WmlRangeMark {
   ColumnSpan columns;
 };
 
-std::unique_ptr<WmlRangeMark> ReadRangeMark(const xml::Element& element, ContentKind kind);
+/// `element` is one of the four marks that have only an id.
+std::unique_ptr<WmlRangeMark> ReadRangeMark(const xml::Element& element);
 std::unique_ptr<WmlBookmarkStart> ReadBookmarkStart(const xml::Element& element);
 std::unique_ptr<WmlPermStart> ReadPermStart(const xml::Element& element);
 

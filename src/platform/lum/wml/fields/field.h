@@ -1,8 +1,6 @@
 // The three ways in which a file writes a field: by its characters, whole, or as a hyperlink.
 #pragma once
 
-#include <string>
-
 #include "platform/lum/wml/content_reader.h"
 #include "platform/lum/wml/fields/form_field.h"
 
@@ -16,7 +14,7 @@ struct FieldChar : RunContentItem {
   std::optional<FieldCharType> type;
   bool isLocked = false;
   std::unique_ptr<FormFieldData> formData;
-  std::string data;  // w:fldData, in Base64
+  WStr data;  // w:fldData, in Base64
 };
 
 struct SimpleField : WmlContentItem {
