@@ -10,16 +10,12 @@ namespace inlet {
 
 /// Calls `INTxIoProgressSite::Notify` of an object on the main thread.
 struct ProgressSiteCall {
-  static constexpr uint32_t kCode = 0x8FF2;
-
   IUnknown* object = nullptr;
   std::array<uintptr_t, 3> arguments{};
 };
 
 /// Makes, on the main thread, an OLE object that links to a file.
 struct OleLinkCall {
-  static constexpr uint32_t kCode = 0x8FF9;
-
   WStrView path;
   bool asIcon = false;
   ComPtr<IStorage> storage;  // out: null when none was made
@@ -61,19 +57,10 @@ struct INTxIoProgressSite : IUnknown {
   virtual HRESULT Notify(uintptr_t first, uintptr_t second, uintptr_t third) = 0;
 };
 
-enum class WaitValue {
-  Total = 0,
-  Position = 1,
-  Title = 2,
-  Phase = 3,
-  // One of these says what the wait is for; a `WaitCaption` is its value.
-  OtherCaption = 4,
-  OpenCaption = 5,
-  SaveCaption = 6,
-};
+enum class WaitValue { Total = 0, Position = 1, Title = 2, Phase = 3, Caption = 5 };
 
 enum class WaitPhase { Start = 1, Finish = 2, Tick = 3 };
-enum class WaitCaption { Other = 4, EscapeCancels = 5, Opening = 6, Saving = 7 };
+enum class WaitCaption { EscapeCancels = 5, Opening = 6 };
 
 /// The host's sign that it is busy. Called on the main thread only; what is set between `Begin`
 /// and `Commit` is one update.

@@ -1,11 +1,11 @@
 #include "platform/os/compound_file.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstring>
 #include <mutex>
 
 #include <gsf/gsf.h>
+
+#include "platform/os/little_endian.h"
 
 namespace inlet {
 namespace {
@@ -15,8 +15,11 @@ constexpr std::array<uint8_t, 8> kSignature{0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 
 /// Bounds every walk over a loaded tree.
 constexpr int kMaxStorageDepth = 64;
 
+/// The library follows the links between directory entries by recursion, and sorts the entries in
+/// quadratic time.
+constexpr size_t kMaxLinkedEntries = 8192;
+
 using ClassIdBytes = std::array<uint8_t, sizeof(GUID)>;
-static_assert(std::endian::native == std::endian::little, "class ids are copied as they lie");
 
 struct Unreference {
   void operator()(void* object) const { g_object_unref(object); }
@@ -24,8 +27,8 @@ struct Unreference {
 template <class T>
 using GsfPtr = std::unique_ptr<T, Unreference>;
 
-/// The library tells of most damage only by logging it and going on. This counts such messages on
-/// the current thread, and keeps them off standard error.
+/// The library tells of most damage only by logging it and going on. While this lives, it notes
+/// such messages and keeps them off standard error.
 class DamageLog {
  public:
   DamageLog() {
@@ -43,7 +46,9 @@ class DamageLog {
  private:
   static constexpr std::array<const char*, 3> kDomains{"libgsf", "libgsf:msole", nullptr};
 
-  static void Record(const char*, GLogLevelFlags, const char*, void* log) {
+  static void Record(const char*, GLogLevelFlags, const char* message, void* log) {
+    // Some writers leave a link to a mini stream table that has no blocks, which harms nothing.
+    if (std::string_view(message).ends_with("Ignoring it.")) return;
     static_cast<DamageLog*>(log)->m_isClean = false;
   }
 
@@ -52,6 +57,35 @@ class DamageLog {
   std::array<guint, kDomains.size()> m_handlers{};
   bool m_isClean = true;
 };
+
+bool HasStandardSectors(ByteView file) {
+  constexpr size_t kSectorShiftOffset = 0x1E;
+  constexpr uint16_t kSmallShift = 9;
+  constexpr uint16_t kLargeShift = 12;
+  ByteReader header(file);
+  header.Take(kSectorShiftOffset);
+  const auto shift = header.Read<uint16_t>();
+  return shift == kSmallShift || shift == kLargeShift;
+}
+
+/// An upper bound that needs no sector chain: it counts whatever lies where a directory entry could
+/// and looks like one that links to another. Other data hardly ever does.
+size_t CountLinkedEntries(ByteView file) {
+  constexpr size_t kEntrySize = 128;
+  constexpr size_t kTypeOffset = 0x42;
+  constexpr uint8_t kStorageType = 1, kStreamType = 2, kRootType = 5;
+  const auto isLink = [&](uint32_t index) { return index > 0 && index < file.size() / kEntrySize; };
+
+  size_t count = 0;
+  for (ByteReader slots(file); slots.Rest().size() >= kEntrySize;) {
+    ByteReader entry(slots.Take(kEntrySize).subspan(kTypeOffset));
+    const auto [type, colour] = entry.Read<std::array<uint8_t, 2>>();
+    const auto links = entry.Read<std::array<uint32_t, 3>>();
+    count += (type == kStorageType || type == kStreamType || type == kRootType) &&
+             std::ranges::any_of(links, isLink);
+  }
+  return count;
+}
 
 class Loader {
  public:
@@ -116,8 +150,7 @@ bool SaveStorage(IStorage& source, GsfOutfile* target) {
   GUID classId;
   std::vector<StorageElement> elements;
   if (Failed(source.GetClass(classId)) || Failed(source.EnumElements(elements))) return false;
-  gsf_outfile_msole_set_class_id(GSF_OUTFILE_MSOLE(target),
-                                 std::bit_cast<ClassIdBytes>(classId).data());
+  gsf_outfile_msole_set_class_id(GSF_OUTFILE_MSOLE(target), ToBytes(classId).data());
   return std::ranges::all_of(elements, [&](const StorageElement& element) {
     const GsfPtr<GsfOutput> child(
         gsf_outfile_new_child(target, ToUtf8(element.name).c_str(), element.isStorage));
@@ -134,6 +167,9 @@ HRESULT LoadCompoundFile(IStream& file, IStorage& root) {
     return STG_E_INVALIDHEADER;
   }
   if (const HRESULT result = ReadWholeStream(file, bytes); Failed(result)) return result;
+  if (!HasStandardSectors(bytes) || CountLinkedEntries(bytes) > kMaxLinkedEntries) {
+    return STG_E_DOCFILECORRUPT;
+  }
 
   const DamageLog log;
   const GsfPtr<GsfInput> input(gsf_input_memory_new(bytes.data(), std::ssize(bytes), FALSE));

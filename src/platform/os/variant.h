@@ -54,7 +54,7 @@ class VARIANT {
   VARIANT() = default;
   /// Takes only the types above, exactly: a pointer never turns into a bool.
   template <class T>
-  explicit VARIANT(T value) requires std::constructible_from<Value, std::in_place_type_t<T>, T>
+  explicit VARIANT(T value) requires(!std::same_as<T, VARIANT>)
       : m_value(std::in_place_type<T>, std::move(value)) {}
 
   VARTYPE Type() const {
