@@ -2,7 +2,7 @@
 // An address is to be read at once; null means that only the template's default is left.
 #pragma once
 
-#include "values/property_bag.h"
+#include "platform/host/properties/paragraph.h"
 
 namespace inlet {
 
@@ -28,6 +28,8 @@ const PropertyValue* FindRunValue(NTxDocumentImporter& importer,
                                   const lum::NPropertyBagRef& paragraphBag,
                                   const lum::NPropertyBagRef& runBag, PropertyId id);
 
-bool IsIndentProperty(PropertyId id);
+/// The paragraph properties of the list level that is in effect for a paragraph, or null.
+lum::NPropertyBagRef GetEffectiveListLevelBag(NTxDocumentImporter& importer,
+                                              const lum::NPropertyBagRef& paragraphBag);
 
 }  // namespace inlet

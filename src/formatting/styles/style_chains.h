@@ -34,6 +34,9 @@ class StyleChains {
   StyleChain m_empty;
 };
 
+/// The values of both bags, those of `nearer` winning. Either may be null.
+lum::NPropertyBagRef LayOver(const lum::NPropertyBagRef& nearer, lum::NPropertyBagRef farther);
+
 /// The style of a paragraph: that of its bag, else that of its former properties.
 INTxHostStyle* GetParagraphStyle(const lum::NPropertyBagRef& paragraphBag);
 

@@ -7,6 +7,7 @@
 namespace inlet {
 
 class NDxDocument;
+struct NTxTabHolder;
 
 /// Where a cell stands in its table, which decides the borders that a region gives it.
 struct CellPlace {
@@ -22,5 +23,8 @@ void ApplyTableStyleToCellBag(NDxDocument& document, CellPlace place,
 void ApplyTableStyleToParagraphBag(NDxDocument& document, lum::NPropertyBagRef& paragraphBag);
 void ApplyTableStyleToRunBag(NDxDocument& document, const lum::NPropertyBagRef& paragraphBag,
                              lum::NPropertyBagRef& runBag);
+
+/// `isFormer` asks for the tab stops of the table's style before a tracked change.
+void ApplyTableStyleTabStops(NDxDocument& document, bool isFormer, NTxTabHolder& holder);
 
 }  // namespace inlet

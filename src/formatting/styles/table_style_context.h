@@ -4,17 +4,15 @@
 #include <cstdint>
 
 #include "platform/host/text.h"
-#include "platform/lum/wml/styles/table_region.h"
 
 namespace inlet {
 
 class NDxDocument;
+struct NTxTableStyleBagSet;
 struct NTxTableStyleEntry;
 
 /// The regions that a row or a cell says it belongs to: bit n stands for `TableRegion` n.
 using CnfFlags = uint16_t;
-
-constexpr CnfFlags CnfFlagOf(wml::TableRegion region) { return 1U << static_cast<int>(region); }
 
 /// While it lives, it is the innermost context of the story in which it was made. It has no effect
 /// when pasting or capturing, where no table style is applied.
@@ -31,18 +29,24 @@ class NTxTableStyleContext {
   /// Each is null when the document has no such table style.
   const NTxTableStyleEntry* Entry() const { return m_entry; }
   const NTxTableStyleEntry* FormerEntry() const { return m_formerEntry; }
-  /// The former style if the table names one, else the present one.
-  const NTxTableStyleEntry* FormerTextEntry() const {
-    return m_hasFormerStyle ? m_formerEntry : m_entry;
-  }
+
+  /// What the regions together give paragraphs and runs. There must be an `Entry`.
+  const NTxTableStyleBagSet& Text() const { return *m_text; }
+  /// The same from the former style if the table names one, else from the present one. Null when
+  /// the document lacks the former style.
+  const NTxTableStyleBagSet* FormerText() const { return m_formerText; }
 
  private:
   const NTxTableStyleContext** m_innermost = nullptr;
   const NTxTableStyleContext* m_outer = nullptr;
   const NTxTableStyleEntry* m_entry = nullptr;
   const NTxTableStyleEntry* m_formerEntry = nullptr;
-  bool m_hasFormerStyle = false;
+  const NTxTableStyleBagSet* m_text = nullptr;
+  const NTxTableStyleBagSet* m_formerText = nullptr;
   CnfFlags m_flags = 0;
 };
+
+/// The innermost context of the current story, if it has an `Entry`; else null.
+const NTxTableStyleContext* FindCurrentTableStyleEntry(NDxDocument& document);
 
 }  // namespace inlet

@@ -131,6 +131,11 @@ using Properties = PropertySet<
 
 }  // namespace paragraph
 
+/// The paragraph properties in which a list level takes precedence over the style.
+constexpr bool IsIndentProperty(PropertyId id) {
+  return id >= paragraph::kLeftIndent.id && id <= paragraph::kRightIndentChars.id;
+}
+
 const NPropertyBagTemplate& GetDefaultParagraphTemplate();
 
 }  // namespace inlet

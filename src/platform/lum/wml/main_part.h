@@ -5,8 +5,12 @@
 
 namespace inlet::wml {
 
+struct WmlStylesPart;
+
 struct WordMainPart : WmlPart {
   static constexpr std::string_view kRelationship = "officeDocument";
+
+  std::optional<WmlStylesPart> GetStylesPart() const;
 };
 
 }  // namespace inlet::wml

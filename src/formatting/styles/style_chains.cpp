@@ -1,0 +1,48 @@
+#include "formatting/styles/style_chains.h"
+
+#include <vector>
+
+#include "formatting/styles/host_style.h"
+
+namespace inlet {
+
+const StyleChain& StyleChains::Of(INTxHostStyle* style) {
+  if (!style) return m_empty;
+  const auto found = m_chains.find(style);
+  return found != m_chains.end() ? found->second : Resolve(*style);
+}
+
+const StyleChain& StyleChains::Of(const lum::NPropertyBagRef& bag) {
+  return Of(GetStyleReference(bag));
+}
+
+// Goes up to the first style that is known, which also ends a loop, and merges on the way back.
+const StyleChain& StyleChains::Resolve(INTxHostStyle& style) {
+  std::vector<StyleChain*> path;
+  for (INTxHostStyle* next = &style; next; next = GetStyleReference(path.back()->bag)) {
+    const auto [entry, isNew] = m_chains.try_emplace(next);
+    path.push_back(&entry->second);
+    if (!isNew) break;
+    entry->second = {BagOf(next), RunBagOf(next)};
+  }
+  for (size_t i = path.size() - 1; i > 0; --i) {
+    const StyleChain& base = *path[i];
+    StyleChain& derived = *path[i - 1];
+    derived = {LayOver(derived.bag, base.bag), LayOver(derived.runBag, base.runBag),
+               base.depth + 1};
+  }
+  return *path.front();
+}
+
+lum::NPropertyBagRef LayOver(const lum::NPropertyBagRef& nearer, lum::NPropertyBagRef farther) {
+  if (!farther) return nearer;
+  lum::CopyPropertiesExceptParent(nearer, farther);
+  return farther;
+}
+
+INTxHostStyle* GetParagraphStyle(const lum::NPropertyBagRef& paragraphBag) {
+  INTxHostStyle* style = GetStyleReference(paragraphBag);
+  return style ? style : GetStyleReference(paragraphBag.GetParentBag());
+}
+
+}  // namespace inlet
