@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "platform/host/shape.h"
-#include "platform/lum/drawing/media.h"
+#include "drawing/convert/picture_source.h"
 
 namespace inlet {
 
@@ -18,7 +18,7 @@ struct FrameExtent {
   uint64_t height = 0;
 };
 
-struct INDgDmlCallback {
+struct INDgDmlCallback : INDmlPictureSource {
   /// Makes a shape under `parent`, or places it in the text. A null `source` asks for the shape of
   /// the drawing's own frame. Null when the host made none.
   virtual drawing::AbstractShape* CreateShape(const dml::DmlShape* source,
@@ -34,12 +34,6 @@ struct INDgDmlCallback {
 
   virtual FrameExtent GetFrameOffsets() = 0;
   virtual std::optional<ShapeRect> GetBoundsInTwips() = 0;
-
-  // Relationships of the part that is being read.
-
-  virtual HRESULT GetMediaForRelationship(WStrView id, ComPtr<INTxHostMedia>& media) = 0;
-  /// Fails, and leaves the receiver alone, unless the relationship is external.
-  virtual HRESULT GetExternalTarget(WStrView id, INTxHostMedia& receiver) = 0;
 
   /// Whether formatting is captured into a shape that the host already has.
   virtual bool IsImportModeClass2() = 0;
