@@ -3,8 +3,8 @@
 
 #include <optional>
 
-#include "platform/host/shape.h"
 #include "drawing/convert/picture_source.h"
+#include "platform/host/shape.h"
 
 namespace inlet {
 

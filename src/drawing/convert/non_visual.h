@@ -20,8 +20,10 @@ void ApplyPicLocks(const dml::NvPictureDrawingPr& source, drawing::AbstractShape
 void ApplyCxnSpLocks(const dml::NvCxnShapeDrawingPr& source, drawing::AbstractShape& shape);
 void ApplyGrpSpLocks(const dml::NvGroupShapeDrawingPr& source, drawing::AbstractShape& shape);
 /// For a frame inside a group.
-void ApplyGraphicFrameLocks(const dml::NvGraphicFrameDrawingPr& source, drawing::AbstractShape& shape);
+void ApplyGraphicFrameLocks(const dml::NvGraphicFrameDrawingPr& source,
+                            drawing::AbstractShape& shape);
 /// For the frame of a whole drawing.
-void ApplyDrawingFrameLocks(const dml::NvGraphicFrameDrawingPr& source, drawing::AbstractShape& shape);
+void ApplyDrawingFrameLocks(const dml::NvGraphicFrameDrawingPr& source,
+                            drawing::AbstractShape& shape);
 
 }  // namespace inlet

@@ -20,7 +20,8 @@ void ConvertSpPr(const dml::ShapeProperties& source, drawing::AbstractShape& sha
 void ConvertAppearance(const dml::ShapeProperties& source, drawing::ShapeProperties& target,
                        INDmlPictureSource* helper);
 
-void ConvertXfrm(const dml::Transform2D& source, drawing::AbstractShape& shape, INDgDmlCallback& callback);
+void ConvertXfrm(const dml::Transform2D& source, drawing::AbstractShape& shape,
+                 INDgDmlCallback& callback);
 /// `ConvertXfrm`; a canvas that is pasted into a target is also told the bounds of its frame.
 void ConvertXfrmWithHostBounds(const dml::Transform2D& source, drawing::AbstractShape& shape,
                                INDgDmlCallback& callback);

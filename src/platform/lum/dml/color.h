@@ -16,8 +16,23 @@ namespace inlet::dml {
 
 /// The values of a:schemeClr, which also name the two sides of a colour mapping.
 enum class SchemeColorValue : uint8_t {
-  Placeholder, Dark1, Light1, Dark2, Light2, Accent1, Accent2, Accent3, Accent4, Accent5, Accent6,
-  Hyperlink, FollowedHyperlink, Background1, Background2, Text1, Text2
+  Placeholder,
+  Dark1,
+  Light1,
+  Dark2,
+  Light2,
+  Accent1,
+  Accent2,
+  Accent3,
+  Accent4,
+  Accent5,
+  Accent6,
+  Hyperlink,
+  FollowedHyperlink,
+  Background1,
+  Background2,
+  Text1,
+  Text2
 };
 
 struct DmlColor {

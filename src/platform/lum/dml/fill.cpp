@@ -11,9 +11,12 @@ using enum xml::Token;
 using drawing::FillShadeType;
 using drawing::TileFlip;
 
-constexpr NameMap<TileFlip> kFlips{{"none", TileFlip::None}, {"x", TileFlip::X}, {"y", TileFlip::Y}, {"xy", TileFlip::XY}};
+constexpr NameMap<TileFlip> kFlips{
+    {"none", TileFlip::None}, {"x", TileFlip::X}, {"y", TileFlip::Y}, {"xy", TileFlip::XY}};
 
-constexpr NameMap<FillShadeType> kPathShades{{"shape", FillShadeType::Shape}, {"circle", FillShadeType::Circle}, {"rect", FillShadeType::Rectangle}};
+constexpr NameMap<FillShadeType> kPathShades{{"shape", FillShadeType::Shape},
+                                             {"circle", FillShadeType::Circle},
+                                             {"rect", FillShadeType::Rectangle}};
 
 drawing::RelativeRectangle ReadChildRectangle(const xml::Element& parent, xml::Token name) {
   const xml::Element* child = parent.Child(name);
@@ -31,7 +34,8 @@ std::vector<GradStop> ReadStops(const xml::Element& list) {
 
 PathShadePr ReadPathShade(const xml::Element& element) {
   PathShadePr shade{.fillToRect = ReadChildRectangle(element, a_fillToRect)};
-  if (const auto name = element.Value(at_path)) shade.path = Lookup(kPathShades, *name).value_or(FillShadeType::Circle);
+  if (const auto name = element.Value(at_path))
+    shade.path = Lookup(kPathShades, *name).value_or(FillShadeType::Circle);
   return shade;
 }
 
@@ -58,7 +62,11 @@ PatternFill ReadPatternFill(const xml::Element& element) {
 }
 
 TileInfo ReadTile(const xml::Element& element) {
-  TileInfo tile{.offsetX = element.Emu(at_tx), .offsetY = element.Emu(at_ty), .scaleX = ReadFraction(element, at_sx), .scaleY = ReadFraction(element, at_sy), .flip = element.Enum(at_flip, kFlips)};
+  TileInfo tile{.offsetX = element.Emu(at_tx),
+                .offsetY = element.Emu(at_ty),
+                .scaleX = ReadFraction(element, at_sx),
+                .scaleY = ReadFraction(element, at_sy),
+                .flip = element.Enum(at_flip, kFlips)};
   if (const auto name = element.Value(at_algn)) {
     tile.alignment = MapRectAlignment(*name).value_or(drawing::RectangleAlignment::TopLeft);
   }

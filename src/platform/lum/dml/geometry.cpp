@@ -13,30 +13,54 @@ using drawing::PathFillMode;
 using drawing::PathVerb;
 using Operator = drawing::GuideOperator;
 
-constexpr NameMap<Operator> kOperators{{"val", Operator::Value}, {"*/", Operator::MultiplyDivide}, {"+-", Operator::AddSubtract}, {"+/", Operator::AddDivide}, {"?:", Operator::IfElse}, {"abs", Operator::Abs}, {"at2", Operator::ArcTan}, {"cat2", Operator::CosArcTan}, {"cos", Operator::Cos}, {"max", Operator::Max}, {"min", Operator::Min}, {"mod", Operator::Mod}, {"pin", Operator::Pin}, {"sat2", Operator::SinArcTan}, {"sin", Operator::Sin}, {"sqrt", Operator::Sqrt}, {"tan", Operator::Tan}};
+constexpr NameMap<Operator> kOperators{
+    {"val", Operator::Value},      {"*/", Operator::MultiplyDivide},
+    {"+-", Operator::AddSubtract}, {"+/", Operator::AddDivide},
+    {"?:", Operator::IfElse},      {"abs", Operator::Abs},
+    {"at2", Operator::ArcTan},     {"cat2", Operator::CosArcTan},
+    {"cos", Operator::Cos},        {"max", Operator::Max},
+    {"min", Operator::Min},        {"mod", Operator::Mod},
+    {"pin", Operator::Pin},        {"sat2", Operator::SinArcTan},
+    {"sin", Operator::Sin},        {"sqrt", Operator::Sqrt},
+    {"tan", Operator::Tan}};
 
-constexpr NameMap<PathFillMode> kFillModes{{"none", PathFillMode::None}, {"norm", PathFillMode::Normal}, {"lighten", PathFillMode::Lighten}, {"lightenLess", PathFillMode::LightenLess}, {"darken", PathFillMode::Darken}, {"darkenLess", PathFillMode::DarkenLess}};
+constexpr NameMap<PathFillMode> kFillModes{
+    {"none", PathFillMode::None},       {"norm", PathFillMode::Normal},
+    {"lighten", PathFillMode::Lighten}, {"lightenLess", PathFillMode::LightenLess},
+    {"darken", PathFillMode::Darken},   {"darkenLess", PathFillMode::DarkenLess}};
 
 struct PointCommand {
   PathVerb verb;
   size_t points;
 };
 
-constexpr EnumMap<xml::Token, PointCommand> kPointCommands{{a_moveTo, {PathVerb::MoveTo, 1}}, {a_lnTo, {PathVerb::LineTo, 1}}, {a_quadBezTo, {PathVerb::QuadraticBezierTo, 2}}, {a_cubicBezTo, {PathVerb::CubicBezierTo, 3}}, {a_close, {PathVerb::Close, 0}}};
+constexpr EnumMap<xml::Token, PointCommand> kPointCommands{
+    {a_moveTo, {PathVerb::MoveTo, 1}},
+    {a_lnTo, {PathVerb::LineTo, 1}},
+    {a_quadBezTo, {PathVerb::QuadraticBezierTo, 2}},
+    {a_cubicBezTo, {PathVerb::CubicBezierTo, 3}},
+    {a_close, {PathVerb::Close, 0}}};
 
-Operator MapGuideFormula(std::string_view name) { return Lookup(kOperators, name).value_or(Operator::MultiplyDivide); }
+Operator MapGuideFormula(std::string_view name) {
+  return Lookup(kOperators, name).value_or(Operator::MultiplyDivide);
+}
 
-PathFillMode MapPathFillMode(std::string_view name) { return Lookup(kFillModes, name).value_or(PathFillMode::None); }
+PathFillMode MapPathFillMode(std::string_view name) {
+  return Lookup(kFillModes, name).value_or(PathFillMode::None);
+}
 
 /// A guide's name may begin with digits, as "3cd4" does.
 AdjustCoord ParseCoord(std::string_view text) {
   if (text.empty()) return {};
   const bool hasExponent = text.find_first_of("eE") != std::string_view::npos;
-  if (const auto number = xml::ParseMeasure(text, xml::Unit::Emu); number && !hasExponent) return *number;
+  if (const auto number = xml::ParseMeasure(text, xml::Unit::Emu); number && !hasExponent)
+    return *number;
   return std::string(text);
 }
 
-AdjustCoord ReadCoord(const xml::Element& element, xml::Token attribute) { return ParseCoord(ReadName(element, attribute)); }
+AdjustCoord ReadCoord(const xml::Element& element, xml::Token attribute) {
+  return ParseCoord(ReadName(element, attribute));
+}
 
 AdjustPoint ReadPosition(const xml::Element& parent) {
   const xml::Element* position = parent.Child(a_pos);
@@ -69,12 +93,18 @@ std::vector<AdjustHandle> ReadHandles(const xml::Element& list) {
   std::vector<AdjustHandle> handles;
   for (const xml::Element& handle : list) {
     const auto axis = [&](xml::Token guide, xml::Token minimum, xml::Token maximum) {
-      return HandleAxis{ReadCoord(handle, guide), ReadCoord(handle, minimum), ReadCoord(handle, maximum)};
+      return HandleAxis{ReadCoord(handle, guide), ReadCoord(handle, minimum),
+                        ReadCoord(handle, maximum)};
     };
     if (handle.GetToken() == a_ahXY) {
-      handles.push_back({drawing::AdjustHandleKind::XY, ReadPosition(handle), {axis(at_gdRefX, at_minX, at_maxX), axis(at_gdRefY, at_minY, at_maxY)}});
+      handles.push_back({drawing::AdjustHandleKind::XY,
+                         ReadPosition(handle),
+                         {axis(at_gdRefX, at_minX, at_maxX), axis(at_gdRefY, at_minY, at_maxY)}});
     } else if (handle.GetToken() == a_ahPolar) {
-      handles.push_back({drawing::AdjustHandleKind::Polar, ReadPosition(handle), {axis(at_gdRefR, at_minR, at_maxR), axis(at_gdRefAng, at_minAng, at_maxAng)}});
+      handles.push_back(
+          {drawing::AdjustHandleKind::Polar,
+           ReadPosition(handle),
+           {axis(at_gdRefR, at_minR, at_maxR), axis(at_gdRefAng, at_minAng, at_maxAng)}});
     }
   }
   return handles;
@@ -89,11 +119,14 @@ std::vector<ConnectionSite> ReadConnectionSites(const xml::Element& list) {
 }
 
 TextRect ReadTextRect(const xml::Element& element) {
-  return {ReadCoord(element, at_l), ReadCoord(element, at_t), ReadCoord(element, at_r), ReadCoord(element, at_b)};
+  return {ReadCoord(element, at_l), ReadCoord(element, at_t), ReadCoord(element, at_r),
+          ReadCoord(element, at_b)};
 }
 
 PathCommand ReadArc(const xml::Element& element) {
-  return {PathVerb::ArcTo, {ReadCoord(element, at_wR), ReadCoord(element, at_hR), ReadCoord(element, at_stAng), ReadCoord(element, at_swAng)}};
+  return {PathVerb::ArcTo,
+          {ReadCoord(element, at_wR), ReadCoord(element, at_hR), ReadCoord(element, at_stAng),
+           ReadCoord(element, at_swAng)}};
 }
 
 PathCommand ReadPoints(const xml::Element& element, PointCommand kind) {
@@ -108,7 +141,10 @@ PathCommand ReadPoints(const xml::Element& element, PointCommand kind) {
 }
 
 Path ReadPath(const xml::Element& element) {
-  Path path{.width = element.Emu(at_w), .height = element.Emu(at_h), .stroke = element.Bool(at_stroke), .extrusionOk = element.Bool(at_extrusionOk)};
+  Path path{.width = element.Emu(at_w),
+            .height = element.Emu(at_h),
+            .stroke = element.Bool(at_stroke),
+            .extrusionOk = element.Bool(at_extrusionOk)};
   if (const auto name = element.Value(at_fill)) path.fill = MapPathFillMode(*name);
   for (const xml::Element& child : element) {
     if (child.GetToken() == a_arcTo) {

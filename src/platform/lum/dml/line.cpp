@@ -14,21 +14,43 @@ using drawing::LineJoinType;
 using drawing::PenAlignment;
 using Dash = drawing::LineDashType;
 
-constexpr NameMap<LineCap> kCaps{{"flat", LineCap::Flat}, {"rnd", LineCap::Round}, {"sq", LineCap::Square}};
+constexpr NameMap<LineCap> kCaps{
+    {"flat", LineCap::Flat}, {"rnd", LineCap::Round}, {"sq", LineCap::Square}};
 
-constexpr NameMap<CompoundLine> kCompounds{{"sng", CompoundLine::Single}, {"dbl", CompoundLine::Double}, {"thickThin", CompoundLine::ThickThin}, {"thinThick", CompoundLine::ThinThick}, {"tri", CompoundLine::Triple}};
+constexpr NameMap<CompoundLine> kCompounds{{"sng", CompoundLine::Single},
+                                           {"dbl", CompoundLine::Double},
+                                           {"thickThin", CompoundLine::ThickThin},
+                                           {"thinThick", CompoundLine::ThinThick},
+                                           {"tri", CompoundLine::Triple}};
 
-constexpr NameMap<PenAlignment> kAlignments{{"ctr", PenAlignment::Center}, {"in", PenAlignment::Inset}};
+constexpr NameMap<PenAlignment> kAlignments{{"ctr", PenAlignment::Center},
+                                            {"in", PenAlignment::Inset}};
 
-constexpr NameMap<Dash> kDashes{{"solid", Dash::Solid}, {"dot", Dash::Dot}, {"dash", Dash::Dash}, {"lgDash", Dash::LargeDash}, {"dashDot", Dash::DashDot}, {"lgDashDot", Dash::LargeDashDot}, {"lgDashDotDot", Dash::LargeDashDotDot}, {"sysDash", Dash::SystemDash}, {"sysDot", Dash::SystemDot}, {"sysDashDot", Dash::SystemDashDot}, {"sysDashDotDot", Dash::SystemDashDotDot}};
+constexpr NameMap<Dash> kDashes{{"solid", Dash::Solid},
+                                {"dot", Dash::Dot},
+                                {"dash", Dash::Dash},
+                                {"lgDash", Dash::LargeDash},
+                                {"dashDot", Dash::DashDot},
+                                {"lgDashDot", Dash::LargeDashDot},
+                                {"lgDashDotDot", Dash::LargeDashDotDot},
+                                {"sysDash", Dash::SystemDash},
+                                {"sysDot", Dash::SystemDot},
+                                {"sysDashDot", Dash::SystemDashDot},
+                                {"sysDashDotDot", Dash::SystemDashDotDot}};
 
-constexpr NameMap<LineEndType> kEndTypes{{"none", LineEndType::None}, {"triangle", LineEndType::Triangle}, {"stealth", LineEndType::Stealth}, {"diamond", LineEndType::Diamond}, {"oval", LineEndType::Oval}, {"arrow", LineEndType::Arrow}};
+constexpr NameMap<LineEndType> kEndTypes{
+    {"none", LineEndType::None},       {"triangle", LineEndType::Triangle},
+    {"stealth", LineEndType::Stealth}, {"diamond", LineEndType::Diamond},
+    {"oval", LineEndType::Oval},       {"arrow", LineEndType::Arrow}};
 
-constexpr NameMap<LineEndSize> kEndSizes{{"sm", LineEndSize::Small}, {"med", LineEndSize::Medium}, {"lg", LineEndSize::Large}};
+constexpr NameMap<LineEndSize> kEndSizes{
+    {"sm", LineEndSize::Small}, {"med", LineEndSize::Medium}, {"lg", LineEndSize::Large}};
 
 drawing::LineEnd ReadLineEnd(const xml::Element& element) {
-  drawing::LineEnd end{.width = element.Enum(at_w, kEndSizes), .length = element.Enum(at_len, kEndSizes)};
-  if (const auto name = element.Value(at_type)) end.type = Lookup(kEndTypes, *name).value_or(LineEndType::None);
+  drawing::LineEnd end{.width = element.Enum(at_w, kEndSizes),
+                       .length = element.Enum(at_len, kEndSizes)};
+  if (const auto name = element.Value(at_type))
+    end.type = Lookup(kEndTypes, *name).value_or(LineEndType::None);
   return end;
 }
 
@@ -44,7 +66,11 @@ std::vector<DashStop> ReadCustomDash(const xml::Element& element) {
 }  // namespace
 
 Line ReadLine(const xml::Element& element) {
-  Line line{.width = ReadUnsigned(element, at_w), .cap = element.Enum(at_cap, kCaps), .compound = element.Enum(at_cmpd, kCompounds), .alignment = element.Enum(at_algn, kAlignments), .fill = ReadFill(element)};
+  Line line{.width = ReadUnsigned(element, at_w),
+            .cap = element.Enum(at_cap, kCaps),
+            .compound = element.Enum(at_cmpd, kCompounds),
+            .alignment = element.Enum(at_algn, kAlignments),
+            .fill = ReadFill(element)};
   for (const xml::Element& child : element) {
     switch (child.GetToken()) {
       case a_prstDash: line.dash = child.Enum(at_val, kDashes).value_or(Dash::Solid); break;

@@ -9,7 +9,20 @@ namespace {
 using enum xml::Token;
 using enum drawing::ShapeLock;
 
-constexpr EnumMap<xml::Token, drawing::ShapeLock> kLocks{{at_noGrp, NoGroup}, {at_noSelect, NoSelect}, {at_noRot, NoRotate}, {at_noChangeAspect, NoChangeAspect}, {at_noMove, NoMove}, {at_noResize, NoResize}, {at_noEditPoints, NoEditPoints}, {at_noAdjustHandles, NoAdjustHandles}, {at_noChangeArrowheads, NoChangeArrowheads}, {at_noChangeShapeType, NoChangeShapeType}, {at_noTextEdit, NoTextEdit}, {at_noCrop, NoCrop}, {at_noDrilldown, NoDrilldown}};
+constexpr EnumMap<xml::Token, drawing::ShapeLock> kLocks{
+    {at_noGrp, NoGroup},
+    {at_noSelect, NoSelect},
+    {at_noRot, NoRotate},
+    {at_noChangeAspect, NoChangeAspect},
+    {at_noMove, NoMove},
+    {at_noResize, NoResize},
+    {at_noEditPoints, NoEditPoints},
+    {at_noAdjustHandles, NoAdjustHandles},
+    {at_noChangeArrowheads, NoChangeArrowheads},
+    {at_noChangeShapeType, NoChangeShapeType},
+    {at_noTextEdit, NoTextEdit},
+    {at_noCrop, NoCrop},
+    {at_noDrilldown, NoDrilldown}};
 
 drawing::ShapeLocks ReadLocks(const xml::Element* element) {
   drawing::ShapeLocks locks;
@@ -24,7 +37,8 @@ drawing::ShapeLocks ReadLocks(const xml::Element* element) {
 
 std::optional<Connection> ReadConnection(const xml::Element* element) {
   if (!element) return std::nullopt;
-  return Connection{ReadUnsigned(*element, at_id).value_or(0), ReadUnsigned(*element, at_idx).value_or(0)};
+  return Connection{ReadUnsigned(*element, at_id).value_or(0),
+                    ReadUnsigned(*element, at_idx).value_or(0)};
 }
 
 Hyperlink ReadHyperlink(const xml::Element& element, const lum::Part& part) {
@@ -35,7 +49,11 @@ Hyperlink ReadHyperlink(const xml::Element& element, const lum::Part& part) {
 }  // namespace
 
 NvDrawingPr ReadNvDrawingPr(const xml::Element& element, const lum::Part& part) {
-  NvDrawingPr properties{.id = ReadUnsigned(element, at_id).value_or(0), .name = FromUtf8(ReadName(element, at_name)), .description = element.String(at_descr), .title = element.String(at_title), .hidden = element.Bool(at_hidden)};
+  NvDrawingPr properties{.id = ReadUnsigned(element, at_id).value_or(0),
+                         .name = FromUtf8(ReadName(element, at_name)),
+                         .description = element.String(at_descr),
+                         .title = element.String(at_title),
+                         .hidden = element.Bool(at_hidden)};
   if (const xml::Element* link = element.Child(a_hlinkClick)) {
     properties.clickHyperlink = std::make_unique<Hyperlink>(ReadHyperlink(*link, part));
   }
@@ -51,7 +69,8 @@ NvPictureDrawingPr ReadNvPictureDrawingPr(const xml::Element& element) {
 }
 
 NvCxnShapeDrawingPr ReadNvCxnShapeDrawingPr(const xml::Element& element) {
-  return {ReadLocks(element.Child(a_cxnSpLocks)), ReadConnection(element.Child(a_stCxn)), ReadConnection(element.Child(a_endCxn))};
+  return {ReadLocks(element.Child(a_cxnSpLocks)), ReadConnection(element.Child(a_stCxn)),
+          ReadConnection(element.Child(a_endCxn))};
 }
 
 NvGroupShapeDrawingPr ReadNvGroupShapeDrawingPr(const xml::Element& element) {

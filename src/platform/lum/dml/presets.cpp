@@ -138,7 +138,8 @@ constexpr NameMap<uint8_t> kHatchStyles{
 };
 
 template <class Code>
-std::optional<Code> Find(std::span<const std::string_view> names, std::string_view name, Code first = {}) {
+std::optional<Code> Find(std::span<const std::string_view> names, std::string_view name,
+                         Code first = {}) {
   const auto found = std::find(names.begin(), names.end(), name);
   if (found == names.end()) return std::nullopt;
   return static_cast<Code>(static_cast<int>(first) + (found - names.begin()));
@@ -153,7 +154,8 @@ PresetShapeType MapPresetGeometry(std::string_view name) {
 }
 
 PresetShapeType MapTextWarp(std::string_view name) {
-  return Find(kTextWarps, name, PresetShapeType::FirstTextWarp).value_or(PresetShapeType::TextPlain);
+  return Find(kTextWarps, name, PresetShapeType::FirstTextWarp)
+      .value_or(PresetShapeType::TextPlain);
 }
 
 PresetPattern MapPresetPattern(std::string_view name) {
@@ -161,16 +163,28 @@ PresetPattern MapPresetPattern(std::string_view name) {
   return style ? PresetPattern{*style} : PresetPattern::Percent5;
 }
 
-std::optional<RectangleAlignment> MapRectAlignment(std::string_view name) { return Find<RectangleAlignment>(kAlignments, name); }
+std::optional<RectangleAlignment> MapRectAlignment(std::string_view name) {
+  return Find<RectangleAlignment>(kAlignments, name);
+}
 
-std::optional<PresetCameraType> MapCameraPreset(std::string_view name) { return Find<PresetCameraType>(kCameras, name); }
+std::optional<PresetCameraType> MapCameraPreset(std::string_view name) {
+  return Find<PresetCameraType>(kCameras, name);
+}
 
-std::optional<LightRigType> MapLightRig(std::string_view name) { return Find<LightRigType>(kLightRigs, name); }
+std::optional<LightRigType> MapLightRig(std::string_view name) {
+  return Find<LightRigType>(kLightRigs, name);
+}
 
-std::optional<LightRigDirection> MapLightDirection(std::string_view name) { return Find<LightRigDirection>(kLightDirections, name); }
+std::optional<LightRigDirection> MapLightDirection(std::string_view name) {
+  return Find<LightRigDirection>(kLightDirections, name);
+}
 
-std::optional<BevelType> MapBevelPreset(std::string_view name) { return Find<BevelType>(kBevels, name); }
+std::optional<BevelType> MapBevelPreset(std::string_view name) {
+  return Find<BevelType>(kBevels, name);
+}
 
-std::optional<PresetMaterialType> MapPresetMaterial(std::string_view name) { return Find<PresetMaterialType>(kMaterials, name); }
+std::optional<PresetMaterialType> MapPresetMaterial(std::string_view name) {
+  return Find<PresetMaterialType>(kMaterials, name);
+}
 
 }  // namespace inlet::dml

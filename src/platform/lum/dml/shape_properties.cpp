@@ -8,7 +8,13 @@ namespace {
 using enum xml::Token;
 using Mode = drawing::BlackWhiteMode;
 
-constexpr NameMap<Mode> kBlackWhiteModes{{"clr", Mode::Color}, {"auto", Mode::Auto}, {"gray", Mode::Gray}, {"ltGray", Mode::LightGray}, {"invGray", Mode::InverseGray}, {"grayWhite", Mode::GrayWhite}, {"blackGray", Mode::BlackGray}, {"blackWhite", Mode::BlackWhite}, {"black", Mode::Black}, {"white", Mode::White}, {"hidden", Mode::Hidden}};
+constexpr NameMap<Mode> kBlackWhiteModes{
+    {"clr", Mode::Color},           {"auto", Mode::Auto},
+    {"gray", Mode::Gray},           {"ltGray", Mode::LightGray},
+    {"invGray", Mode::InverseGray}, {"grayWhite", Mode::GrayWhite},
+    {"blackGray", Mode::BlackGray}, {"blackWhite", Mode::BlackWhite},
+    {"black", Mode::Black},         {"white", Mode::White},
+    {"hidden", Mode::Hidden}};
 
 constexpr NameMap<FontCollection> kFontCollections{{"minor", kMinorFont}, {"major", kMajorFont}};
 
@@ -28,20 +34,28 @@ StyleReference ReadStyleReference(const xml::Element& element) {
 
 }  // namespace
 
-std::optional<Mode> MapDmlBlackWhiteMode(std::string_view name) { return Lookup(kBlackWhiteModes, name); }
+std::optional<Mode> MapDmlBlackWhiteMode(std::string_view name) {
+  return Lookup(kBlackWhiteModes, name);
+}
 
 Transform2D ReadTransform2D(const xml::Element& element) {
-  return {.rotation = element.Int(at_rot), .flipHorizontal = element.Bool(at_flipH), .flipVertical = element.Bool(at_flipV),
-          .offset = ReadOffset(element.Child(a_off)).value_or(Offset{}), .extent = ReadExtent(element.Child(a_ext)).value_or(Extent{})};
+  return {.rotation = element.Int(at_rot),
+          .flipHorizontal = element.Bool(at_flipH),
+          .flipVertical = element.Bool(at_flipV),
+          .offset = ReadOffset(element.Child(a_off)).value_or(Offset{}),
+          .extent = ReadExtent(element.Child(a_ext)).value_or(Extent{})};
 }
 
 ShapeProperties ReadShapeProperties(const xml::Element& element) {
-  ShapeProperties shape{.blackWhiteMode = MapDmlBlackWhiteMode(ReadName(element, at_bwMode)), .fill = ReadFill(element)};
+  ShapeProperties shape{.blackWhiteMode = MapDmlBlackWhiteMode(ReadName(element, at_bwMode)),
+                        .fill = ReadFill(element)};
   for (const xml::Element& child : element) {
     switch (child.GetToken()) {
       case a_xfrm: shape.transform = ReadTransform2D(child); break;
       case a_prstGeom: shape.presetGeometry = ReadPresetGeometry(child); break;
-      case a_custGeom: shape.customGeometry = std::make_unique<CustomGeometry2D>(ReadCustomGeometry(child)); break;
+      case a_custGeom:
+        shape.customGeometry = std::make_unique<CustomGeometry2D>(ReadCustomGeometry(child));
+        break;
       case a_ln: shape.line = std::make_unique<Line>(ReadLine(child)); break;
       case a_effectLst: shape.effects = std::make_unique<EffectList>(ReadEffectList(child)); break;
       case a_scene3d: shape.scene3D = std::make_unique<Scene3D>(ReadScene3D(child)); break;
@@ -55,7 +69,8 @@ ShapeProperties ReadShapeProperties(const xml::Element& element) {
 ShapeProperties ReadGroupShapeProperties(const xml::Element& element) {
   ShapeProperties group = ReadShapeProperties(element);
   if (const xml::Element* transform = element.Child(a_xfrm)) {
-    group.groupTransform = GroupTransform2D{ReadOffset(transform->Child(a_chOff)), ReadExtent(transform->Child(a_chExt))};
+    group.groupTransform = GroupTransform2D{ReadOffset(transform->Child(a_chOff)),
+                                            ReadExtent(transform->Child(a_chExt))};
   }
   return group;
 }

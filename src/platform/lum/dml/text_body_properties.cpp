@@ -12,11 +12,23 @@ using drawing::TextOverflow;
 using drawing::TextWrap;
 using Vertical = drawing::TextVerticalType;
 
-constexpr NameMap<Vertical> kVerticals{{"horz", Vertical::Horizontal}, {"vert", Vertical::Vertical}, {"vert270", Vertical::Vertical270}, {"wordArtVert", Vertical::WordArtVertical}, {"eaVert", Vertical::EastAsianVertical}, {"mongolianVert", Vertical::MongolianVertical}, {"wordArtVertRtl", Vertical::WordArtVerticalRightToLeft}};
+constexpr NameMap<Vertical> kVerticals{{"horz", Vertical::Horizontal},
+                                       {"vert", Vertical::Vertical},
+                                       {"vert270", Vertical::Vertical270},
+                                       {"wordArtVert", Vertical::WordArtVertical},
+                                       {"eaVert", Vertical::EastAsianVertical},
+                                       {"mongolianVert", Vertical::MongolianVertical},
+                                       {"wordArtVertRtl", Vertical::WordArtVerticalRightToLeft}};
 
-constexpr NameMap<TextAnchor> kAnchors{{"t", TextAnchor::Top}, {"ctr", TextAnchor::Center}, {"b", TextAnchor::Bottom}, {"just", TextAnchor::Justified}, {"dist", TextAnchor::Distributed}};
+constexpr NameMap<TextAnchor> kAnchors{{"t", TextAnchor::Top},
+                                       {"ctr", TextAnchor::Center},
+                                       {"b", TextAnchor::Bottom},
+                                       {"just", TextAnchor::Justified},
+                                       {"dist", TextAnchor::Distributed}};
 
-constexpr NameMap<TextOverflow> kOverflows{{"overflow", TextOverflow::Overflow}, {"ellipsis", TextOverflow::Ellipsis}, {"clip", TextOverflow::Clip}};
+constexpr NameMap<TextOverflow> kOverflows{{"overflow", TextOverflow::Overflow},
+                                           {"ellipsis", TextOverflow::Ellipsis},
+                                           {"clip", TextOverflow::Clip}};
 
 constexpr NameMap<TextWrap> kWraps{{"none", TextWrap::None}, {"square", TextWrap::Square}};
 
@@ -29,16 +41,28 @@ std::optional<drawing::TextInsets> ReadInsets(const xml::Element& element) {
   const auto top = element.Measure(at_tIns, xml::Unit::Emu);
   const auto bottom = element.Measure(at_bIns, xml::Unit::Emu);
   if (!left && !right && !top && !bottom) return std::nullopt;
-  return drawing::TextInsets{left.value_or(kDefaultSideInset), right.value_or(kDefaultSideInset), top.value_or(kDefaultEndInset), bottom.value_or(kDefaultEndInset)};
+  return drawing::TextInsets{left.value_or(kDefaultSideInset), right.value_or(kDefaultSideInset),
+                             top.value_or(kDefaultEndInset), bottom.value_or(kDefaultEndInset)};
 }
 
 TextBodyPr ReadAttributes(const xml::Element& element) {
-  TextBodyPr body{.rotation = element.Int(at_rot), .vertical = element.Enum(at_vert, kVerticals), .insets = ReadInsets(element),
-     .verticalOverflow = element.Enum(at_vertOverflow, kOverflows), .horizontalOverflow = element.Enum(at_horzOverflow, kOverflows), .wrap = element.Enum(at_wrap, kWraps),
-     .columnCount = element.Int(at_numCol), .columnSpacing = element.Measure(at_spcCol, xml::Unit::Emu), .spaceFirstAndLastParagraph = element.Bool(at_spcFirstLastPara),
-     .rightToLeftColumns = element.Bool(at_rtlCol), .fromWordArt = element.Bool(at_fromWordArt), .anchorCenter = element.Bool(at_anchorCtr), .forceAntiAlias = element.Bool(at_forceAA),
-     .upright = element.Bool(at_upright), .compatibleLineSpacing = element.Bool(at_compatLnSpc)};
-  if (const auto name = element.Value(at_anchor)) body.anchor = Lookup(kAnchors, *name).value_or(TextAnchor::Top);
+  TextBodyPr body{.rotation = element.Int(at_rot),
+                  .vertical = element.Enum(at_vert, kVerticals),
+                  .insets = ReadInsets(element),
+                  .verticalOverflow = element.Enum(at_vertOverflow, kOverflows),
+                  .horizontalOverflow = element.Enum(at_horzOverflow, kOverflows),
+                  .wrap = element.Enum(at_wrap, kWraps),
+                  .columnCount = element.Int(at_numCol),
+                  .columnSpacing = element.Measure(at_spcCol, xml::Unit::Emu),
+                  .spaceFirstAndLastParagraph = element.Bool(at_spcFirstLastPara),
+                  .rightToLeftColumns = element.Bool(at_rtlCol),
+                  .fromWordArt = element.Bool(at_fromWordArt),
+                  .anchorCenter = element.Bool(at_anchorCtr),
+                  .forceAntiAlias = element.Bool(at_forceAA),
+                  .upright = element.Bool(at_upright),
+                  .compatibleLineSpacing = element.Bool(at_compatLnSpc)};
+  if (const auto name = element.Value(at_anchor))
+    body.anchor = Lookup(kAnchors, *name).value_or(TextAnchor::Top);
   return body;
 }
 

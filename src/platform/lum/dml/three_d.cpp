@@ -16,7 +16,9 @@ std::optional<SphereRotation> ReadRotation(const xml::Element& parent) {
 }
 
 Camera ReadCamera(const xml::Element& element) {
-  Camera camera{.fieldOfView = element.Int(at_fov), .zoom = ReadFraction(element, at_zoom), .rotation = ReadRotation(element)};
+  Camera camera{.fieldOfView = element.Int(at_fov),
+                .zoom = ReadFraction(element, at_zoom),
+                .rotation = ReadRotation(element)};
   camera.preset = MapCameraPreset(ReadName(element, at_prst)).value_or(camera.preset);
   return camera;
 }
@@ -34,11 +36,14 @@ Backdrop::Vector ReadVector(const xml::Element* element, xml::Token x, xml::Toke
 }
 
 Backdrop ReadBackdrop(const xml::Element& element) {
-  return {ReadVector(element.Child(a_anchor), at_x, at_y, at_z), ReadVector(element.Child(a_norm), at_dx, at_dy, at_dz), ReadVector(element.Child(a_up), at_dx, at_dy, at_dz)};
+  return {ReadVector(element.Child(a_anchor), at_x, at_y, at_z),
+          ReadVector(element.Child(a_norm), at_dx, at_dy, at_dz),
+          ReadVector(element.Child(a_up), at_dx, at_dy, at_dz)};
 }
 
 Bevel ReadBevel(const xml::Element& element) {
-  return {ReadLength(element, at_w), ReadLength(element, at_h), MapBevelPreset(ReadName(element, at_prst))};
+  return {ReadLength(element, at_w), ReadLength(element, at_h),
+          MapBevelPreset(ReadName(element, at_prst))};
 }
 
 }  // namespace
@@ -57,7 +62,10 @@ Scene3D ReadScene3D(const xml::Element& element) {
 }
 
 Shape3D ReadShape3D(const xml::Element& element) {
-  Shape3D shape{.z = element.Emu(at_z), .extrusionHeight = ReadLength(element, at_extrusionH), .contourWidth = ReadLength(element, at_contourW), .material = MapPresetMaterial(ReadName(element, at_prstMaterial))};
+  Shape3D shape{.z = element.Emu(at_z),
+                .extrusionHeight = ReadLength(element, at_extrusionH),
+                .contourWidth = ReadLength(element, at_contourW),
+                .material = MapPresetMaterial(ReadName(element, at_prstMaterial))};
   for (const xml::Element& child : element) {
     switch (child.GetToken()) {
       case a_bevelT: shape.topBevel = ReadBevel(child); break;

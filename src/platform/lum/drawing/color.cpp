@@ -103,14 +103,15 @@ void Apply(const ColorTransform& transform, Rgba& color) {
 Rgba Resolve(const Color::Base& base, const SchemeColorInterpreter& interpreter) {
   using namespace ColorHelper;
   const Overloaded resolve{
-      [](std::monostate) { return Rgba{}; },
-      [](Color::Rgb rgb) { return unpack(rgb.value); },
+      [](std::monostate) { return Rgba{}; }, [](Color::Rgb rgb) { return unpack(rgb.value); },
       [](const Color::Crgb& light) {
         constexpr double kFull = Color::Crgb::kFull;
-        return Rgba{FromLinear(light.red / kFull), FromLinear(light.green / kFull), FromLinear(light.blue / kFull)};
+        return Rgba{FromLinear(light.red / kFull), FromLinear(light.green / kFull),
+                    FromLinear(light.blue / kFull)};
       },
       [](const Color::Hsl& hsl) {
-        return hslToRgb({hsl.hue.Value() / double{kFullTurn}, Clamp(hsl.saturation), Clamp(hsl.luminance)});
+        return hslToRgb(
+            {hsl.hue.Value() / double{kFullTurn}, Clamp(hsl.saturation), Clamp(hsl.luminance)});
       },
       [](Color::System system) { return unpack(getSystemColor(system.color)); },
       [](PresetColor preset) { return unpack(getPresetColor(preset)); },

@@ -13,8 +13,22 @@ class SchemeColorInterpreter;
 
 /// The first twelve are a theme's own colours; the next four are roles that are mapped to them.
 enum class SchemeColor : int16_t {
-  Dark1, Light1, Dark2, Light2, Accent1, Accent2, Accent3, Accent4, Accent5, Accent6, Hyperlink,
-  FollowedHyperlink, Background1, Text1, Background2, Text2,
+  Dark1,
+  Light1,
+  Dark2,
+  Light2,
+  Accent1,
+  Accent2,
+  Accent3,
+  Accent4,
+  Accent5,
+  Accent6,
+  Hyperlink,
+  FollowedHyperlink,
+  Background1,
+  Text1,
+  Background2,
+  Text2,
   Placeholder  // in a theme's styles: the colour of the reference to the style
 };
 
@@ -25,9 +39,34 @@ enum class SystemColor : uint8_t { Window = 5, WindowText = 8 };
 enum class PresetColor : uint8_t { Black = 7 };
 
 enum class TransformOperation : uint8_t {
-  Alpha, AlphaMod, AlphaOff, Blue, BlueMod, BlueOff, Complement, Gamma, Gray, Green, GreenMod,
-  GreenOff, Hue, HueMod, HueOff, Inverse, InverseGamma, Lum, LumMod, LumOff, Red, RedMod, RedOff,
-  Sat, SatMod, SatOff, Shade, Tint
+  Alpha,
+  AlphaMod,
+  AlphaOff,
+  Blue,
+  BlueMod,
+  BlueOff,
+  Complement,
+  Gamma,
+  Gray,
+  Green,
+  GreenMod,
+  GreenOff,
+  Hue,
+  HueMod,
+  HueOff,
+  Inverse,
+  InverseGamma,
+  Lum,
+  LumMod,
+  LumOff,
+  Red,
+  RedMod,
+  RedOff,
+  Sat,
+  SatMod,
+  SatOff,
+  Shade,
+  Tint
 };
 
 struct ColorTransform {

@@ -23,7 +23,9 @@ uint32_t ColorAt(std::span<const NamedColor> colors, Index index) {
 }  // namespace
 
 Rgba unpack(uint32_t rgb) {
-  const auto component = [rgb](int shift) { return uint8_t(rgb >> shift) / double{kFullComponent}; };
+  const auto component = [rgb](int shift) {
+    return uint8_t(rgb >> shift) / double{kFullComponent};
+  };
   return {component(16), component(8), component(0)};
 }
 

@@ -31,11 +31,13 @@ struct FillOverlayEffect {
   bool operator==(const FillOverlayEffect&) const = default;
 };
 
-using Effect = std::variant<AlphaBiLevelEffect, AlphaCeilingEffect, AlphaFloorEffect,
-    AlphaInverseEffect, AlphaModulateFixedEffect, AlphaReplaceEffect, BiLevelEffect, BlurEffect,
-    ColorChangeEffect, ColorReplaceEffect, DuotoneEffect, FillOverlayEffect, GrayscaleEffect,
-    HSLEffect, LuminanceEffect, TintEffect, ArtisticEffect, BackgroundRemovalEffect,
-    BrightnessContrastEffect, ColorTemperatureEffect, SaturationEffect, SharpenSoftenEffect>;
+using Effect =
+    std::variant<AlphaBiLevelEffect, AlphaCeilingEffect, AlphaFloorEffect, AlphaInverseEffect,
+                 AlphaModulateFixedEffect, AlphaReplaceEffect, BiLevelEffect, BlurEffect,
+                 ColorChangeEffect, ColorReplaceEffect, DuotoneEffect, FillOverlayEffect,
+                 GrayscaleEffect, HSLEffect, LuminanceEffect, TintEffect, ArtisticEffect,
+                 BackgroundRemovalEffect, BrightnessContrastEffect, ColorTemperatureEffect,
+                 SaturationEffect, SharpenSoftenEffect>;
 using Effects = std::vector<Effect>;
 
 /// The original image of a picture, and the effects that made the picture from it.

@@ -16,18 +16,52 @@ namespace inlet::drawing {
 
 /// The shapes, then the text warps; `dml::MapPresetGeometry` and `dml::MapTextWarp` know them all.
 enum class PresetShapeType : uint8_t {
-  Line = 0, Rectangle = 4, FirstConnector = 95, LastConnector = 103, FirstTextWarp = 187,
-  TextPlain = 227, Custom = 231
+  Line = 0,
+  Rectangle = 4,
+  FirstConnector = 95,
+  LastConnector = 103,
+  FirstTextWarp = 187,
+  TextPlain = 227,
+  Custom = 231
 };
 
 enum class GuideOperator : uint8_t {
-  MultiplyDivide, AddSubtract, AddDivide, IfElse, Tan, Max, Cos, CosArcTan, Sin, Sqrt, Mod, Pin,
-  ArcTan, Abs, SinArcTan, Min, Value = 18
+  MultiplyDivide,
+  AddSubtract,
+  AddDivide,
+  IfElse,
+  Tan,
+  Max,
+  Cos,
+  CosArcTan,
+  Sin,
+  Sqrt,
+  Mod,
+  Pin,
+  ArcTan,
+  Abs,
+  SinArcTan,
+  Min,
+  Value = 18
 };
 
 enum class AdjustHandleKind : uint8_t { XY = 1, Polar = 4 };
-enum class PathFillMode : uint8_t { None = 0, Normal = 2, Darken, DarkenLess, Lighten, LightenLess };
-enum class PathVerb : uint8_t { Close = 1, MoveTo, LineTo, ArcTo, QuadraticBezierTo, CubicBezierTo };
+enum class PathFillMode : uint8_t {
+  None = 0,
+  Normal = 2,
+  Darken,
+  DarkenLess,
+  Lighten,
+  LightenLess
+};
+enum class PathVerb : uint8_t {
+  Close = 1,
+  MoveTo,
+  LineTo,
+  ArcTo,
+  QuadraticBezierTo,
+  CubicBezierTo
+};
 
 /// Unset, a number, or the name of a guide.
 using AdjArgument = std::variant<std::monostate, double, std::string>;

@@ -6,13 +6,34 @@
 namespace inlet::drawing {
 
 enum class ArtisticKind : uint8_t {
-  Blur, Cement, ChalkSketch, CrisscrossEtching, Cutout, FilmGrain, Glass, GlowDiffused, GlowEdges, LightScreen, LineDrawing, Marker, MosaicBubbles, PaintBrush, PaintStrokes, PastelsSmooth, PencilGrayscale, PencilSketch, Photocopy, PlasticWrap, Texturizer, WatercolorSponge
+  Blur,
+  Cement,
+  ChalkSketch,
+  CrisscrossEtching,
+  Cutout,
+  FilmGrain,
+  Glass,
+  GlowDiffused,
+  GlowEdges,
+  LightScreen,
+  LineDrawing,
+  Marker,
+  MosaicBubbles,
+  PaintBrush,
+  PaintStrokes,
+  PastelsSmooth,
+  PencilGrayscale,
+  PencilSketch,
+  Photocopy,
+  PlasticWrap,
+  Texturizer,
+  WatercolorSponge
 };
 
 struct ArtisticEffect {
   ArtisticKind kind = ArtisticKind::Blur;
   std::optional<EffectDouble> transparency;  // a blur has none
-  int32_t parameter = 0;  // the kind's own: a radius, a pressure, a brush size
+  int32_t parameter = 0;                     // the kind's own: a radius, a pressure, a brush size
 
   EffectType typeId() const {
     return EffectType(static_cast<int>(EffectType::FirstArtistic) + static_cast<int>(kind));

@@ -13,8 +13,17 @@ enum class LineEndType : uint8_t { None, Triangle, Stealth, Diamond, Oval, Arrow
 enum class LineEndSize : uint8_t { Small, Medium, Large };
 
 enum class LineDashType : uint8_t {
-  Solid, Dot, Dash, LargeDash, DashDot, LargeDashDot, LargeDashDotDot, SystemDash, SystemDot,
-  SystemDashDot, SystemDashDotDot,
+  Solid,
+  Dot,
+  Dash,
+  LargeDash,
+  DashDot,
+  LargeDashDot,
+  LargeDashDotDot,
+  SystemDash,
+  SystemDot,
+  SystemDashDot,
+  SystemDashDotDot,
   Unknown  // only in the outlines of text
 };
 

@@ -10,11 +10,33 @@
 namespace inlet::drawing {
 
 enum class EffectType : uint8_t {
-  AlphaBiLevel = 0, AlphaCeiling = 1, AlphaFloor = 2, AlphaInverse = 3, AlphaModulateFixed = 6,
-  AlphaReplace = 8, BiLevel = 9, Blur = 10, ColorChange = 11, ColorReplace = 12, Duotone = 13,
-  Glow = 17, Grayscale = 18, Hsl = 19, InnerShadow = 20, Luminance = 21, OuterShadow = 22,
-  PresetShadow = 23, Reflection = 24, SoftEdges = 26, Tint = 27, FillOverlay = 28,
-  BackgroundRemoval, BrightnessContrast, ColorTemperature, Saturation, SharpenSoften,
+  AlphaBiLevel = 0,
+  AlphaCeiling = 1,
+  AlphaFloor = 2,
+  AlphaInverse = 3,
+  AlphaModulateFixed = 6,
+  AlphaReplace = 8,
+  BiLevel = 9,
+  Blur = 10,
+  ColorChange = 11,
+  ColorReplace = 12,
+  Duotone = 13,
+  Glow = 17,
+  Grayscale = 18,
+  Hsl = 19,
+  InnerShadow = 20,
+  Luminance = 21,
+  OuterShadow = 22,
+  PresetShadow = 23,
+  Reflection = 24,
+  SoftEdges = 26,
+  Tint = 27,
+  FillOverlay = 28,
+  BackgroundRemoval,
+  BrightnessContrast,
+  ColorTemperature,
+  Saturation,
+  SharpenSoften,
   FirstArtistic  // the others follow in the order of `ArtisticKind`
 };
 

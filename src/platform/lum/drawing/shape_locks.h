@@ -7,9 +7,19 @@
 namespace inlet::drawing {
 
 enum class ShapeLock : uint16_t {
-  NoGroup = 0x1, NoSelect = 0x2, NoRotate = 0x4, NoChangeAspect = 0x8, NoMove = 0x10,
-  NoResize = 0x20, NoEditPoints = 0x40, NoAdjustHandles = 0x80, NoChangeArrowheads = 0x100,
-  NoChangeShapeType = 0x200, NoTextEdit = 0x400, NoCrop = 0x800, NoDrilldown = 0x2000
+  NoGroup = 0x1,
+  NoSelect = 0x2,
+  NoRotate = 0x4,
+  NoChangeAspect = 0x8,
+  NoMove = 0x10,
+  NoResize = 0x20,
+  NoEditPoints = 0x40,
+  NoAdjustHandles = 0x80,
+  NoChangeArrowheads = 0x100,
+  NoChangeShapeType = 0x200,
+  NoTextEdit = 0x400,
+  NoCrop = 0x800,
+  NoDrilldown = 0x2000
 };
 
 /// Each lock is on, off or not stated.

@@ -11,7 +11,17 @@
 namespace inlet::drawing {
 
 enum class BlackWhiteMode : uint8_t {
-  Color, Auto, Gray, LightGray, InverseGray, GrayWhite, BlackGray, BlackWhite, Black, White, Hidden
+  Color,
+  Auto,
+  Gray,
+  LightGray,
+  InverseGray,
+  GrayWhite,
+  BlackGray,
+  BlackWhite,
+  Black,
+  White,
+  Hidden
 };
 
 struct ShapeHyperlink {

@@ -7,8 +7,14 @@
 namespace inlet::drawing {
 
 enum class TextVerticalType : uint8_t {
-  Horizontal, Vertical, Vertical270, WordArtVertical, EastAsianVertical, MongolianVertical,
-  WordArtVerticalRightToLeft, EastAsianFlow
+  Horizontal,
+  Vertical,
+  Vertical270,
+  WordArtVertical,
+  EastAsianVertical,
+  MongolianVertical,
+  WordArtVerticalRightToLeft,
+  EastAsianFlow
 };
 enum class TextAnchor : uint8_t { Top, Center, Bottom, Distributed, Justified };
 enum class TextOverflow : uint8_t { Overflow, Ellipsis, Clip };

@@ -11,15 +11,49 @@ namespace inlet::drawing {
 // These count the names of the file format in its own order; dml/presets.h knows them all.
 enum class PresetCameraType : uint8_t { OrthographicFront = 18 };
 enum class LightRigType : uint8_t { ThreePoint = 12 };
-enum class LightRigDirection : uint8_t { TopLeft, Top, TopRight, Left, Right, BottomLeft, Bottom, BottomRight };
+enum class LightRigDirection : uint8_t {
+  TopLeft,
+  Top,
+  TopRight,
+  Left,
+  Right,
+  BottomLeft,
+  Bottom,
+  BottomRight
+};
 
 enum class BevelType : uint8_t {
-  Angle, ArtDeco, Circle, Convex, CoolSlant, Cross, Divot, HardEdge, RelaxedInset, Riblet, Slope, SoftRound
+  Angle,
+  ArtDeco,
+  Circle,
+  Convex,
+  CoolSlant,
+  Cross,
+  Divot,
+  HardEdge,
+  RelaxedInset,
+  Riblet,
+  Slope,
+  SoftRound
 };
 
 enum class PresetMaterialType : uint8_t {
-  Clear, DarkEdge, Flat, LegacyMatte, LegacyMetal, LegacyPlastic, LegacyWireframe, Matte, Metal,
-  Plastic, Powder, SoftEdge, SoftMetal, TranslucentPowder, WarmMatte, None
+  Clear,
+  DarkEdge,
+  Flat,
+  LegacyMatte,
+  LegacyMetal,
+  LegacyPlastic,
+  LegacyWireframe,
+  Matte,
+  Metal,
+  Plastic,
+  Powder,
+  SoftEdge,
+  SoftMetal,
+  TranslucentPowder,
+  WarmMatte,
+  None
 };
 
 struct Rotation {

@@ -55,7 +55,15 @@ struct RelativeRectangle {
 };
 
 enum class RectangleAlignment : uint8_t {
-  TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight,
+  TopLeft,
+  Top,
+  TopRight,
+  Left,
+  Center,
+  Right,
+  BottomLeft,
+  Bottom,
+  BottomRight,
   None  // only in the effects of text
 };
 
