@@ -1,8 +1,11 @@
 #include "platform/lum/wml/content_reader.h"
 
 #include "platform/lum/wml/annotations/range_marks.h"
+#include "platform/lum/wml/controls/content_control.h"
 #include "platform/lum/wml/fields/field.h"
+#include "platform/lum/wml/math/equation.h"
 #include "platform/lum/wml/paragraph.h"
+#include "platform/lum/wml/revisions/ins_del.h"
 #include "platform/lum/wml/run.h"
 #include "platform/lum/wml/run_reader.h"
 #include "platform/lum/wml/table/table.h"
@@ -49,6 +52,18 @@ void ReadContentItem(const xml::Element& element, const lum::Part& part, WmlCont
     case w_permEnd:
     case w_commentRangeStart:
     case w_commentRangeEnd: contents.push_back(ReadRangeMark(element)); break;
+    case w_sdt: contents.push_back(ReadContentControl(element, part)); break;
+    case w_customXml: contents.push_back(ReadCustomXmlElement(element, part)); break;
+    case w_ins:
+    case w_del:
+    case w_moveTo:
+    case w_moveFrom: contents.push_back(ReadInsDel(element, part)); break;
+    case w_customXmlInsRangeStart:
+    case w_customXmlInsRangeEnd:
+    case w_customXmlDelRangeStart:
+    case w_customXmlDelRangeEnd: contents.push_back(ReadSdtRevMark(element)); break;
+    case m_oMath:
+    case m_oMathPara: contents.push_back(ReadEquation(element)); break;
     case w_smartTag:
     case w_dir:
     case w_bdo:

@@ -5,12 +5,6 @@
 namespace inlet::xml {
 namespace {
 
-enum class Space {
-#define NAMESPACE(space, transitional, strict) space,
-#include "platform/lum/xml/namespaces.inc"
-#undef NAMESPACE
-};
-
 struct Namespace {
   Space space;
   std::string_view transitional;
@@ -43,6 +37,11 @@ const Namespace* FindNamespace(std::string_view uri) {
 }
 
 }  // namespace
+
+Space FindSpace(std::string_view namespaceUri) {
+  const Namespace* known = FindNamespace(namespaceUri);
+  return known ? known->space : Space::Unknown;
+}
 
 Token FindToken(std::string_view namespaceUri, std::string_view localName) {
   static const auto kByLocalName = [] {

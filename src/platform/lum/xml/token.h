@@ -16,6 +16,14 @@ enum class Token : uint16_t {
 #undef TOKEN
 };
 
+enum class Space {
+  Unknown,
+#define NAMESPACE(space, transitional, strict) space,
+#include "platform/lum/xml/namespaces.inc"
+#undef NAMESPACE
+};
+
+Space FindSpace(std::string_view namespaceUri);
 Token FindToken(std::string_view namespaceUri, std::string_view localName);
 
 /// The Transitional form of a Strict namespace; any other URI is returned as it is.

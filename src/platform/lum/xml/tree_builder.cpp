@@ -2,6 +2,8 @@
 
 #include <new>
 
+#include "platform/lum/xml/fallback.h"
+
 namespace inlet::xml {
 namespace {
 
@@ -23,13 +25,14 @@ std::span<Attribute> TreeBuilder::StartElement(const Name& name, size_t attribut
   element.m_attributes = attributes;
   element.m_attributeCount = attributeCount;
 
+  Element* previousSibling = isInBlock ? m_open.back().lastChild : nullptr;
   if (isInBlock) {
     AppendChild(element);
   } else if (m_handler.IsContainer(name.token, Depth())) {
     ++m_containerDepth;
     m_events.push_back({EventKind::Enter, name.token, &element});
   }
-  m_open.push_back({&element, nullptr, name.token});
+  m_open.push_back({&element, nullptr, previousSibling, name.token});
   return {attributes, attributeCount};
 }
 
@@ -41,6 +44,9 @@ void TreeBuilder::EndElement() {
   if (isContainer) {
     --m_containerDepth;
     m_events.push_back({EventKind::Leave, closed.token, nullptr});
+  } else if (closed.token == Token::mc_AlternateContent && !m_open.empty() &&
+             YieldsToFallback(*closed.element, IsInBlock() ? m_open.back().element : nullptr)) {
+    ReplaceByFallback(closed);
   } else if (!IsInBlock()) {
     m_events.push_back({EventKind::Block, closed.token, closed.element});
   }
@@ -71,6 +77,23 @@ void TreeBuilder::AppendChild(Element& child) {
   OpenElement& parent = m_open.back();
   (parent.lastChild ? parent.lastChild->m_next : parent.element->m_firstChild) = &child;
   parent.lastChild = &child;
+}
+
+void TreeBuilder::ReplaceByFallback(const OpenElement& alternateContent) {
+  if (IsInBlock()) {
+    OpenElement& parent = m_open.back();
+    parent.lastChild = alternateContent.previousSibling;
+    (parent.lastChild ? parent.lastChild->m_next : parent.element->m_firstChild) = nullptr;
+  }
+  const Element* fallback = alternateContent.element->Child(Token::mc_Fallback);
+  if (!fallback) return;
+  for (const Element& child : *fallback) {
+    if (IsInBlock()) {
+      AppendChild(const_cast<Element&>(child));  // every element is the builder's own
+    } else {
+      m_events.push_back({EventKind::Block, child.GetToken(), &child});
+    }
+  }
 }
 
 void TreeBuilder::FlushCharacters() {

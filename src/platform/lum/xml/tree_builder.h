@@ -40,12 +40,14 @@ class TreeBuilder {
   struct OpenElement {
     Element* element;  // a container's is freed once it has been delivered
     Element* lastChild;
+    Element* previousSibling;
     Token token;
   };
 
   bool IsInBlock() const { return m_open.size() > m_containerDepth; }
   Element& NewElement(const Name& name);
   void AppendChild(Element& child);
+  void ReplaceByFallback(const OpenElement& alternateContent);
   void FlushCharacters();
 
   BlockHandler& m_handler;

@@ -52,6 +52,7 @@ FormTextInput ReadTextInput(const xml::Element& element) {
       case w_format: input.format = child.String(w_val); break;
       case w_maxLength: input.maxLength = child.Int(w_val); break;
       case w_type: input.type = child.Enum(w_val, kTextTypes); break;
+      case mc_AlternateContent: input.extension = ReadAlternateChoice(child); break;
       default: break;
     }
   }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/lum/wml/custom_xml/alternate_choice.h"
 #include "platform/os/text.h"
 
 namespace inlet::xml {
@@ -33,6 +34,7 @@ struct FormTextInput {
   std::optional<WStr> format;
   std::optional<int32_t> maxLength;
   std::optional<FormTextType> type;
+  std::unique_ptr<WmlAlternateChoice> extension;
 };
 
 /// A help or status text: either the text itself or the name of an AutoText entry.

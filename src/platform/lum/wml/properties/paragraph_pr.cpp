@@ -138,6 +138,7 @@ void ReadProperty(const xml::Element& child, ParagraphPr& paragraph) {
     case w_autoSpaceDN: paragraph.autoSpaceNumbers = child.OnOff(); break;
     case w_contextualSpacing: paragraph.contextualSpacing = child.OnOff(); break;
     case w_bidi: paragraph.rightToLeft = child.OnOff(); break;
+    case mc_AlternateContent: paragraph.extension = ReadAlternateChoice(child); break;
     default: break;
   }
 }

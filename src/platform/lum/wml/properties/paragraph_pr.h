@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "platform/lum/wml/custom_xml/alternate_choice.h"
 #include "platform/lum/wml/properties/frame.h"
 #include "platform/lum/wml/properties/justification.h"
 #include "platform/lum/wml/properties/run_pr.h"
@@ -86,6 +87,7 @@ struct ParagraphPr {
   std::unique_ptr<FrameProperty> frame;
   std::unique_ptr<SectPr> section;  // of the section that the paragraph ends
   std::unique_ptr<ParagraphPrChange> change;
+  std::unique_ptr<WmlAlternateChoice> extension;
   std::vector<TabStop> tabs;  // in the order of the file
 
   std::optional<int32_t> outlineLevel;  // from 0

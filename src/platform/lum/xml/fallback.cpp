@@ -1,0 +1,44 @@
+#include "platform/lum/xml/fallback.h"
+
+#include "platform/lum/xml/element.h"
+
+namespace inlet::xml {
+namespace {
+
+using enum Token;
+
+Space SpaceOf(const Element& element) { return FindSpace(element.GetName().namespaceUri); }
+
+bool IsTextMarkup(const Element& element) {
+  const Space space = SpaceOf(element);
+  return element.GetToken() != w_drawing &&
+         (space == Space::w || space == Space::m || space == Space::mc);
+}
+
+bool HoldsDrawing(const Element& element) {
+  for (const Element& child : element) {
+    if (child.GetToken() == w_drawing || HoldsDrawing(child)) return true;
+  }
+  return false;
+}
+
+bool HoldsExtension(const Element& choice) {
+  for (const Element& child : choice) {
+    if (SpaceOf(child) == Space::orv) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool YieldsToFallback(const Element& alternateContent, const Element* parent) {
+  if (parent && !IsTextMarkup(*parent)) return false;
+  for (const Element& branch : alternateContent) {
+    if (branch.GetToken() == mc_Choice && (HoldsExtension(branch) || HoldsDrawing(branch))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace inlet::xml
