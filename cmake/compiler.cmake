@@ -34,4 +34,5 @@ if(INLET_SANITIZERS)
 else()
   # Sanitized libraries leave their runtime's symbols to the program that loads them.
   string(APPEND CMAKE_SHARED_LINKER_FLAGS " -Wl,-z,defs")
+  string(APPEND CMAKE_MODULE_LINKER_FLAGS " -Wl,-z,defs")
 endif()

@@ -1,0 +1,39 @@
+// Writes a property bag by the names of its property set.
+#pragma once
+
+#include "cli/json/values.h"
+#include "values/property_bag.h"
+
+namespace inlet::cli {
+
+/// An object with the bag's own values, over those of `under` if that is given.
+template <class Set>
+void WriteValues(Json& json, const lum::NPropertyBagRef& bag,
+                 const lum::NPropertyBagRef& under = {}) {
+  json.Object([&] {
+    Set::ForEach([&]<class T>(const Property<T>& property) {
+      if constexpr (requires(std::remove_pointer_t<PropertyView<T>>& v) { Write(json, v); }) {
+        json.Member(property.name, (bag.Has(property) ? bag : under).Find(property));
+      }
+    });
+  });
+}
+
+/// The member "properties" with the bag's values over its parent's and, if it has a parent, the
+/// member "former" with that.
+template <class Set>
+void WriteBag(Json& json, const lum::NPropertyBagRef& bag) {
+  const lum::NPropertyBagRef parent = bag.GetParentBag();
+  json.Key("properties");
+  WriteValues<Set>(json, bag, parent);
+  if (parent) {
+    json.Key(lum::kParentBag.name);
+    WriteValues<Set>(json, parent);
+  }
+}
+
+// `WriteBag` of the two large sets, compiled once.
+void WriteRunBag(Json& json, const lum::NPropertyBagRef& bag);
+void WriteParagraphBag(Json& json, const lum::NPropertyBagRef& bag);
+
+}  // namespace inlet::cli

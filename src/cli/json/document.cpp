@@ -1,0 +1,41 @@
+#include "cli/json/document.h"
+
+#include <ostream>
+
+#include "cli/format_names.h"
+#include "cli/json/bag.h"
+#include "cli/json/stories.h"
+#include "host/application.h"
+#include "host/document.h"
+
+namespace inlet::cli {
+namespace {
+
+/// Raised when a member changes its meaning or goes; new members leave it as it is.
+constexpr int kVersion = 1;
+
+void WriteCapture(Json& json, const NTxCaptureObject& capture) {
+  json.Object("capture", [&] {
+    json.Object("run", [&] { WriteRunBag(json, capture.runBag); });
+    json.Object("paragraph", [&] { WriteParagraphBag(json, capture.paragraphBag); });
+  });
+}
+
+}  // namespace
+
+void WriteContent(Json& json, const host::Document& document) { WriteStories(json, document); }
+
+void PrintJson(std::ostream& out, const host::Document& document, const ImportOutcome& outcome) {
+  Json json(out, document);
+  json.Object([&] {
+    json.Member("version", kVersion);
+    json.Member("format", outcome.format ? NameOfFormat(*outcome.format) : "unknown");
+    json.Member("result", ToHex(outcome.result));
+    json.Member("warnings", document.GetOwner().GetMessages());
+    if (outcome.capture) WriteCapture(json, *outcome.capture);
+    WriteContent(json, document);
+  });
+  out << '\n';
+}
+
+}  // namespace inlet::cli

@@ -1,0 +1,30 @@
+// The driver's command line.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <variant>
+
+#include "platform/host/import.h"
+
+namespace inlet::cli {
+
+enum class ExitStatus { Imported = 0, NotImported = 1, Usage = 2 };
+
+enum class Output { Text, Json, Nothing, Format };
+
+struct Options {
+  std::string file;
+  Output output = Output::Text;
+  SourceKind sourceKind = SourceKind::Path;
+  std::optional<FormatId> format;  // detected when absent
+  uint32_t mode = mode::kOpen;
+  std::string into;  // the document that is opened first
+  Position position = kNoPosition;
+};
+
+/// Gives an exit status instead when there is nothing more to do: help was shown, or a usage error.
+std::variant<Options, ExitStatus> ParseOptions(int argc, const char* const* argv, std::ostream& out,
+                                               std::ostream& err);
+
+}  // namespace inlet::cli

@@ -1,0 +1,26 @@
+#include "content/block_import.h"
+
+#include "content/paragraph_import.h"
+#include "content/part_stream.h"
+#include "framework/dx_document.h"
+#include "platform/lum/wml/paragraph.h"
+
+namespace inlet {
+
+void ImportBlockItem(NDxDocument& document, wml::WmlContentItem& item) {
+  using enum wml::ContentKind;
+  switch (item.kind) {
+    case Paragraph: ImportParagraph(document, item.As<wml::WmlParagraph>()); break;
+    case PartStream: ImportAltChunk(document, item.As<wml::WmlAltChunk>()); break;
+    default: break;
+  }
+}
+
+void ImportBlockItems(NDxDocument& document, wml::WmlContents& items) {
+  for (const auto& item : items) {
+    if (document.IsCancelled()) return;
+    ImportBlockItem(document, *item);
+  }
+}
+
+}  // namespace inlet

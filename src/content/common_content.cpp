@@ -1,0 +1,23 @@
+#include "content/common_content.h"
+
+#include "content/block_import.h"
+#include "framework/dx_document.h"
+#include "platform/lum/wml/paragraph.h"
+
+namespace inlet {
+
+HRESULT NDxCommonContent::AddParagraph(std::unique_ptr<wml::WmlParagraph> paragraph) {
+  return AddItem(std::move(paragraph));
+}
+
+HRESULT NDxCommonContent::AddAltChunk(std::unique_ptr<wml::WmlAltChunk> chunk) {
+  return AddItem(std::move(chunk));
+}
+
+HRESULT NDxCommonContent::AddItem(std::unique_ptr<wml::WmlContentItem> item) {
+  if (!item) return S_OK;
+  ImportBlockItem(m_document, *item);
+  return m_document.CancelResult();
+}
+
+}  // namespace inlet

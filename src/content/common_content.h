@@ -1,0 +1,25 @@
+// The content callback that every kind of story shares: it imports each block item at once.
+#pragma once
+
+#include "platform/lum/wml/content_callback.h"
+#include "platform/lum/wml/content_item.h"
+
+namespace inlet {
+
+class NDxDocument;
+
+class NDxCommonContent : public wml::WmlContentCallBack {
+ public:
+  explicit NDxCommonContent(NDxDocument& document) : m_document(document) {}
+
+  HRESULT AddParagraph(std::unique_ptr<wml::WmlParagraph> paragraph) override;
+  HRESULT AddAltChunk(std::unique_ptr<wml::WmlAltChunk> chunk) override;
+
+ protected:
+  /// Every block operation ends here. The answer tells the reader whether the user cancelled.
+  virtual HRESULT AddItem(std::unique_ptr<wml::WmlContentItem> item);
+
+  NDxDocument& m_document;
+};
+
+}  // namespace inlet

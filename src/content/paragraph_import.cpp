@@ -1,0 +1,62 @@
+#include "content/paragraph_import.h"
+
+#include "content/part_stream.h"
+#include "content/run_import.h"
+#include "framework/dx_document.h"
+#include "framework/pending_paragraph.h"
+#include "platform/host/properties/paragraph.h"
+#include "platform/host/properties/run.h"
+#include "platform/lum/wml/paragraph.h"
+#include "platform/lum/wml/run.h"
+
+namespace inlet {
+namespace {
+
+/// A chunk among a paragraph's children counts only as the last of them.
+void ImportParagraphPartStream(NDxDocument& document, const wml::WmlContents& children,
+                               NTxPendingParagraph& paragraph) {
+  if (children.empty() || children.back()->kind != wml::ContentKind::PartStream) return;
+  const auto& chunk = children.back()->As<wml::WmlAltChunk>();
+  if (auto content = ReadRelatedPartToStream(document, chunk.relationshipId)) {
+    paragraph.AddContentStream(std::move(content));
+  }
+}
+
+}  // namespace
+
+void ImportParagraph(NDxDocument& document, wml::WmlParagraph& source) {
+  NTxPendingParagraph paragraph;
+  paragraph.bag = lum::NPropertyBagRef(GetDefaultParagraphTemplate());
+  lum::NPropertyBagRef markRunBag(GetDefaultRunTemplate());
+
+  ImportParagraphChildren(document, source.contents, paragraph);
+  ImportParagraphPartStream(document, source.contents, paragraph);
+
+  if (!document.GetImportMode().IsModeClass02()) paragraph.AddParagraphEnd(std::move(markRunBag));
+  document.WriteParagraph(paragraph);
+}
+
+void ImportParagraphChild(NDxDocument& document, wml::WmlContentItem& child,
+                          NTxPendingParagraph& paragraph) {
+  using enum wml::ContentKind;
+  switch (child.kind) {
+    case Run: ImportRun(document, child.As<wml::Run>(), paragraph); break;
+    default: break;
+  }
+}
+
+void ImportParagraphChildren(NDxDocument& document, wml::WmlContents& children,
+                             NTxPendingParagraph& paragraph) {
+  for (const auto& child : children) {
+    if (document.IsCancelled()) return;
+    ImportParagraphChild(document, *child, paragraph);
+  }
+}
+
+void WriteEmptyParagraph(NDxDocument& document) {
+  NTxPendingParagraph paragraph;
+  paragraph.AddParagraphEnd();
+  document.WriteParagraph(paragraph);
+}
+
+}  // namespace inlet

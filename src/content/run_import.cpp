@@ -1,0 +1,87 @@
+#include "content/run_import.h"
+
+#include "content/part_stream.h"
+#include "framework/dx_document.h"
+#include "framework/pending_paragraph.h"
+#include "platform/host/properties/run.h"
+#include "platform/lum/wml/run.h"
+#include "platform/os/enum_map.h"
+
+namespace inlet {
+namespace {
+
+using wml::RunContentKind;
+
+constexpr EnumMap<RunContentKind, RunItemKind> kItemsWithoutData{
+    {RunContentKind::Tab, RunItemKind::Tab},
+    {RunContentKind::CarriageReturn, RunItemKind::CarriageReturn},
+    {RunContentKind::FootnoteRefMark, RunItemKind::FootnoteRefMark},
+    {RunContentKind::EndnoteRefMark, RunItemKind::EndnoteRefMark},
+    {RunContentKind::PageNumber, RunItemKind::NullChar},
+    {RunContentKind::NoBreakHyphen, RunItemKind::NoBreakHyphen},
+    {RunContentKind::SoftHyphen, RunItemKind::SoftHyphen}};
+
+constexpr EnumMap<wml::BreakType, RunItemKind> kBreakItems{
+    {wml::BreakType::Page, RunItemKind::PageBreak},
+    {wml::BreakType::Column, RunItemKind::ColumnBreak},
+    {wml::BreakType::TextWrapping, RunItemKind::LineBreak}};
+
+void TrimSpaces(WStr& text) {
+  text.erase(text.find_last_not_of(u' ') + 1);
+  text.erase(0, text.find_first_not_of(u' '));
+}
+
+void ImportTextItem(const NDxDocument& document, wml::RunText& source, NTxRunList& runList) {
+  if (!source.preservesSpace && !document.GetMainPart().GetSpacePreserve()) TrimSpaces(source.text);
+  if (!source.text.empty()) runList.AddText(std::move(source.text));
+}
+
+void ImportBreak(const wml::Break& source, NTxRunList& runList) {
+  runList.Add(Lookup(kBreakItems, source.type.value_or(wml::BreakType::TextWrapping)).value());
+  if (source.clear) runList.EditBag().Set(run::kBreakClear, static_cast<int32_t>(*source.clear));
+}
+
+void ImportPositionalTab(const wml::PositionalTab& source, NTxRunList& runList) {
+  runList.Add(RunItemKind::PositionalTab, PositionalTabItem{static_cast<int32_t>(source.alignment),
+                                                            static_cast<int32_t>(source.relativeTo),
+                                                            static_cast<int32_t>(source.leader)});
+}
+
+void ImportRunPartStream(NDxDocument& document, const wml::RunPartStream& source,
+                         NTxRunList& runList) {
+  if (auto content = ReadRelatedPartToStream(document, source.relationshipId)) {
+    runList.Add(RunItemKind::ContentStream, std::move(content));
+  }
+}
+
+void ImportRunInnerContent(NDxDocument& document, wml::RunContentItem& item, NTxRunList& runList) {
+  switch (item.kind) {
+    case RunContentKind::Text:
+    case RunContentKind::DeletedText:
+    case RunContentKind::Instruction:
+    case RunContentKind::DeletedInstruction:
+      ImportTextItem(document, item.As<wml::RunText>(), runList);
+      break;
+    case RunContentKind::Break: ImportBreak(item.As<wml::Break>(), runList); break;
+    case RunContentKind::PositionalTab:
+      ImportPositionalTab(item.As<wml::PositionalTab>(), runList);
+      break;
+    case RunContentKind::PartStream:
+      ImportRunPartStream(document, item.As<wml::RunPartStream>(), runList);
+      break;
+    default:
+      if (const auto kind = Lookup(kItemsWithoutData, item.kind)) runList.Add(*kind);
+  }
+}
+
+}  // namespace
+
+void ImportRun(NDxDocument& document, wml::Run& run, NTxPendingParagraph& paragraph) {
+  NTxRunList& runList = paragraph.AddRunList();
+  for (const auto& item : run.contents) {
+    if (document.IsCancelled()) return;
+    ImportRunInnerContent(document, *item, runList);
+  }
+}
+
+}  // namespace inlet

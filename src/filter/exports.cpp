@@ -1,0 +1,73 @@
+// The five functions that a host calls: the plug-in's only visible symbols.
+
+#include <exception>
+
+#include "filter/document_import.h"
+#include "filter/format_detection.h"
+#include "platform/lum/problems.h"
+
+namespace inlet {
+namespace {
+
+HRESULT ReportFailure(const char* reason, HRESULT result) noexcept {
+  try {
+    lum::ReportProblem({"", reason, result});
+  } catch (...) {
+    // Without memory for the reason, the result has to do.
+  }
+  return result;
+}
+
+/// Runs the body of an export; any exception becomes `failure`.
+template <class Body>
+HRESULT Guarded(HRESULT failure, Body body) noexcept {
+  try {
+    return body();
+  } catch (const std::exception& error) {
+    return ReportFailure(error.what(), failure);
+  } catch (...) {
+    return ReportFailure("unknown exception", failure);
+  }
+}
+
+HRESULT Import(FormatId format, INTxImportSite* site, const NTxImportSource& source,
+               INTxImportTarget& target) {
+  switch (format) {
+    case FormatId::Document:
+    case FormatId::Template:
+    case FormatId::MacroDocument:
+    case FormatId::MacroTemplate:
+    case FormatId::Untyped:
+    case FormatId::SecondDocument:
+    case FormatId::SecondTemplate:
+    case FormatId::SecondMacroDocument:
+    case FormatId::SecondMacroTemplate: return ImportWordDocument(format, site, source, target);
+    // The seam for the two packages that hold only a drawing.
+    case FormatId::GraphicsClipboard:
+    case FormatId::DrawingBlob:
+      return ReportFailure("drawing-only packages are not imported", E_NOTIMPL);
+    default: return ReportFailure("unknown format id", E_FAIL);
+  }
+}
+
+}  // namespace
+
+HRESULT filterpluginInitialize(uint32_t) { return S_OK; }
+
+HRESULT filterpluginTerminate() { return S_OK; }
+
+HRESULT filterpluginFormatCorrect(const NTxImportSource* source, INTxImportSite* site,
+                                  FormatId* format) {
+  if (!source || !format) return E_UNEXPECTED;
+  return Guarded(E_UNEXPECTED, [&] { return DetectWordFormat(*source, site, *format); });
+}
+
+HRESULT filterpluginBuiltinImport(FormatId format, INTxImportSite* site,
+                                  const NTxImportSource* source, INTxImportTarget* target) {
+  if (!source || !target) return E_FAIL;
+  return Guarded(E_FAIL, [&] { return Import(format, site, *source, *target); });
+}
+
+HRESULT filterpluginBuiltinExport(FormatId, void*, void*, void*) { return E_NOTIMPL; }
+
+}  // namespace inlet

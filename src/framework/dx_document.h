@@ -1,0 +1,40 @@
+// The importer of a word-processing document.
+#pragma once
+
+#include "framework/ooxml_document.h"
+#include "platform/lum/wml/main_part.h"
+
+namespace inlet {
+
+class NDxDocument final : public NOoxmlDocumentBase {
+ public:
+  NDxDocument(INTxImportTarget& target, INTxImportSite* site);
+  ~NDxDocument() override;
+
+  /// Opens the package, reads its parts in order and always finishes (read_sequence.cpp).
+  HRESULT Import(const NTxImportSource& source, FormatId format) override;
+
+  /// Only while the package is being read.
+  const wml::WordMainPart& GetMainPart() const { return m_mainPart.value(); }
+
+  /// Reads a part that holds text, with that part current. When it is damaged, what was read stays
+  /// and the import fails once the body is done.
+  void ReadStoryPart(const wml::WmlPart& part, wml::WmlContentCallBack& callback);
+
+  /// Whether the document may use the product's own extensions.
+  bool IsOwnProduct() const { return m_isOwnProduct; }
+  void MarkAsOwnProduct() { m_isOwnProduct = true; }
+
+ private:
+  void SetUpImport();
+  HRESULT ReadParts();
+  HRESULT ReadContentOnly();
+  HRESULT ReadBody();
+  void FinishImport();
+
+  std::optional<wml::WordMainPart> m_mainPart;
+  bool m_isOwnProduct = false;
+  bool m_hasDamagedStory = false;
+};
+
+}  // namespace inlet

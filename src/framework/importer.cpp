@@ -1,0 +1,57 @@
+#include "framework/importer.h"
+
+#include "framework/capture_target.h"
+#include "framework/exception.h"
+#include "framework/host_story_cache.h"
+#include "framework/warning_collector.h"
+
+namespace inlet {
+
+NTxDocumentImporter::NTxDocumentImporter(INTxImportTarget& target, WStrView formatName,
+                                         INTxImportSite* site)
+    : m_site(site), m_target(target), m_formatName(formatName), m_mode(target) {
+  target.GetHostDocument(m_hostDocument);
+  if (!m_hostDocument) throw tu_exception(E_FAIL, "the host gives no document");
+  Require(target.GetInsertionPosition(m_insertionPosition), "the host gives no position");
+}
+
+NTxDocumentImporter::~NTxDocumentImporter() = default;
+
+HRESULT NTxDocumentImporter::RunImport(const NTxImportSource& source, FormatId format) {
+  return Import(source, format);
+}
+
+HRESULT NTxDocumentImporter::Import(const NTxImportSource&, FormatId) { return E_NOTIMPL; }
+
+INTxStoryList& NTxDocumentImporter::GetStoryList() {
+  if (!m_storyList) RequireService<INTxStoryContainer>(*m_hostDocument)->GetStoryList(m_storyList);
+  if (!m_storyList) throw tu_exception(E_FAIL, "the host gives no list of stories");
+  return *m_storyList;
+}
+
+void NTxDocumentImporter::AdvanceProgressStage(uint64_t units) {
+  if (m_breakIo) m_breakIo->AdvanceStage(units);
+}
+
+void NTxDocumentImporter::ReportCharProgress(uint64_t count) {
+  if (m_breakIo) m_breakIo->AddUnits(count);
+}
+
+NTxCaptureTarget& NTxDocumentImporter::GetCaptureTarget() {
+  return GetOrMake(m_captureTarget, *this);
+}
+
+NTxHostStoryCache& NTxDocumentImporter::GetHostStoryCache() {
+  return GetOrMake(m_hostStoryCache, *m_hostDocument);
+}
+
+NTxWarningCollector& NTxDocumentImporter::GetWarningCollector() {
+  return GetOrMake(m_warningCollector, *m_hostDocument);
+}
+
+void NTxDocumentImporter::FinishMembers() {
+  EndStory();
+  if (m_warningCollector) m_warningCollector->ShowImportWarnings();
+}
+
+}  // namespace inlet

@@ -1,0 +1,110 @@
+// The object that one import revolves around. It holds the host's interfaces, the open stories,
+// and the members that are made on first use and live until the import ends.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "framework/import_mode.h"
+#include "framework/story_context.h"
+#include "platform/host/document.h"
+#include "platform/host/progress.h"
+#include "platform/host/ranges.h"
+
+namespace inlet {
+
+class NTxCaptureTarget;
+class NTxHostStoryCache;
+class NTxPendingParagraph;
+class NTxWarningCollector;
+
+/// The host's side of an import; it knows no file format.
+class NTxDocumentImporter {
+ public:
+  /// `site` may be null. The target and the site must outlive the importer.
+  NTxDocumentImporter(INTxImportTarget& target, WStrView formatName, INTxImportSite* site);
+  NTxDocumentImporter(const NTxDocumentImporter&) = delete;
+  NTxDocumentImporter& operator=(const NTxDocumentImporter&) = delete;
+  virtual ~NTxDocumentImporter();
+
+  HRESULT RunImport(const NTxImportSource& source, FormatId format);
+  /// The import itself, on whichever thread `RunImport` chose.
+  virtual HRESULT Import(const NTxImportSource& source, FormatId format);
+
+  // The host
+
+  INTxImportSite* GetImportSite() const { return m_site; }
+  INTxImportTarget& GetImportTarget() const { return m_target; }
+  INTxHostDocument& GetHostDocument() const { return *m_hostDocument; }
+  INTxStoryList& GetStoryList();
+  const NTxImportMode& GetImportMode() const { return m_mode; }
+  Position GetInsertionPosition() const { return m_insertionPosition; }
+  WStrView GetFormatName() const { return m_formatName; }
+
+  // Progress and cancel. Only a threaded import has a progress object.
+
+  IBreakIO* GetBreakIO() const { return m_breakIo.Get(); }
+  bool IsCancelled() const { return m_breakIo && m_breakIo->IsCancelled(); }
+  /// What a content callback answers: whether the read may go on.
+  HRESULT CancelResult() const { return IsCancelled() ? kCancelled : S_OK; }
+  void AdvanceProgressStage(uint64_t units);
+  void ReportCharProgress(uint64_t count);
+
+  // Stories. The first that is begun receives the import; each later one is a new note, header,
+  // comment or text box.
+
+  /// Begins the story at the target's insertion position.
+  void BeginMainStory();
+  /// `kNoPosition` appends to the text of that kind.
+  void BeginStory(StoryKind kind, Position position = kNoPosition);
+  /// Closes the current story's last paragraph. A new story gives the host's object for it.
+  ComPtr<INTxHostRange> EndStory();
+  bool HasCurrentStory() const { return !m_stories.empty(); }
+  /// Throws when no story is open, as in a content-only import.
+  NTxStoryContext& GetCurrentStory() const;
+
+  /// Writes a paragraph into the current story, or captures its formatting.
+  void WriteParagraph(NTxPendingParagraph& paragraph);
+  /// Has the host insert another document at the current position of the main story.
+  void InsertContentStream(IStream& content);
+
+  // Members made on first use
+
+  NTxCaptureTarget& GetCaptureTarget();
+  NTxHostStoryCache& GetHostStoryCache();
+  NTxWarningCollector& GetWarningCollector();
+
+ protected:
+  template <class Member, class... Arguments>
+  static Member& GetOrMake(std::unique_ptr<Member>& member, Arguments&&... arguments) {
+    if (!member) member = std::make_unique<Member>(std::forward<Arguments>(arguments)...);
+    return *member;
+  }
+
+  /// Finishes the members that exist, then ends the current story and shows the warnings.
+  void FinishMembers();
+
+ private:
+  INTxImportSite* m_site;
+  INTxImportTarget& m_target;
+  WStr m_formatName;
+  ComPtr<INTxHostDocument> m_hostDocument;
+  ComPtr<INTxStoryList> m_storyList;
+  NTxImportMode m_mode;
+  Position m_insertionPosition = kNoPosition;
+  ComPtr<IBreakIO> m_breakIo;
+  std::vector<std::unique_ptr<NTxStoryContext>> m_stories;
+
+  std::unique_ptr<NTxCaptureTarget> m_captureTarget;
+  std::unique_ptr<NTxHostStoryCache> m_hostStoryCache;
+  std::unique_ptr<NTxWarningCollector> m_warningCollector;
+};
+
+/// What a story may hold besides text.
+enum class StoryItem { NoteReference, Section, CommentMark, Drawing };
+
+/// The main story takes everything and a header or footer takes drawings. A content-only import
+/// has no story and takes none of these.
+bool IsItemAllowedInCurrentStory(const NTxDocumentImporter& importer, StoryItem item);
+
+}  // namespace inlet

@@ -1,0 +1,45 @@
+// The importer of any one OOXML package: it knows which part is being read.
+#pragma once
+
+#include "framework/importer.h"
+#include "platform/lum/package/part.h"
+
+namespace inlet {
+
+/// The parts being read, innermost last. Null stands for a part that the package lacks.
+using NTxPartStack = std::vector<const lum::Part*>;
+
+class NOoxmlDocumentBase : public NTxDocumentImporter {
+ public:
+  using NTxDocumentImporter::NTxDocumentImporter;
+
+  /// The part against which relationship ids and namespace prefixes resolve, or null.
+  const lum::Part* GetCurrentPart() const { return m_parts.empty() ? nullptr : m_parts.back(); }
+
+  /// `part` must stay alive until it is popped. `PartScope` pairs the two calls.
+  void PushPart(const lum::Part* part) { m_parts.push_back(part); }
+  void PopPart() {
+    if (!m_parts.empty()) m_parts.pop_back();
+  }
+
+ private:
+  NTxPartStack m_parts;
+};
+
+/// Makes a part the current one for a scope.
+class [[nodiscard]] PartScope {
+ public:
+  PartScope(NOoxmlDocumentBase& document, std::optional<lum::Part> part)
+      : m_document(document), m_part(std::move(part)) {
+    m_document.PushPart(m_part ? &*m_part : nullptr);
+  }
+  PartScope(const PartScope&) = delete;
+  PartScope& operator=(const PartScope&) = delete;
+  ~PartScope() { m_document.PopPart(); }
+
+ private:
+  NOoxmlDocumentBase& m_document;
+  std::optional<lum::Part> m_part;
+};
+
+}  // namespace inlet

@@ -1,0 +1,51 @@
+// A paragraph is collected whole before any of it is written, so that its properties and its place
+// in tables and frames are settled before the host sees a character.
+#pragma once
+
+#include <memory>
+#include <span>
+
+#include "framework/run_list.h"
+
+namespace inlet {
+
+class NTxDocumentImporter;
+class NTxStoryContext;
+
+/// A start or an end of a range. It learns where it falls when its turn comes in the write.
+class NTxRangeMarker {
+ public:
+  virtual ~NTxRangeMarker() = default;
+  virtual void Place(NTxDocumentImporter& importer, NTxStoryContext& story) = 0;
+};
+
+using NTxParaItem =
+    std::variant<std::unique_ptr<NTxRunList>, std::unique_ptr<NTxRangeMarker>, ComPtr<IStream>>;
+
+class NTxPendingParagraph {
+ public:
+  /// The list stays where it is when more items are added.
+  NTxRunList& AddRunList(lum::NPropertyBagRef runBag = {});
+  void AddMarker(std::unique_ptr<NTxRangeMarker> marker) {
+    m_items.emplace_back(std::move(marker));
+  }
+  void AddContentStream(ComPtr<IStream> content) { m_items.emplace_back(std::move(content)); }
+  /// Closes the paragraph. One that is not closed writes no mark and joins the next.
+  void AddParagraphEnd(lum::NPropertyBagRef markRunBag = {});
+
+  std::span<NTxParaItem> Items() { return m_items; }
+  /// The run list of the item at `index`, or null when it is another kind of item.
+  NTxRunList* RunListAt(size_t index);
+  /// The last item, when it is a run list that holds only the paragraph end.
+  NTxRunList* GetClosingRunList();
+
+  /// Null stands for no properties.
+  lum::NPropertyBagRef bag;
+  /// The document asks for the host's flagged kind of mark.
+  bool hasMarkProperties = false;
+
+ private:
+  std::vector<NTxParaItem> m_items;
+};
+
+}  // namespace inlet

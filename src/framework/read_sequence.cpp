@@ -1,0 +1,68 @@
+// The order of one document import: open, set up, read the parts, finish.
+
+#include "content/body_callback.h"
+#include "customization/customization_steps.h"
+#include "filter/package_opener.h"
+#include "framework/dx_document.h"
+
+namespace inlet {
+namespace {
+
+/// Pasting something that is no package pastes nothing, and that is no failure.
+HRESULT ResultOfFailedOpen(HRESULT result, const NTxImportMode& mode, FormatId format) {
+  if (result != E_UNEXPECTED || !mode.IsModeClass01Or04()) return result;
+  return format == FormatId::SecondDocument ? E_FAIL : S_OK;
+}
+
+}  // namespace
+
+HRESULT NDxDocument::Import(const NTxImportSource& source, FormatId format) {
+  const OpenedPackage opened = OpenPackageBySource(source, format, GetImportSite());
+  SetUpImport();
+
+  HRESULT result = S_OK;
+  if (opened.package) {
+    m_mainPart = opened.package->GetWordProcessPart();
+    result = GetImportMode().IsModeClass02() ? ReadContentOnly() : ReadParts();
+  } else {
+    result = ResultOfFailedOpen(opened.result, GetImportMode(), format);
+  }
+
+  FinishImport();
+  return result;
+}
+
+void NDxDocument::SetUpImport() {
+  if (GetImportMode().IsModeClass02()) return;
+  BeginMainStory();
+}
+
+HRESULT NDxDocument::ReadParts() {
+  AdvanceProgressStage(0);
+  ImportVbaProject(*this);
+
+  if (const HRESULT result = ReadBody(); Failed(result)) return result;
+  AdvanceProgressStage(0);
+
+  ImportCustomizations(*this);
+  ImportRibbonCustomization(*this);
+  return S_OK;
+}
+
+HRESULT NDxDocument::ReadContentOnly() {
+  MarkAsOwnProduct();
+  return ReadBody();
+}
+
+HRESULT NDxDocument::ReadBody() {
+  if (!IsCancelled()) ImportMainDocumentBody(*this);
+  return m_hasDamagedStory ? E_FAIL : S_OK;
+}
+
+void NDxDocument::FinishImport() {
+  if (!GetImportMode().IsModeClass02()) {
+    FinishMembers();
+  }
+}
+
+}  // namespace inlet

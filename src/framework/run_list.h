@@ -1,0 +1,80 @@
+// The content of one run, queued until its paragraph is written.
+#pragma once
+
+#include <variant>
+#include <vector>
+
+#include "platform/os/stream.h"
+#include "values/property_bag.h"
+
+namespace inlet {
+
+enum class RunItemKind {
+  CarriageReturn,
+  Tab,
+  Text,
+  Symbol,
+  LineBreak,
+  PageBreak,
+  ColumnBreak,
+  Drawing,
+  VmlObject,
+  ParagraphEnd,
+  FieldBegin,
+  FieldSeparator,
+  FieldEnd,
+  CommentReference,
+  FootnoteRefMark,
+  FootnoteReference,
+  EndnoteRefMark,
+  EndnoteReference,
+  NullChar,
+  SoftHyphen,
+  NoBreakHyphen,
+  ContentStream,
+  CustomXmlStart,
+  CustomXmlEnd,
+  SdtStart,
+  SdtEnd,
+  PositionalTab,
+  Math,
+};
+
+struct SymbolItem {
+  int32_t fontIndex;
+  char16_t character;
+};
+
+struct PositionalTabItem {
+  int32_t alignment;
+  int32_t relativeTo;
+  int32_t leader;
+};
+
+struct NTxRunItem {
+  /// A plain pointer is to a model that outlives the paragraph's write.
+  using Payload = std::variant<std::monostate,     //
+                               WStr,               //
+                               SymbolItem,         //
+                               PositionalTabItem,  //
+                               ComPtr<IStream>>;
+
+  RunItemKind kind;
+  Payload payload;
+};
+
+struct NTxRunList {
+  void Add(RunItemKind kind, NTxRunItem::Payload payload = {}) {
+    items.push_back({kind, std::move(payload)});
+  }
+  void AddText(WStr text) { Add(RunItemKind::Text, std::move(text)); }
+
+  /// The run's bag, made if the list has none yet.
+  lum::NPropertyBagRef& EditBag();
+
+  /// Null stands for no properties.
+  lum::NPropertyBagRef bag;
+  std::vector<NTxRunItem> items;
+};
+
+}  // namespace inlet

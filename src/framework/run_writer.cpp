@@ -1,0 +1,70 @@
+#include "framework/run_writer.h"
+
+#include "framework/importer.h"
+#include "framework/run_list.h"
+#include "platform/host/properties/run.h"
+#include "platform/os/enum_map.h"
+
+namespace inlet {
+namespace {
+
+constexpr EnumMap<RunItemKind, SpecialChar> kSpecialChars{
+    {RunItemKind::Tab, SpecialChar::Tab},
+    {RunItemKind::LineBreak, SpecialChar::LineBreak},
+    {RunItemKind::PageBreak, SpecialChar::PageBreak},
+    {RunItemKind::ColumnBreak, SpecialChar::ColumnBreak},
+    {RunItemKind::CarriageReturn, SpecialChar::CarriageReturn},
+    {RunItemKind::FootnoteRefMark, SpecialChar::NoteReference},
+    {RunItemKind::EndnoteRefMark, SpecialChar::NoteReference}};
+
+constexpr EnumMap<RunItemKind, char16_t> kLiteralChars{
+    {RunItemKind::NullChar, u'\0'},
+    {RunItemKind::SoftHyphen, kSoftHyphen},
+    {RunItemKind::NoBreakHyphen, kNoBreakHyphen}};
+
+// What these two put into the bag stays there for the rest of the run.
+
+void WriteSymbol(NTxStoryContext& story, const SymbolItem& symbol, lum::NPropertyBagRef& bag) {
+  bag.Set(run::kSymbolFont, symbol.fontIndex);
+  bag.Set(run::kSymbolCharacter, symbol.character);
+  story.InsertSpecialChar(SpecialChar::Symbol, bag);
+}
+
+void WritePositionalTab(NTxStoryContext& story, const PositionalTabItem& tab,
+                        lum::NPropertyBagRef& bag) {
+  bag.Set(run::kTabAlignment, tab.alignment);
+  bag.Set(run::kTabRelativeTo, tab.relativeTo);
+  bag.Set(run::kTabLeader, tab.leader);
+  story.InsertSpecialChar(SpecialChar::Tab, bag);
+}
+
+void WriteRunItem(NTxDocumentImporter& importer, NTxStoryContext& story, NTxRunItem& item,
+                  NTxRunList& runList) {
+  switch (item.kind) {
+    case RunItemKind::Text: story.InsertText(std::get<WStr>(item.payload), runList.bag); break;
+    case RunItemKind::ParagraphEnd: break;
+    case RunItemKind::Symbol:
+      WriteSymbol(story, std::get<SymbolItem>(item.payload), runList.EditBag());
+      break;
+    case RunItemKind::PositionalTab:
+      WritePositionalTab(story, std::get<PositionalTabItem>(item.payload), runList.EditBag());
+      break;
+    case RunItemKind::ContentStream:
+      importer.InsertContentStream(*std::get<ComPtr<IStream>>(item.payload));
+      break;
+    default:
+      if (const auto special = Lookup(kSpecialChars, item.kind)) {
+        story.InsertSpecialChar(*special, runList.bag);
+      } else if (const auto literal = Lookup(kLiteralChars, item.kind)) {
+        story.InsertChar(*literal, runList.bag);
+      }
+  }
+}
+
+}  // namespace
+
+void FlushRunList(NTxDocumentImporter& importer, NTxStoryContext& story, NTxRunList& runList) {
+  for (NTxRunItem& item : runList.items) WriteRunItem(importer, story, item, runList);
+}
+
+}  // namespace inlet

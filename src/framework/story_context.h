@@ -1,0 +1,56 @@
+// A cursor over one host story. All text reaches the host through one of these.
+#pragma once
+
+#include "platform/host/stories.h"
+
+namespace inlet {
+
+class NTxDocumentImporter;
+
+/// A null bag stands for one without properties. A write that the host refuses throws.
+class NTxStoryContext {
+ public:
+  /// Binds to `position` of the story, or to its end for `kNoPosition`.
+  NTxStoryContext(NTxDocumentImporter& importer, StoryKind kind, Position position);
+  NTxStoryContext(const NTxStoryContext&) = delete;
+  NTxStoryContext& operator=(const NTxStoryContext&) = delete;
+  ~NTxStoryContext();
+
+  StoryKind GetKind() const { return m_kind; }
+  /// Where the next character goes, counted from the story's start.
+  int32_t GetPosition() const { return m_position - m_storyStart; }
+  /// The same place as a position of the host.
+  Position GetAbsolutePosition() const { return m_position; }
+  /// All that has been inserted since the context was bound.
+  TextRange GetWrittenRange() const { return {m_bindPosition, m_position - m_bindPosition}; }
+  /// The whole story, as the host has it now.
+  TextRange GetStoryRange() const;
+  INTxTextStory& GetTextStory() const { return *m_text; }
+
+  /// Catches up after the host inserted text before the position by other means.
+  void SyncPositions();
+
+  void InsertText(WStrView text, const lum::NPropertyBagRef& bag);
+  void InsertChar(char16_t character, const lum::NPropertyBagRef& bag);
+  void InsertSpecialChar(SpecialChar code, const lum::NPropertyBagRef& bag);
+  void InsertParagraphMark(const lum::NPropertyBagRef& runBag = {},
+                           const lum::NPropertyBagRef& paragraphBag = {});
+
+ private:
+  void Bind(Position position);
+  void Advance(size_t count);
+  const lum::NPropertyBagRef& OrEmptyRunBag(const lum::NPropertyBagRef& bag) const {
+    return bag ? bag : m_emptyRunBag;
+  }
+
+  NTxDocumentImporter& m_importer;
+  StoryKind m_kind;
+  ComPtr<INTxTextStory> m_text;
+  lum::NPropertyBagRef m_emptyRunBag;
+  Position m_position = kNoPosition;
+  Position m_bindPosition = kNoPosition;
+  Position m_storyStart = kNoPosition;
+  int32_t m_tailLength = 0;  // the story's own text after the position
+};
+
+}  // namespace inlet

@@ -1,0 +1,20 @@
+#include "host/application.h"
+
+#include "host/call_gate.h"
+
+namespace inlet::host {
+
+HRESULT Application::GetMessageService(ComPtr<INTxMessageService>& service) {
+  ADMIT_CALL();
+  service = this;
+  return S_OK;
+}
+
+HRESULT Application::Show(const Bstr& text, uint32_t flags) {
+  ADMIT_CALL();
+  if (flags != kExclamationIcon) return RefuseCall("a message has an unknown icon");
+  m_messages.emplace_back(text.View());
+  return S_OK;
+}
+
+}  // namespace inlet::host

@@ -1,0 +1,30 @@
+// The word processor around the documents. It owns the plug-in, which stays loaded while any
+// document lives, since documents keep objects that the plug-in made.
+#pragma once
+
+#include <vector>
+
+#include "host/plugin.h"
+#include "platform/host/document.h"
+
+namespace inlet::host {
+
+class Application final : public ComObject<INTxHostApplication, INTxMessageService> {
+ public:
+  explicit Application(const std::filesystem::path& plugin = Plugin::DefaultPath())
+      : m_plugin(plugin) {}
+
+  HRESULT GetMessageService(ComPtr<INTxMessageService>& service) override;
+
+  HRESULT Show(const Bstr& text, uint32_t flags) override;
+
+  const Plugin& GetPlugin() const { return m_plugin; }
+  /// What has been shown to the user, oldest first.
+  const std::vector<WStr>& GetMessages() const { return m_messages; }
+
+ private:
+  Plugin m_plugin;
+  std::vector<WStr> m_messages;
+};
+
+}  // namespace inlet::host

@@ -1,0 +1,39 @@
+#include "host/document.h"
+
+#include "host/application.h"
+#include "host/call_gate.h"
+
+namespace inlet::host {
+
+Document::Document(ComPtr<Application> application) : m_application(std::move(application)) {
+  for (int kind = 0; kind < kStoryKindCount; ++kind) {
+    m_stories.emplace_back(static_cast<StoryKind>(kind));
+  }
+  OfferServices(*this);
+}
+
+Document::~Document() {
+  // A service may rely on those that were offered before it.
+  while (!m_services.empty()) m_services.pop_back();
+}
+
+HRESULT Document::GetInterface(const GUID& iid, void** service) {
+  *service = nullptr;
+  ADMIT_CALL();
+  const auto found = m_offered.find(iid);
+  return found == m_offered.end() ? E_NOINTERFACE : found->second->QueryInterface(iid, service);
+}
+
+HRESULT Document::GetApplication(ComPtr<INTxHostApplication>& application) {
+  ADMIT_CALL();
+  application = m_application;
+  return S_OK;
+}
+
+Story* Document::FindStory(TextRange range) {
+  if (range.start < 0 || range.length < 0) return nullptr;
+  Story& story = m_stories[range.start / Story::kSpan];
+  return range.length <= story.GetRange().End() - range.start ? &story : nullptr;
+}
+
+}  // namespace inlet::host

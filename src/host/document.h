@@ -1,0 +1,60 @@
+// The reference host's document: the text of every story, and the services that keep all else.
+#pragma once
+
+#include <map>
+#include <typeindex>
+
+#include "host/text/story.h"
+#include "platform/host/document.h"
+
+namespace inlet::host {
+
+class Application;
+
+class Document final : public ComObject<INTxHostDocument> {
+ public:
+  /// An empty document; its stories do not even have a final mark.
+  explicit Document(ComPtr<Application> application);
+  ~Document() override;
+
+  HRESULT GetInterface(const GUID& iid, void** service) override;
+  HRESULT GetApplication(ComPtr<INTxHostApplication>& application) override;
+
+  Application& GetOwner() const { return *m_application; }
+  BagPool& GetBags() { return m_bags; }
+
+  Story& GetStory(StoryKind kind) { return m_stories[static_cast<size_t>(kind)]; }
+  const Story& GetStory(StoryKind kind) const { return m_stories[static_cast<size_t>(kind)]; }
+  /// The story that holds the whole range, or null. A story's end is a position of it.
+  Story* FindStory(TextRange range);
+
+  /// Makes a service and offers it under the id of each of its interfaces.
+  template <class Service>
+  void Offer() {
+    const ComPtr<Service> service = MakeCom<Service>(*this);
+    for (const GUID& iid : Service::kInterfaceIds) m_offered[iid] = service->Unknown();
+    m_byType[typeid(Service)] = service.Get();
+    m_services.emplace_back(service->Unknown());
+  }
+
+  /// Acts from now on like a host that does not have the service.
+  void Withdraw(const GUID& iid) { m_offered.erase(iid); }
+
+  template <class Service>
+  Service& Get() const {
+    return *static_cast<Service*>(m_byType.at(typeid(Service)));
+  }
+
+ private:
+  ComPtr<Application> m_application;
+  BagPool m_bags;
+  std::deque<Story> m_stories;
+  std::vector<ComPtr<IUnknown>> m_services;
+  std::map<GUID, IUnknown*> m_offered;
+  std::map<std::type_index, void*> m_byType;
+};
+
+/// Gives a new document its services (services.cpp).
+void OfferServices(Document& document);
+
+}  // namespace inlet::host

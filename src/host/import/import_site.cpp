@@ -1,0 +1,27 @@
+#include "host/import/import_site.h"
+
+#include "host/call_gate.h"
+
+namespace inlet::host {
+
+HRESULT ImportSite::GetProperty(SiteProperty id, int32_t subId, VARIANT& value) {
+  ADMIT_CALL();
+  if (value.Type() != VT_EMPTY) {
+    Set(id, subId, value);
+    return S_OK;
+  }
+  const VARIANT* kept = Find(id, subId);
+  if (kept) value = *kept;
+  return kept ? S_OK : E_FAIL;
+}
+
+const VARIANT* ImportSite::Find(SiteProperty id, int32_t subId) const {
+  const auto found = m_properties.find({id, subId});
+  return found == m_properties.end() ? nullptr : &found->second;
+}
+
+void ImportSite::Set(SiteProperty id, int32_t subId, VARIANT value) {
+  m_properties.insert_or_assign({id, subId}, std::move(value));
+}
+
+}  // namespace inlet::host

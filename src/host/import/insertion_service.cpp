@@ -1,0 +1,29 @@
+#include "host/import/insertion_service.h"
+
+#include "host/call_gate.h"
+#include "host/import/import.h"
+#include "platform/lum/problems.h"
+
+namespace inlet::host {
+namespace {
+
+bool StartsLikeArchive(IStream& content) {
+  constexpr std::array<uint8_t, 2> kSignature{'P', 'K'};
+  std::array<uint8_t, 2> start{};
+  size_t count = 0;
+  content.Seek(0, SeekOrigin::Start);
+  return Succeeded(content.Read(start, count)) && start == kSignature;
+}
+
+}  // namespace
+
+HRESULT InsertionService::InsertContentStream(Position position, IStream& content) {
+  ADMIT_CALL();
+  if (!StartsLikeArchive(content)) {
+    return lum::ReportProblem({"", "embedded content in another format is left out", E_NOTIMPL});
+  }
+  return Import(m_document, Source(ComPtr<IStream>(&content)),
+                {.mode = mode::kInsert, .position = position});
+}
+
+}  // namespace inlet::host

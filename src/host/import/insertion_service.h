@@ -1,0 +1,21 @@
+// Inserts a document that another one embeds, by a nested import.
+#pragma once
+
+#include "platform/host/stories.h"
+
+namespace inlet::host {
+
+class Document;
+
+class InsertionService final : public ComObject<INTxInsertionService> {
+ public:
+  explicit InsertionService(Document& document) : m_document(document) {}
+
+  /// This host has no other filter: anything but a package is reported and left out.
+  HRESULT InsertContentStream(Position position, IStream& content) override;
+
+ private:
+  Document& m_document;
+};
+
+}  // namespace inlet::host

@@ -1,0 +1,20 @@
+// The table of a document's services.
+
+#include "host/document.h"
+#include "host/import/import_site.h"
+#include "host/import/insertion_service.h"
+#include "host/text/range_collection.h"
+#include "host/text/story_container.h"
+#include "host/text/text_service.h"
+
+namespace inlet::host {
+
+void OfferServices(Document& document) {
+  document.Offer<ImportSite>();
+  document.Offer<InsertionService>();
+  document.Offer<StoryCollection>();
+  document.Offer<StoryContainer>();
+  document.Offer<TextService>();
+}
+
+}  // namespace inlet::host

@@ -1,0 +1,31 @@
+// Keeps one bag for each set of values. A document repeats a few looks many thousand times.
+#pragma once
+
+#include <unordered_set>
+
+#include "values/property_bag.h"
+
+namespace inlet::host {
+
+/// A bag of the pool. Two are equal exactly when their addresses are.
+using PooledBag = const lum::NPropertyBagRef*;
+
+class BagPool {
+ public:
+  /// The result lives as long as the pool.
+  PooledBag Share(const lum::NPropertyBagRef& bag);
+
+ private:
+  struct Hash {
+    size_t operator()(const lum::NPropertyBagRef& bag) const { return bag.Hash(); }
+  };
+  struct Equal {
+    bool operator()(const lum::NPropertyBagRef& a, const lum::NPropertyBagRef& b) const {
+      return a.HasSameValues(b);
+    }
+  };
+
+  std::unordered_set<lum::NPropertyBagRef, Hash, Equal> m_bags;
+};
+
+}  // namespace inlet::host

@@ -1,0 +1,91 @@
+#include "host/text/chunk.h"
+
+#include <algorithm>
+
+namespace inlet::host {
+
+size_t Chunk::RunAt(int32_t offset) const {
+  return std::ranges::upper_bound(runs, offset, {}, &Run::end) - runs.begin();
+}
+
+size_t Chunk::MarkFrom(int32_t offset) const {
+  return std::ranges::lower_bound(marks, offset, {}, &ParagraphMark::offset) - marks.begin();
+}
+
+void Chunk::Insert(int32_t offset, WStrView characters, PooledBag bag) {
+  const bool isAppend = offset == Size();
+  size_t run = isAppend ? runs.size() : SplitRunAt(offset);
+  if (run > 0 && runs[run - 1].bag == bag) {
+    --run;
+  } else {
+    runs.insert(runs.begin() + run, {offset, bag});
+  }
+
+  const auto length = static_cast<int32_t>(characters.size());
+  if (isAppend) {
+    text.append(characters);
+    runs.back().end += length;
+  } else {
+    text.insert(offset, characters);
+    Shift(run, offset, length);
+  }
+}
+
+void Chunk::Erase(int32_t offset) {
+  const size_t run = SplitRunAt(offset);
+  text.erase(offset, 1);
+  Shift(run, offset, -1);
+  if (runs[run].end == offset) runs.erase(runs.begin() + run);
+}
+
+void Chunk::Restyle(int32_t start, int32_t end, const std::function<PooledBag(PooledBag)>& change) {
+  const size_t first = SplitRunAt(start);
+  const size_t last = SplitRunAt(end);
+  for (size_t run = first; run < last; ++run) runs[run].bag = change(runs[run].bag);
+}
+
+void Chunk::MoveTail(int32_t offset, Chunk& tail) {
+  const size_t firstRun = SplitRunAt(offset);
+  const size_t firstMark = MarkFrom(offset);
+  tail.text = text.substr(offset);
+  tail.runs.assign(runs.begin() + firstRun, runs.end());
+  tail.marks.assign(marks.begin() + firstMark, marks.end());
+  text.resize(offset);
+  runs.resize(firstRun);
+  marks.resize(firstMark);
+
+  for (Run& run : tail.runs) run.end -= offset;
+  for (ParagraphMark& mark : tail.marks) mark.offset -= offset;
+  std::erase_if(markers, [&](Marker* marker) {
+    if (marker->offset < offset) return false;
+    *marker = {&tail, marker->offset - offset, marker->side};
+    tail.markers.push_back(marker);
+    return true;
+  });
+}
+
+void Chunk::ShrinkToFit() {
+  text.shrink_to_fit();
+  runs.shrink_to_fit();
+  marks.shrink_to_fit();
+}
+
+size_t Chunk::SplitRunAt(int32_t offset) {
+  const size_t run = RunAt(offset);
+  const int32_t runStart = run == 0 ? 0 : runs[run - 1].end;
+  if (runStart == offset) return run;
+  runs.insert(runs.begin() + run, {offset, runs[run].bag});
+  return run + 1;
+}
+
+void Chunk::Shift(size_t firstRun, int32_t offset, int32_t distance) {
+  for (size_t run = firstRun; run < runs.size(); ++run) runs[run].end += distance;
+  for (size_t mark = MarkFrom(offset); mark < marks.size(); ++mark) marks[mark].offset += distance;
+  for (Marker* marker : markers) {
+    const bool isPushed =
+        marker->offset == offset && marker->side == Marker::Side::Next && distance > 0;
+    if (marker->offset > offset || isPushed) marker->offset += distance;
+  }
+}
+
+}  // namespace inlet::host

@@ -1,0 +1,46 @@
+// The ranges of one purpose in the order of their starts, and the service that gives each such
+// collection by its id.
+#pragma once
+
+#include <map>
+
+#include "host/text/range.h"
+
+namespace inlet::host {
+
+class Document;
+
+class RangeCollection final : public ComObject<INTxHostStory> {
+ public:
+  RangeCollection(Document& document, HostStoryId id) : m_document(document), m_id(id) {}
+
+  HRESULT CreateRange(TextRange range, ComPtr<INTxHostRange>& created) override;
+  HRESULT RemoveRange(INTxHostRange& range) override;
+  int32_t Count() override { return static_cast<int32_t>(m_ranges.size()); }
+  HRESULT GetAt(int32_t index, ComPtr<INTxHostRange>& range) override;
+  HRESULT IndexOfRange(INTxHostRange& range, int32_t& index) override;
+
+  const std::vector<ComPtr<Range>>& GetRanges() const { return m_ranges; }
+  std::optional<size_t> FindIndex(const INTxHostRange& range) const;
+
+ private:
+  Document& m_document;
+  HostStoryId m_id;
+  std::vector<ComPtr<Range>> m_ranges;
+  std::vector<ComPtr<Range>> m_removed;  // bags may still point at them
+};
+
+class StoryCollection final : public ComObject<INTxStoryCollection> {
+ public:
+  explicit StoryCollection(Document& document);
+
+  HRESULT GetStory(HostStoryId id, ComPtr<INTxHostStory>& story) override;
+  HRESULT FindStory(HostStoryId id, ComPtr<INTxHostStory>& story) override;
+
+  RangeCollection& Get(HostStoryId id) const { return *m_collections.at(id); }
+
+ private:
+  std::map<HostStoryId, ComPtr<RangeCollection>> m_collections;
+};
+
+}  // namespace inlet::host

@@ -1,0 +1,96 @@
+#include "host/text/text_service.h"
+
+#include "host/call_gate.h"
+#include "host/document.h"
+#include "host/text/paragraph_cursor.h"
+#include "platform/host/properties/paragraph.h"
+#include "platform/host/properties/run.h"
+
+namespace inlet::host {
+namespace {
+
+constexpr const char* kOutsideStory = "a position is outside every story";
+constexpr const char* kStoryFull = "the story is full";
+
+}  // namespace
+
+HRESULT TextService::OpenRange(TextRange range, ComPtr<INTxParagraphCursor>& cursor) {
+  ADMIT_CALL();
+  const Story* story = m_document.FindStory(range);
+  if (!story) return E_INVALIDARG;
+  cursor = MakeCom<ParagraphCursor>(*story, range);
+  return S_OK;
+}
+
+HRESULT TextService::InsertText(Position position, WStrView text, const lum::NPropertyBagRef& bag) {
+  ADMIT_CALL();
+  return Insert(position, text, ShareRunBag(bag, false));
+}
+
+HRESULT TextService::InsertSpecialChar(Position position, SpecialChar code,
+                                       const lum::NPropertyBagRef& bag) {
+  ADMIT_CALL();
+  const auto character = static_cast<char16_t>(code);
+  return Insert(position, {&character, 1}, ShareRunBag(bag, true));
+}
+
+HRESULT TextService::InsertParagraphMark(Position position, const lum::NPropertyBagRef& runBag,
+                                         const lum::NPropertyBagRef& paragraphBag) {
+  ADMIT_CALL();
+  return InsertMark(position, kParagraphMark, runBag, paragraphBag);
+}
+
+HRESULT TextService::ApplyRunProperties(TextRange range, const lum::NPropertyBagRef& bag) {
+  ADMIT_CALL();
+  Story* story = m_document.FindStory(range);
+  if (!story) return RefuseCall(kOutsideStory);
+  story->Restyle(range, [&](PooledBag old) {
+    lum::NPropertyBagRef merged = *old;
+    CopyPropertiesExceptParent(bag, merged);
+    return ShareRunBag(merged, old->Get(run::kSpecial));
+  });
+  return S_OK;
+}
+
+HRESULT TextService::SetParagraphBag(TextRange paragraph, const lum::NPropertyBagRef& bag) {
+  ADMIT_CALL();
+  Story* story = m_document.FindStory(paragraph);
+  if (story && bag && story->SetParagraphBag(paragraph.start, m_document.GetBags().Share(bag))) {
+    return S_OK;
+  }
+  return RefuseCall("there is no paragraph to take the properties");
+}
+
+HRESULT TextService::InsertMark(Position position, char16_t mark,
+                                const lum::NPropertyBagRef& runBag,
+                                const lum::NPropertyBagRef& paragraphBag) {
+  Story* story = m_document.FindStory({position, 0});
+  if (!story || !story->HasRoomFor(1)) return RefuseCall(story ? kStoryFull : kOutsideStory);
+  const PooledBag bag = m_document.GetBags().Share(
+      paragraphBag ? paragraphBag : lum::NPropertyBagRef(GetDefaultParagraphTemplate()));
+  story->InsertMark(position, mark, ShareRunBag(runBag, false), bag);
+  return S_OK;
+}
+
+HRESULT TextService::Insert(Position position, WStrView text, PooledBag bag) {
+  Story* story = m_document.FindStory({position, 0});
+  if (!story || !story->HasRoomFor(text.size())) {
+    return RefuseCall(story ? kStoryFull : kOutsideStory);
+  }
+  story->Insert(position, text, bag);
+  return S_OK;
+}
+
+PooledBag TextService::ShareRunBag(const lum::NPropertyBagRef& bag, bool isSpecial) {
+  if (bag && bag.Get(run::kSpecial) == isSpecial) return m_document.GetBags().Share(bag);
+
+  lum::NPropertyBagRef corrected = bag ? bag : lum::NPropertyBagRef(GetDefaultRunTemplate());
+  if (isSpecial) {
+    corrected.Set(run::kSpecial, true);
+  } else {
+    corrected.Remove(run::kSpecial);
+  }
+  return m_document.GetBags().Share(corrected);
+}
+
+}  // namespace inlet::host

@@ -1,0 +1,35 @@
+// The service through which text is written into the document's stories and read back.
+#pragma once
+
+#include "host/text/bag_pool.h"
+#include "platform/host/text.h"
+
+namespace inlet::host {
+
+class Document;
+
+class TextService final : public ComObject<INTxTextStory> {
+ public:
+  explicit TextService(Document& document) : m_document(document) {}
+
+  HRESULT OpenRange(TextRange range, ComPtr<INTxParagraphCursor>& cursor) override;
+  HRESULT InsertText(Position position, WStrView text, const lum::NPropertyBagRef& bag) override;
+  HRESULT InsertSpecialChar(Position position, SpecialChar code,
+                            const lum::NPropertyBagRef& bag) override;
+  HRESULT InsertParagraphMark(Position position, const lum::NPropertyBagRef& runBag,
+                              const lum::NPropertyBagRef& paragraphBag) override;
+  HRESULT ApplyRunProperties(TextRange range, const lum::NPropertyBagRef& bag) override;
+  HRESULT SetParagraphBag(TextRange paragraph, const lum::NPropertyBagRef& bag) override;
+
+  /// Inserts a character that ends a paragraph: `kParagraphMark` or `kSectionBreak`.
+  HRESULT InsertMark(Position position, char16_t mark, const lum::NPropertyBagRef& runBag,
+                     const lum::NPropertyBagRef& paragraphBag);
+
+ private:
+  HRESULT Insert(Position position, WStrView text, PooledBag bag);
+  PooledBag ShareRunBag(const lum::NPropertyBagRef& bag, bool isSpecial);
+
+  Document& m_document;
+};
+
+}  // namespace inlet::host

@@ -1,0 +1,34 @@
+// The host's document and application, through which every other service is reached.
+#pragma once
+
+#include "platform/host/text.h"
+#include "platform/os/bstr.h"
+
+namespace inlet {
+
+struct INTxMessageService : IUnknown {
+  static constexpr uint32_t kExclamationIcon = 0x30;
+
+  virtual HRESULT Show(const Bstr& text, uint32_t flags) = 0;
+};
+
+struct INTxHostApplication : IUnknown {
+  virtual HRESULT GetMessageService(ComPtr<INTxMessageService>& service) = 0;
+};
+
+struct INTxHostDocument : IUnknown {
+  /// Gives a service, with a reference, by the id of its interface.
+  virtual HRESULT GetInterface(const GUID& iid, void** service) = 0;
+  virtual HRESULT GetApplication(ComPtr<INTxHostApplication>& application) = 0;
+};
+
+/// Null when the host does not offer the service.
+template <class Service>
+ComPtr<Service> GetService(INTxHostDocument& document) {
+  static_assert(Service::kIid != IUnknown::kIid, "declare a kIid");
+  void* service = nullptr;
+  if (Failed(document.GetInterface(Service::kIid, &service))) return nullptr;
+  return ComPtr<Service>::Adopt(static_cast<Service*>(service));
+}
+
+}  // namespace inlet
