@@ -12,7 +12,7 @@ void WriteValues(Json& json, const lum::NPropertyBagRef& bag,
                  const lum::NPropertyBagRef& under = {}) {
   json.Object([&] {
     Set::ForEach([&]<class T>(const Property<T>& property) {
-      if constexpr (requires(std::remove_pointer_t<PropertyView<T>>& v) { Write(json, v); }) {
+      if constexpr (requires(std::remove_pointer_t<PropertyView<T>> & v) { Write(json, v); }) {
         json.Member(property.name, (bag.Has(property) ? bag : under).Find(property));
       }
     });
