@@ -1,5 +1,9 @@
 #include "framework/dx_document.h"
 
+#include "formatting/styles/style_cache.h"
+#include "formatting/styles/styles_part_holder.h"
+#include "formatting/styles/toggle_handle.h"
+
 namespace inlet {
 namespace {
 
@@ -11,6 +15,14 @@ NDxDocument::NDxDocument(INTxImportTarget& target, INTxImportSite* site)
     : NOoxmlDocumentBase(target, kFormatName, site) {}
 
 NDxDocument::~NDxDocument() = default;
+
+NTxStyleCache& NDxDocument::GetStyleCache() { return GetOrMake(m_styleCache); }
+
+NTxStylesPartHolder& NDxDocument::GetStylesPartHolder() {
+  return GetOrMake(m_stylesPartHolder, *this);
+}
+
+NDxToggleHandle& NDxDocument::GetToggleHandle() { return GetOrMake(m_toggleHandle, *this); }
 
 void NDxDocument::ReadStoryPart(const wml::WmlPart& part, wml::WmlContentCallBack& callback) {
   const PartScope scope(*this, part);

@@ -6,6 +6,10 @@
 
 namespace inlet {
 
+class NDxToggleHandle;
+class NTxStyleCache;
+class NTxStylesPartHolder;
+
 class NDxDocument final : public NOoxmlDocumentBase {
  public:
   NDxDocument(INTxImportTarget& target, INTxImportSite* site);
@@ -25,6 +29,12 @@ class NDxDocument final : public NOoxmlDocumentBase {
   bool IsOwnProduct() const { return m_isOwnProduct; }
   void MarkAsOwnProduct() { m_isOwnProduct = true; }
 
+  // Members made on first use
+
+  NTxStyleCache& GetStyleCache();
+  NTxStylesPartHolder& GetStylesPartHolder();
+  NDxToggleHandle& GetToggleHandle();
+
  private:
   void SetUpImport();
   HRESULT ReadParts();
@@ -35,6 +45,10 @@ class NDxDocument final : public NOoxmlDocumentBase {
   std::optional<wml::WordMainPart> m_mainPart;
   bool m_isOwnProduct = false;
   bool m_hasDamagedStory = false;
+
+  std::unique_ptr<NTxStyleCache> m_styleCache;
+  std::unique_ptr<NTxStylesPartHolder> m_stylesPartHolder;
+  std::unique_ptr<NDxToggleHandle> m_toggleHandle;
 };
 
 }  // namespace inlet

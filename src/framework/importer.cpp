@@ -1,5 +1,6 @@
 #include "framework/importer.h"
 
+#include "formatting/styles/style_sheet_builder.h"
 #include "framework/capture_target.h"
 #include "framework/exception.h"
 #include "framework/host_story_cache.h"
@@ -45,11 +46,16 @@ NTxHostStoryCache& NTxDocumentImporter::GetHostStoryCache() {
   return GetOrMake(m_hostStoryCache, *m_hostDocument);
 }
 
+NTxStyleSheetBuilder& NTxDocumentImporter::GetStyleSheetBuilder() {
+  return GetOrMake(m_styleSheetBuilder, *this);
+}
+
 NTxWarningCollector& NTxDocumentImporter::GetWarningCollector() {
   return GetOrMake(m_warningCollector, *m_hostDocument);
 }
 
 void NTxDocumentImporter::FinishMembers() {
+  if (m_styleSheetBuilder) m_styleSheetBuilder->FinishDeferredStyles();
   EndStory();
   if (m_warningCollector) m_warningCollector->ShowImportWarnings();
 }

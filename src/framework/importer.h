@@ -16,6 +16,7 @@ namespace inlet {
 class NTxCaptureTarget;
 class NTxHostStoryCache;
 class NTxPendingParagraph;
+class NTxStyleSheetBuilder;
 class NTxWarningCollector;
 
 /// The host's side of an import; it knows no file format.
@@ -72,6 +73,7 @@ class NTxDocumentImporter {
 
   NTxCaptureTarget& GetCaptureTarget();
   NTxHostStoryCache& GetHostStoryCache();
+  NTxStyleSheetBuilder& GetStyleSheetBuilder();
   NTxWarningCollector& GetWarningCollector();
 
  protected:
@@ -97,6 +99,7 @@ class NTxDocumentImporter {
 
   std::unique_ptr<NTxCaptureTarget> m_captureTarget;
   std::unique_ptr<NTxHostStoryCache> m_hostStoryCache;
+  std::unique_ptr<NTxStyleSheetBuilder> m_styleSheetBuilder;
   std::unique_ptr<NTxWarningCollector> m_warningCollector;
 };
 

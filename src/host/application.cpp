@@ -1,12 +1,20 @@
 #include "host/application.h"
 
 #include "host/call_gate.h"
+#include "host/styles/style_sheet.h"
 
 namespace inlet::host {
 
 HRESULT Application::GetMessageService(ComPtr<INTxMessageService>& service) {
   ADMIT_CALL();
   service = this;
+  return S_OK;
+}
+
+HRESULT Application::GetDefaultStyles(ComPtr<INTxStyleSheet>& styles) {
+  ADMIT_CALL();
+  if (!m_defaultStyles) m_defaultStyles = MakeCom<StyleSheet>();
+  styles = m_defaultStyles;
   return S_OK;
 }
 

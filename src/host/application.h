@@ -6,6 +6,7 @@
 
 #include "host/plugin.h"
 #include "platform/host/document.h"
+#include "platform/host/styles.h"
 
 namespace inlet::host {
 
@@ -15,6 +16,7 @@ class Application final : public ComObject<INTxHostApplication, INTxMessageServi
       : m_plugin(plugin) {}
 
   HRESULT GetMessageService(ComPtr<INTxMessageService>& service) override;
+  HRESULT GetDefaultStyles(ComPtr<INTxStyleSheet>& styles) override;
 
   HRESULT Show(const Bstr& text, uint32_t flags) override;
 
@@ -25,6 +27,7 @@ class Application final : public ComObject<INTxHostApplication, INTxMessageServi
  private:
   Plugin m_plugin;
   std::vector<WStr> m_messages;
+  ComPtr<INTxStyleSheet> m_defaultStyles;
 };
 
 }  // namespace inlet::host

@@ -2,6 +2,7 @@
 
 #include "host/application.h"
 #include "host/call_gate.h"
+#include "host/styles/style_sheet.h"
 
 namespace inlet::host {
 
@@ -28,6 +29,11 @@ HRESULT Document::GetApplication(ComPtr<INTxHostApplication>& application) {
   ADMIT_CALL();
   application = m_application;
   return S_OK;
+}
+
+bool Document::QueryStyleZeroState() {
+  Style* const normal = Get<StyleSheet>().Find(BuiltinStyle::Normal);
+  return normal && (normal->Flags() & style_flag::kChanged) != 0;
 }
 
 Story* Document::FindStory(TextRange range) {

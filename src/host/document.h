@@ -19,6 +19,7 @@ class Document final : public ComObject<INTxHostDocument> {
 
   HRESULT GetInterface(const GUID& iid, void** service) override;
   HRESULT GetApplication(ComPtr<INTxHostApplication>& application) override;
+  bool QueryStyleZeroState() override;
 
   Application& GetOwner() const { return *m_application; }
   BagPool& GetBags() { return m_bags; }

@@ -3,6 +3,7 @@
 #include "host/document.h"
 #include "host/import/import_site.h"
 #include "host/import/insertion_service.h"
+#include "host/styles/style_sheet.h"
 #include "host/text/range_collection.h"
 #include "host/text/story_container.h"
 #include "host/text/text_service.h"
@@ -14,6 +15,7 @@ void OfferServices(Document& document) {
   document.Offer<InsertionService>();
   document.Offer<StoryCollection>();
   document.Offer<StoryContainer>();
+  document.Offer<StyleSheet>();
   document.Offer<TextService>();
 }
 

@@ -5,6 +5,7 @@
 #include "cli/format_names.h"
 #include "cli/json/bag.h"
 #include "cli/json/stories.h"
+#include "cli/json/styles.h"
 #include "host/application.h"
 #include "host/document.h"
 
@@ -23,7 +24,10 @@ void WriteCapture(Json& json, const NTxCaptureObject& capture) {
 
 }  // namespace
 
-void WriteContent(Json& json, const host::Document& document) { WriteStories(json, document); }
+void WriteContent(Json& json, const host::Document& document) {
+  WriteStories(json, document);
+  WriteStyles(json, document);
+}
 
 void PrintJson(std::ostream& out, const host::Document& document, const ImportOutcome& outcome) {
   Json json(out, document);

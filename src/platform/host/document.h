@@ -6,6 +6,8 @@
 
 namespace inlet {
 
+struct INTxStyleSheet;
+
 struct INTxMessageService : IUnknown {
   static constexpr uint32_t kExclamationIcon = 0x30;
 
@@ -14,12 +16,16 @@ struct INTxMessageService : IUnknown {
 
 struct INTxHostApplication : IUnknown {
   virtual HRESULT GetMessageService(ComPtr<INTxMessageService>& service) = 0;
+  /// The styles of a new document, not to be changed.
+  virtual HRESULT GetDefaultStyles(ComPtr<INTxStyleSheet>& styles) = 0;
 };
 
 struct INTxHostDocument : IUnknown {
   /// Gives a service, with a reference, by the id of its interface.
   virtual HRESULT GetInterface(const GUID& iid, void** service) = 0;
   virtual HRESULT GetApplication(ComPtr<INTxHostApplication>& application) = 0;
+  /// Whether the user has changed "Normal".
+  virtual bool QueryStyleZeroState() = 0;
 };
 
 /// Null when the host does not offer the service.

@@ -23,6 +23,9 @@ struct INTxDocumentProtection : IUnknown {
 
   virtual HRESULT SetImportState(ImportState state) = 0;
   virtual HRESULT AddPermissionRange(TextRange range, EditorId editor) = 0;
+  /// Whether formatting is limited to the styles that the document has and that are not locked.
+  virtual bool IsStyleRestricted() = 0;
 };
+using INTxDocumentOptions = INTxDocumentProtection;
 
 }  // namespace inlet

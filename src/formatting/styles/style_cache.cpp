@@ -1,0 +1,103 @@
+#include "formatting/styles/style_cache.h"
+
+#include <unordered_set>
+#include <vector>
+
+#include "formatting/properties/paragraph_properties.h"
+#include "formatting/properties/run_properties.h"
+#include "formatting/properties/tab_list.h"
+#include "formatting/styles/region_priority.h"
+#include "formatting/styles/style_chains.h"
+#include "formatting/tables/cell_properties.h"
+#include "formatting/tables/row_properties.h"
+#include "platform/host/properties/cell.h"
+#include "platform/host/properties/run.h"
+#include "platform/lum/wml/styles/style.h"
+
+namespace inlet {
+namespace {
+
+/// Leaves what the style passes on. A tracked change of the style is no change of what it formats,
+/// the table's borders are looked up as a whole, and a cell takes no text direction from a style.
+void KeepInheritedProperties(NTxTableStyleBagSet& set) {
+  for (lum::NPropertyBagRef* bag : {&set.rowBag, &set.cellBag, &set.paragraphBag, &set.runBag}) {
+    bag->Remove(lum::kParentBag);
+  }
+  set.runBag.Remove(run::kRevision);
+  set.paragraphBag.Remove(paragraph::kChange);
+  set.rowBag.Remove(paragraph::kChange);
+  set.rowBag.Remove(table::kBorders);
+  set.cellBag.Remove(cell::kTextDirection);
+}
+
+void MergeTableStyleBagSet(NTxTableStyleBagSet& derived, const NTxTableStyleBagSet& base) {
+  derived.rowBag = LayOver(derived.rowBag, base.rowBag);
+  derived.cellBag = LayOver(derived.cellBag, base.cellBag);
+  derived.paragraphBag = LayOver(derived.paragraphBag, base.paragraphBag);
+  derived.runBag = LayOver(derived.runBag, base.runBag);
+}
+
+void MergeTableStyleEntry(NTxTableStyleEntry& derived, const NTxTableStyleEntry& base) {
+  if (!derived.borders) derived.borders = base.borders;
+  for (size_t i = 0; i < wml::kTableRegionCount; ++i) {
+    MergeTableStyleBagSet(derived.regions[i], base.regions[i]);
+  }
+}
+
+NTxTableStyleBagSet MergeTextFormatting(const NTxTableStyleEntry& entry, CnfFlags flags) {
+  std::vector<const NTxTableStyleBagSet*> sets;
+  ForEachRegion(flags, Corners::One,
+                [&](wml::TableRegion region) { sets.push_back(&entry[region]); });
+
+  NTxTableStyleBagSet merged;
+  NTxTabList tabs;
+  for (; !sets.empty(); sets.pop_back()) {
+    const NTxTableStyleBagSet& set = *sets.back();
+    merged.paragraphBag = LayOver(set.paragraphBag, merged.paragraphBag);
+    merged.runBag = LayOver(set.runBag, merged.runBag);
+    if (set.tabs) MergeTabList(tabs, *set.tabs);
+  }
+  if (!tabs.IsEmpty()) merged.tabs = std::make_shared<NTxTabList>(std::move(tabs));
+  return merged;
+}
+
+}  // namespace
+
+void NTxStyleCache::ResolveTableStyleInheritance() {
+  for (auto& [id, entry] : m_entries) {
+    for (NTxTableStyleBagSet& set : entry.regions) KeepInheritedProperties(set);
+  }
+
+  // Each walk ends at a style that an earlier one has completed, or after going round a loop.
+  std::unordered_set<const NTxTableStyleEntry*> visited;
+  for (auto& [id, entry] : m_entries) {
+    std::vector<NTxTableStyleEntry*> chain{&entry};
+    for (auto base = m_entries.find(entry.basedOn); base != m_entries.end();
+         base = m_entries.find(base->second.basedOn)) {
+      chain.push_back(&base->second);
+      if (!visited.insert(chain.back()).second) break;
+    }
+    visited.insert(&entry);
+    for (size_t i = chain.size() - 1; i > 0; --i) MergeTableStyleEntry(*chain[i - 1], *chain[i]);
+  }
+}
+
+const NTxTableStyleEntry* NTxStyleCache::FindTableStyleEntry(WStrView id) const {
+  if (id.empty()) return nullptr;
+  const auto found = m_entries.find(id);
+  return found == m_entries.end() ? nullptr : &found->second;
+}
+
+const wml::TableBorders* NTxStyleCache::FindTableStyleBorders(WStrView id) const {
+  const NTxTableStyleEntry* entry = FindTableStyleEntry(id);
+  return entry ? entry->borders : nullptr;
+}
+
+const NTxTableStyleBagSet& NTxStyleCache::GetTextFormatting(const NTxTableStyleEntry& entry,
+                                                            CnfFlags flags) {
+  const auto [found, isNew] = m_textFormatting.try_emplace({&entry, flags});
+  if (isNew) found->second = MergeTextFormatting(entry, flags);
+  return found->second;
+}
+
+}  // namespace inlet
