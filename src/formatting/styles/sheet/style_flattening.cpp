@@ -4,9 +4,9 @@
 #include "formatting/styles/host_style.h"
 #include "formatting/styles/style_chains.h"
 #include "framework/importer.h"
-#include "platform/os/enum_map.h"
 #include "platform/host/properties/paragraph.h"
 #include "platform/host/properties/run.h"
+#include "platform/os/enum_map.h"
 
 namespace inlet {
 namespace {
