@@ -1,0 +1,105 @@
+#include <gmock/gmock.h>
+
+#include "platform/host/properties/run.h"
+#include "platform/lum/limits.h"
+#include "support/import.h"
+
+namespace inlet::test {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr const char* kChunk = R"(<w:altChunk r:id="chunk"/>)";
+
+Package WithChunk(const std::string& body, const std::string& chunk) {
+  return Package(body).File("word/chunk.bin", chunk).Link("chunk", "aFChunk", "chunk.bin");
+}
+
+TEST(ReadSequence, ACutBodyFailsInEveryClassAndKeepsWhatWasRead) {
+  const std::string xml = Root("w:document", "<w:body>" + Para("first") + Para("second"));
+  const auto package = Package().File(Package::kMainPart, xml.substr(0, xml.find("second")));
+  for (const uint32_t word :
+       {mode::kOpen, mode::kInsert, mode::kContentOnly, mode::kManagedInsert, mode::kCellInsert}) {
+    Imported doc;
+    EXPECT_EQ(doc.TryImport(package, {.mode = word}), E_FAIL);
+    EXPECT_EQ(doc.Problems(), "word/document.xml:1: the XML is cut off");
+    EXPECT_EQ(doc.MainText(), word == mode::kContentOnly ? "" : "first¶");
+  }
+}
+
+TEST(ReadSequence, WhatIsNoPackageFailsOnlyWhereItMust) {
+  const struct {
+    uint32_t mode;
+    FormatId format;
+    HRESULT result;
+  } cases[] = {{mode::kOpen, FormatId::Document, E_UNEXPECTED},
+               {mode::kCellInsert, FormatId::Document, E_UNEXPECTED},
+               {mode::kInsert, FormatId::Document, S_OK},
+               {mode::kManagedInsert, FormatId::SecondTemplate, S_OK},
+               {mode::kInsert, FormatId::SecondDocument, E_FAIL}};
+  const std::string withoutMainPart = Package().File("_rels/.rels", "<a/>").Build();
+  for (const std::string& bytes : {std::string("plain text"), withoutMainPart}) {
+    for (const auto& [word, format, result] : cases) {
+      EXPECT_EQ(Imported().TryImport(host::Source(StreamOf(bytes)), {format, word}), result);
+    }
+  }
+}
+
+TEST(ReadSequence, RefusesAMainPartOfAnotherKindAndAPositionOutsideTheText) {
+  EXPECT_EQ(Imported().TryImport(Package().File(Package::kMainPart, "<workbook/>")), E_FAIL);
+  auto doc = Import(Para("a"));
+  EXPECT_EQ(doc.TryImport(Package(Para("b")), {.mode = mode::kInsert, .position = 3}), E_FAIL);
+  EXPECT_EQ(doc.MainText(), "a¶");
+}
+
+TEST(ReadSequence, ContentOnlyCapturesTheFirstParagraphAndWritesNothing) {
+  NTxCaptureObject capture;
+  const std::string body =
+      P(R"(<w:r><w:br w:clear="left"/></w:r>)") + kChunk + P(R"(<w:r><w:br w:clear="all"/></w:r>)");
+  const auto doc = Import(WithChunk(body, Package(Para("x")).Build()),
+                          {.mode = mode::kContentOnly, .capture = &capture});
+  EXPECT_EQ(doc.MainText(), "");
+  EXPECT_TRUE(capture.paragraphBag);
+  EXPECT_EQ(capture.runBag.Find(run::kBreakClear), 1);
+}
+
+TEST(ReadSequence, SaysThatMacrosAreLeftBehind) {
+  Imported doc;
+  EXPECT_EQ(doc.TryImport(Package().File("word/v.bin", "").Link("v", "vbaProject", "v.bin")), S_OK);
+  EXPECT_EQ(doc.Problems(), "word/v.bin: macros are not imported");
+}
+
+TEST(Chunks, AreInsertedInPlaceInsideAnInsert) {
+  auto doc = Import(Para("xyz"));
+  doc.Insert(WithChunk(Para("A") + kChunk + Para("C"), Package(Para("B")).Build()), 2);
+  EXPECT_EQ(doc.MainText(), "xyA¶B¶C¶z¶");
+}
+
+TEST(Chunks, CountInARunAndAsTheLastChildOfAParagraph) {
+  const std::string body = P(R("a") + kChunk) + P(kChunk + R("b")) +
+                           P("<w:r>" + std::string(kChunk) + "</w:r>" + R("c"));
+  EXPECT_EQ(Import(WithChunk(body, Package(Para("X")).Build())).MainText(), "aX¶¶b¶X¶c¶");
+}
+
+TEST(Chunks, OfAnotherFormatAreReportedAndLeftOut) {
+  Imported doc;
+  EXPECT_EQ(doc.TryImport(WithChunk(Para("a") + kChunk + Para("b"), "<html/>")), S_OK);
+  EXPECT_EQ(doc.MainText(), "a¶b¶");
+  EXPECT_THAT(doc.Problems(), HasSubstr("left out"));
+}
+
+TEST(Chunks, NestOnlyAsDeepAsTheLimit) {
+  Package package(Para("x"));
+  for (int depth = 0; depth < lum::limits::kMaxImportNesting; ++depth) {
+    package = WithChunk(kChunk, package.Build());
+  }
+  EXPECT_EQ(Import(package).MainText(), "x¶");
+
+  Imported doc;
+  EXPECT_EQ(doc.TryImport(WithChunk(kChunk, package.Build())), E_FAIL);
+  EXPECT_THAT(doc.Problems(), HasSubstr("nested too deeply"));
+  EXPECT_EQ(Import(Para("the next import starts afresh")).Problems(), "");
+}
+
+}  // namespace
+}  // namespace inlet::test

@@ -1,0 +1,93 @@
+#include <random>
+
+#include "host/text/range_collection.h"
+#include "host/text/text_service.h"
+#include "platform/host/properties/run.h"
+#include "support/import.h"
+
+namespace inlet::test {
+namespace {
+
+/// The same edits on a story and on plain vectors must agree, whatever the chunks do.
+TEST(Story, AgreesWithANaiveModelUnderRandomEdits) {
+  struct Character {
+    char16_t code;
+    host::PooledBag bag;
+  };
+  const lum::NPropertyBagRef bags[3];
+  host::Story story(StoryKind::Comment);
+  const Position base = story.GetRange().start;
+  std::vector<Character> model;
+  std::vector<std::pair<host::TrackedRange, TextRange>> ranges;
+  std::mt19937 random(1);
+  const auto below = [&](size_t bound) { return static_cast<int32_t>(random() % bound); };
+
+  for (int step = 0; step < 3000; ++step) {
+    const auto size = static_cast<int32_t>(model.size());
+    const int32_t at = below(3) == 0 ? size : below(size + 1);
+    const TextRange span{base + at, below(std::min(size - at, 50) + 1)};
+    const host::PooledBag bag = &bags[below(3)];
+    WStr inserted;
+    switch (below(5)) {
+      case 0: story.InsertMark(span.start, kParagraphMark, bag, bag), inserted = u"\r"; break;
+      case 1: ranges.push_back({{story, span}, span}); break;
+      case 2:
+        story.Restyle(span, [&](host::PooledBag) { return bag; });
+        for (int i = 0; i < span.length; ++i) model[at + i].bag = bag;
+        break;
+      default:
+        inserted.assign(step % 500 == 0 ? 5000 : below(20), u'a' + below(26));
+        story.Insert(span.start, inserted, bag);
+    }
+    model.insert(model.begin() + at, inserted.size(), {inserted.empty() ? u' ' : inserted[0], bag});
+    for (auto& [tracked, range] : ranges) {
+      if (range.start > span.start || (range.start == span.start && range.length > 0)) {
+        range.start += inserted.size();
+      } else if (range.End() > span.start) {
+        range.length += inserted.size();
+      }
+    }
+  }
+
+  for (const auto& [tracked, range] : ranges) ASSERT_EQ(tracked.Get(), range);
+  ASSERT_EQ(story.GetRange().length, static_cast<int32_t>(model.size()));
+  Position paragraphStart = base;
+  for (Position position = base; const Character& expected : model) {
+    ASSERT_EQ(story.CharAt(position), expected.code);
+    ASSERT_EQ(&story.BagAt(position), expected.bag);
+    ASSERT_EQ(story.ParagraphAt(position).range.start, paragraphStart);
+    ++position;
+    if (expected.code != kParagraphMark) continue;
+    ASSERT_EQ(story.ParagraphAt(paragraphStart).range.End(), position);
+    paragraphStart = position;
+  }
+}
+
+TEST(Host, RefusesAndReportsAWriteOutsideEveryStory) {
+  const auto doc = Import(Para("a"));
+  auto& text = doc.Host().Get<host::TextService>();
+  for (const Position position : {-1, 3, host::Story::kSpan + 1}) {
+    EXPECT_EQ(text.InsertText(position, u"x", {}), E_INVALIDARG);
+    EXPECT_EQ(lum::TakeProblems().size(), 1u);
+  }
+  EXPECT_EQ(doc.MainText(), "a¶");
+}
+
+TEST(Host, ASubStoryTakesInTextAtItsStartUntilANewOneClaimsIt) {
+  Imported doc;
+  auto& text = doc.Host().Get<host::TextService>();
+  auto& notes = doc.Host().Get<host::StoryCollection>().Get(HostStoryId::Footnotes);
+  const Position start = doc.Host().GetStory(StoryKind::Footnote).GetRange().start;
+  ComPtr<INTxHostRange> created;
+  text.InsertParagraphMark(start, {}, {});
+  notes.CreateRange({start, 1}, created);
+
+  doc.Insert(Package(Para("a")), start);
+  EXPECT_EQ(doc.Text(notes.GetRanges()[0]->Get()), "a¶¶");
+  notes.CreateRange({start, 2}, created);
+  EXPECT_EQ(doc.Text(notes.GetRanges()[0]->Get()), "a¶");
+  EXPECT_EQ(doc.Text(notes.GetRanges()[1]->Get()), "¶");
+}
+
+}  // namespace
+}  // namespace inlet::test
