@@ -3,6 +3,7 @@
 #include "host/application.h"
 #include "host/call_gate.h"
 #include "host/styles/style_sheet.h"
+#include "host/theme/theme.h"
 
 namespace inlet::host {
 
@@ -34,6 +35,22 @@ HRESULT Document::GetApplication(ComPtr<INTxHostApplication>& application) {
 bool Document::QueryStyleZeroState() {
   Style* const normal = Get<StyleSheet>().Find(BuiltinStyle::Normal);
   return normal && (normal->Flags() & style_flag::kChanged) != 0;
+}
+
+HRESULT Document::GetDrawingDocument(ComPtr<INTxHostDrawingDocument>& drawingDocument) {
+  ADMIT_CALL();
+  drawingDocument = &Get<Theme>();
+  return S_OK;
+}
+
+HRESULT Document::GetThemeObject(ComPtr<INTxHostTheme>& theme) {
+  ADMIT_CALL();
+  theme = &Get<Theme>();
+  return S_OK;
+}
+
+drawing::SchemeColorMapping* Document::GetSchemeColorMapping() {
+  return &Get<Theme>().GetMapping();
 }
 
 Story* Document::FindStory(TextRange range) {

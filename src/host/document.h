@@ -20,6 +20,9 @@ class Document final : public ComObject<INTxHostDocument> {
   HRESULT GetInterface(const GUID& iid, void** service) override;
   HRESULT GetApplication(ComPtr<INTxHostApplication>& application) override;
   bool QueryStyleZeroState() override;
+  HRESULT GetDrawingDocument(ComPtr<INTxHostDrawingDocument>& drawingDocument) override;
+  HRESULT GetThemeObject(ComPtr<INTxHostTheme>& theme) override;
+  drawing::SchemeColorMapping* GetSchemeColorMapping() override;
 
   Application& GetOwner() const { return *m_application; }
   BagPool& GetBags() { return m_bags; }

@@ -7,6 +7,7 @@
 #include "host/text/range_collection.h"
 #include "host/text/story_container.h"
 #include "host/text/text_service.h"
+#include "host/theme/theme.h"
 
 namespace inlet::host {
 
@@ -17,6 +18,7 @@ void OfferServices(Document& document) {
   document.Offer<StoryContainer>();
   document.Offer<StyleSheet>();
   document.Offer<TextService>();
+  document.Offer<Theme>();
 }
 
 }  // namespace inlet::host

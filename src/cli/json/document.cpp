@@ -6,6 +6,7 @@
 #include "cli/json/bag.h"
 #include "cli/json/stories.h"
 #include "cli/json/styles.h"
+#include "cli/json/theme.h"
 #include "host/application.h"
 #include "host/document.h"
 
@@ -27,6 +28,7 @@ void WriteCapture(Json& json, const NTxCaptureObject& capture) {
 void WriteContent(Json& json, const host::Document& document) {
   WriteStories(json, document);
   WriteStyles(json, document);
+  WriteTheme(json, document);
 }
 
 void PrintJson(std::ostream& out, const host::Document& document, const ImportOutcome& outcome) {

@@ -6,6 +6,11 @@
 
 namespace inlet {
 
+namespace drawing {
+class SchemeColorMapping;
+}
+struct INTxHostDrawingDocument;
+struct INTxHostTheme;
 struct INTxStyleSheet;
 
 struct INTxMessageService : IUnknown {
@@ -26,6 +31,11 @@ struct INTxHostDocument : IUnknown {
   virtual HRESULT GetApplication(ComPtr<INTxHostApplication>& application) = 0;
   /// Whether the user has changed "Normal".
   virtual bool QueryStyleZeroState() = 0;
+
+  virtual HRESULT GetDrawingDocument(ComPtr<INTxHostDrawingDocument>& drawingDocument) = 0;
+  virtual HRESULT GetThemeObject(ComPtr<INTxHostTheme>& theme) = 0;
+  /// The document's own, to be changed in place.
+  virtual drawing::SchemeColorMapping* GetSchemeColorMapping() = 0;
 };
 
 /// Null when the host does not offer the service.
