@@ -17,7 +17,7 @@ static void Write(Json& json, const AdjArgument& argument) {
 
 static void Write(Json& json, const Guide& guide) {
   json.Object([&] {
-    json.Member("name", guide.name);
+    json.Member("name", std::string_view(guide.name));
     json.Member("operator", guide.operation);
     json.Member("arguments", std::span<const AdjArgument>(guide.arguments));
   });
