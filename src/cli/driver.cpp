@@ -7,6 +7,7 @@
 #include "cli/json/document.h"
 #include "cli/json/values.h"
 #include "cli/options.h"
+#include "cli/terminal/interaction.h"
 #include "cli/text_printer.h"
 #include "host/application.h"
 #include "host/document.h"
@@ -34,18 +35,21 @@ class Driver {
       : m_options(options),
         m_out(out),
         m_err(err),
-        m_document(MakeCom<host::Document>(MakeCom<host::Application>())) {}
+        m_document(MakeCom<host::Document>(MakeCom<host::Application>())),
+        m_interaction(options, *m_document, err) {}
 
   ExitStatus Run() {
     ImportOutcome outcome;
     if (!m_options.into.empty()) outcome = Load({.file = m_options.into});
     if (Succeeded(outcome.result)) outcome = Load(m_options);
+    if (outcome.result == kCancelled) return ExitStatus::Cancelled;
 
     for (const WStr& message : m_document->GetOwner().GetMessages()) {
       Say(m_options.file + ": " + ToUtf8(message));
     }
     Print(outcome);
     if (!m_out.flush()) Say("cannot write the output");
+    if (outcome.result == E_ACCESSDENIED) return ExitStatus::NoPassword;
     return Succeeded(outcome.result) && m_out ? ExitStatus::Imported : ExitStatus::NotImported;
   }
 
@@ -54,7 +58,8 @@ class Driver {
     ImportOutcome outcome;
     if ((options.mode & mode::kClassMask) == mode::kContentOnly) outcome.capture = &m_capture;
     if (const auto source = OpenSource(options.file, options.sourceKind)) {
-      outcome.result = DetectAndImport(*source, options, outcome.format);
+      outcome.result = m_interaction.Attend(
+          options.file, [&] { return DetectAndImport(*source, options, outcome.format); });
     } else {
       outcome.result = lum::ReportProblem({"", "cannot open the file", E_UNEXPECTED});
     }
@@ -113,6 +118,7 @@ class Driver {
   std::ostream& m_out;
   std::ostream& m_err;
   ComPtr<host::Document> m_document;
+  Interaction m_interaction;
   NTxCaptureObject m_capture;
 };
 

@@ -8,7 +8,8 @@ namespace {
 constexpr const char* kDescription =
     "Imports a word-processing package into the reference host and prints its main text.";
 
-constexpr const char* kExitStatuses = "Exit status: 0 imported, 1 not imported, 2 usage.";
+constexpr const char* kExitStatuses =
+    "Exit status: 0 imported, 1 not imported, 2 usage, 3 password missing or wrong, 130 cancelled.";
 
 void AddOutputOptions(CLI::App& app, Options& options) {
   CLI::Option_group* group = app.add_option_group("Output");
@@ -43,6 +44,15 @@ void AddHostOptions(CLI::App& app, Options& options) {
   group->add_option("--at", options.position, "Position to insert at (default: the end)")
       ->needs(into)
       ->check(CLI::NonNegativeNumber.description(""));
+  group->add_flag_function(
+      "--threaded,!--direct", [&](int64_t count) { options.isThreaded = count > 0; },
+      "Read on a worker thread, with progress and Ctrl-C (default: at a terminal)");
+  group
+      ->add_option("--password-file", options.passwordFile,
+                   "Its first line opens a protected document; - is standard input (default: ask "
+                   "at a terminal)")
+      ->type_name("F")
+      ->check((CLI::ExistingPath | CLI::IsMember({"-"})).description(""));
 }
 
 }  // namespace

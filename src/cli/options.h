@@ -9,7 +9,7 @@
 
 namespace inlet::cli {
 
-enum class ExitStatus { Imported = 0, NotImported = 1, Usage = 2 };
+enum class ExitStatus { Imported = 0, NotImported = 1, Usage = 2, NoPassword = 3, Cancelled = 130 };
 
 enum class Output { Text, Json, Nothing, Format };
 
@@ -21,6 +21,8 @@ struct Options {
   uint32_t mode = mode::kOpen;
   std::string into;  // the document that is opened first
   Position position = kNoPosition;
+  std::optional<bool> isThreaded;  // when absent, only at a terminal
+  std::string passwordFile;
 };
 
 /// Gives an exit status instead when there is nothing more to do: help was shown, or a usage error.

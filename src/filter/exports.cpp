@@ -1,34 +1,11 @@
 // The five functions that a host calls: the plug-in's only visible symbols.
 
-#include <exception>
-
 #include "filter/document_import.h"
 #include "filter/format_detection.h"
-#include "platform/lum/problems.h"
+#include "framework/guarded.h"
 
 namespace inlet {
 namespace {
-
-HRESULT ReportFailure(const char* reason, HRESULT result) noexcept {
-  try {
-    lum::ReportProblem({"", reason, result});
-  } catch (...) {
-    // Without memory for the reason, the result has to do.
-  }
-  return result;
-}
-
-/// Runs the body of an export; any exception becomes `failure`.
-template <class Body>
-HRESULT Guarded(HRESULT failure, Body body) noexcept {
-  try {
-    return body();
-  } catch (const std::exception& error) {
-    return ReportFailure(error.what(), failure);
-  } catch (...) {
-    return ReportFailure("unknown exception", failure);
-  }
-}
 
 HRESULT Import(FormatId format, INTxImportSite* site, const NTxImportSource& source,
                INTxImportTarget& target) {

@@ -1,6 +1,7 @@
 #include "filter/package_opener.h"
 
 #include "filter/package_cache.h"
+#include "platform/lum/crypto/encrypted_package.h"
 #include "platform/lum/problems.h"
 #include "platform/os/enum_map.h"
 #include "platform/os/storage.h"
@@ -35,10 +36,19 @@ OpenedPackage OpenPackageFromStream(IStream& stream, FormatId format) {
   return Opened(WordProcessDocument::Open(stream, GetPackageOpenMode(format)));
 }
 
-OpenedPackage OpenPackageFromPath(WStrView path, FormatId format,
-                                  [[maybe_unused]] INTxImportSite* site) {
+OpenedPackage OpenEncryptedPackage(IStorage& storage, FormatId format, INTxImportSite* site) {
+  if (!lum::IsEncryptOoxml(storage)) return Refuse("a compound file, not a package");
+  const ComPtr<IStream> plain = CreateMemoryStream();
+  const HRESULT result = lum::DecryptStorage_OOXML(storage, site, *plain);
+  if (Failed(result)) return {nullptr, result};
+  return OpenPackageFromStream(*plain, format);
+}
+
+OpenedPackage OpenPackageFromPath(WStrView path, FormatId format, INTxImportSite* site) {
   ComPtr<IStorage> storage;
-  if (Succeeded(StgOpenStorage(path, storage))) return Refuse("a compound file, not a package");
+  const HRESULT result = StgOpenStorage(path, storage);
+  if (Succeeded(result)) return OpenEncryptedPackage(*storage, format, site);
+  if (result == STG_E_DOCFILECORRUPT) return Refuse("a damaged compound file");
   return Opened(WordProcessDocument::Open(path, GetPackageOpenMode(format)));
 }
 

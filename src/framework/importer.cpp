@@ -4,6 +4,7 @@
 #include "framework/capture_target.h"
 #include "framework/exception.h"
 #include "framework/host_story_cache.h"
+#include "framework/threading/threaded_import.h"
 #include "framework/warning_collector.h"
 
 namespace inlet {
@@ -19,7 +20,10 @@ NTxDocumentImporter::NTxDocumentImporter(INTxImportTarget& target, WStrView form
 NTxDocumentImporter::~NTxDocumentImporter() = default;
 
 HRESULT NTxDocumentImporter::RunImport(const NTxImportSource& source, FormatId format) {
-  return Import(source, format);
+  const auto import = [&] { return Import(source, format); };
+  const uint32_t flags = m_hostDocument->GetImportFlags();
+  if (!(flags & import_flag::kThreaded) || source.kind != SourceKind::Path) return import();
+  return RunThreadedImport(import, m_breakIo, m_site, GetWaitUi(*m_hostDocument, flags));
 }
 
 HRESULT NTxDocumentImporter::Import(const NTxImportSource&, FormatId) { return E_NOTIMPL; }

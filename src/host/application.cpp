@@ -18,6 +18,12 @@ HRESULT Application::GetDefaultStyles(ComPtr<INTxStyleSheet>& styles) {
   return S_OK;
 }
 
+HRESULT Application::GetWaitOwner(ComPtr<INTxWaitIndicator>& indicator) {
+  ADMIT_CALL();
+  indicator = m_waitOwner;
+  return S_OK;
+}
+
 HRESULT Application::Show(const Bstr& text, uint32_t flags) {
   ADMIT_CALL();
   if (flags != kExclamationIcon) return RefuseCall("a message has an unknown icon");

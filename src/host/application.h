@@ -6,6 +6,7 @@
 
 #include "host/plugin.h"
 #include "platform/host/document.h"
+#include "platform/host/progress.h"
 #include "platform/host/styles.h"
 
 namespace inlet::host {
@@ -16,9 +17,12 @@ class Application final : public ComObject<INTxHostApplication, INTxMessageServi
       : m_plugin(plugin) {}
 
   HRESULT GetMessageService(ComPtr<INTxMessageService>& service) override;
+  HRESULT GetWaitOwner(ComPtr<INTxWaitIndicator>& indicator) override;
   HRESULT GetDefaultStyles(ComPtr<INTxStyleSheet>& styles) override;
 
   HRESULT Show(const Bstr& text, uint32_t flags) override;
+
+  void SetWaitOwner(ComPtr<INTxWaitIndicator> indicator) { m_waitOwner = std::move(indicator); }
 
   const Plugin& GetPlugin() const { return m_plugin; }
   /// What has been shown to the user, oldest first.
@@ -26,6 +30,7 @@ class Application final : public ComObject<INTxHostApplication, INTxMessageServi
 
  private:
   Plugin m_plugin;
+  ComPtr<INTxWaitIndicator> m_waitOwner;
   std::vector<WStr> m_messages;
   ComPtr<INTxStyleSheet> m_defaultStyles;
 };

@@ -53,6 +53,12 @@ drawing::SchemeColorMapping* Document::GetSchemeColorMapping() {
   return &Get<Theme>().GetMapping();
 }
 
+HRESULT Document::GetWaitTitle(WStr& title) {
+  ADMIT_CALL();
+  title = m_waitTitle;
+  return S_OK;
+}
+
 Story* Document::FindStory(TextRange range) {
   if (range.start < 0 || range.length < 0) return nullptr;
   Story& story = m_stories[range.start / Story::kSpan];

@@ -19,6 +19,11 @@ class Document final : public ComObject<INTxHostDocument> {
 
   HRESULT GetInterface(const GUID& iid, void** service) override;
   HRESULT GetApplication(ComPtr<INTxHostApplication>& application) override;
+  uint32_t GetImportFlags() override { return m_importFlags; }
+  HRESULT GetWaitTitle(WStr& title) override;
+
+  void SetImportFlags(uint32_t flags) { m_importFlags = flags; }
+  void SetWaitTitle(WStr title) { m_waitTitle = std::move(title); }
   bool QueryStyleZeroState() override;
   HRESULT GetDrawingDocument(ComPtr<INTxHostDrawingDocument>& drawingDocument) override;
   HRESULT GetThemeObject(ComPtr<INTxHostTheme>& theme) override;
@@ -51,6 +56,8 @@ class Document final : public ComObject<INTxHostDocument> {
 
  private:
   ComPtr<Application> m_application;
+  uint32_t m_importFlags = 0;
+  WStr m_waitTitle;
   BagPool m_bags;
   std::deque<Story> m_stories;
   std::vector<ComPtr<IUnknown>> m_services;

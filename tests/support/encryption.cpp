@@ -125,4 +125,8 @@ EncryptedStreams Encrypt(ByteView plain, WStrView password, Scheme scheme) {
   return {};
 }
 
+string EncryptedFile(const Package& package, WStrView password, Scheme scheme) {
+  return AsString(ToCompoundFile(*Encrypt(AsBytes(package.Build()), password, scheme).ToStorage()));
+}
+
 }  // namespace inlet::test

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "support/package.h"
 #include "support/storage.h"
 
 namespace inlet::test {
@@ -20,5 +21,9 @@ struct EncryptedStreams {
 };
 
 EncryptedStreams Encrypt(ByteView plain, WStrView password, Scheme scheme);
+
+/// The bytes of a protected document.
+std::string EncryptedFile(const Package& package, WStrView password,
+                          Scheme scheme = Scheme::AgileSha512Aes256);
 
 }  // namespace inlet::test

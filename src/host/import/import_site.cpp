@@ -15,6 +15,23 @@ HRESULT ImportSite::GetProperty(SiteProperty id, int32_t subId, VARIANT& value) 
   return kept ? S_OK : E_FAIL;
 }
 
+HRESULT ImportSite::AttachBreakIO(IBreakIO* breakIo) {
+  ADMIT_CALL();
+  m_breakIo = breakIo;
+  return S_OK;
+}
+
+HRESULT ImportSite::Notify(uintptr_t first, uintptr_t second, uintptr_t third) {
+  ADMIT_CALL();
+  m_notifications.push_back({first, second, third});
+  return S_OK;
+}
+
+HRESULT ImportSite::RequestPassword(Password& password) {
+  ADMIT_CALL();
+  return m_passwordSource ? m_passwordSource(password) : S_FALSE;
+}
+
 const VARIANT* ImportSite::Find(SiteProperty id, int32_t subId) const {
   const auto found = m_properties.find({id, subId});
   return found == m_properties.end() ? nullptr : &found->second;

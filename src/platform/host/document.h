@@ -13,6 +13,17 @@ struct INTxHostDrawingDocument;
 struct INTxHostTheme;
 struct INTxStyleSheet;
 
+struct INTxWaitIndicator;
+
+namespace import_flag {
+
+/// Only Escape cancels a threaded import; without this any key or button does.
+inline constexpr uint32_t kEscapeCancels = 0x2;
+/// A file is read on a worker thread, while the calling thread leaves the document alone.
+inline constexpr uint32_t kThreaded = 0x10000000;
+
+}  // namespace import_flag
+
 struct INTxMessageService : IUnknown {
   static constexpr uint32_t kExclamationIcon = 0x30;
 
@@ -21,6 +32,8 @@ struct INTxMessageService : IUnknown {
 
 struct INTxHostApplication : IUnknown {
   virtual HRESULT GetMessageService(ComPtr<INTxMessageService>& service) = 0;
+  /// Null when the host shows nothing while it waits.
+  virtual HRESULT GetWaitOwner(ComPtr<INTxWaitIndicator>& indicator) = 0;
   /// The styles of a new document, not to be changed.
   virtual HRESULT GetDefaultStyles(ComPtr<INTxStyleSheet>& styles) = 0;
 };
@@ -29,6 +42,8 @@ struct INTxHostDocument : IUnknown {
   /// Gives a service, with a reference, by the id of its interface.
   virtual HRESULT GetInterface(const GUID& iid, void** service) = 0;
   virtual HRESULT GetApplication(ComPtr<INTxHostApplication>& application) = 0;
+  virtual uint32_t GetImportFlags() = 0;
+  virtual HRESULT GetWaitTitle(WStr& title) = 0;
   /// Whether the user has changed "Normal".
   virtual bool QueryStyleZeroState() = 0;
 

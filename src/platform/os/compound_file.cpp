@@ -58,31 +58,50 @@ class DamageLog {
   bool m_isClean = true;
 };
 
-bool HasStandardSectors(ByteView file) {
-  constexpr size_t kSectorShiftOffset = 0x1E;
-  constexpr uint16_t kSmallShift = 9;
-  constexpr uint16_t kLargeShift = 12;
-  ByteReader header(file);
-  header.Take(kSectorShiftOffset);
-  const auto shift = header.Read<uint16_t>();
-  return shift == kSmallShift || shift == kLargeShift;
+/// The part of a directory entry that makes the tree.
+struct EntryLinks {
+  static constexpr size_t kEntrySize = 128;
+  static constexpr size_t kOffset = 0x40;
+  static constexpr uint32_t kNoEntry = UINT32_MAX;
+  enum class Type : uint8_t { Storage = 1, Stream = 2, Root = 5 };
+
+  uint16_t nameSize;
+  Type type;
+  uint8_t colour;
+  uint32_t left, right, child;
+};
+
+/// Zeros past the end of the file.
+template <class T>
+T ReadAt(ByteView file, uint64_t offset) {
+  ByteReader reader(file);
+  reader.Take(offset);
+  return reader.Read<T>();
+}
+
+/// The library would load, and then leak, entries that stand beside the root.
+bool HasSoleRoot(ByteView file) {
+  constexpr size_t kSectorShiftOffset = 0x1E, kDirectorySectorOffset = 0x30;
+  constexpr uint16_t kSmallShift = 9, kLargeShift = 12;
+  const auto shift = ReadAt<uint16_t>(file, kSectorShiftOffset);
+  if (shift != kSmallShift && shift != kLargeShift) return false;
+  const uint64_t sector = ReadAt<uint32_t>(file, kDirectorySectorOffset);
+  const auto root = ReadAt<EntryLinks>(file, ((sector + 1) << shift) + EntryLinks::kOffset);
+  return root.left == EntryLinks::kNoEntry && root.right == EntryLinks::kNoEntry;
 }
 
 /// An upper bound that needs no sector chain: it counts whatever lies where a directory entry could
 /// and looks like one that links to another. Other data hardly ever does.
 size_t CountLinkedEntries(ByteView file) {
-  constexpr size_t kEntrySize = 128;
-  constexpr size_t kTypeOffset = 0x42;
-  constexpr uint8_t kStorageType = 1, kStreamType = 2, kRootType = 5;
-  const auto isLink = [&](uint32_t index) { return index > 0 && index < file.size() / kEntrySize; };
+  using enum EntryLinks::Type;
+  const size_t slotCount = file.size() / EntryLinks::kEntrySize;
+  const auto isLink = [&](uint32_t index) { return index > 0 && index < slotCount; };
 
   size_t count = 0;
-  for (ByteReader slots(file); slots.Rest().size() >= kEntrySize;) {
-    ByteReader entry(slots.Take(kEntrySize).subspan(kTypeOffset));
-    const auto [type, colour] = entry.Read<std::array<uint8_t, 2>>();
-    const auto links = entry.Read<std::array<uint32_t, 3>>();
-    count += (type == kStorageType || type == kStreamType || type == kRootType) &&
-             std::ranges::any_of(links, isLink);
+  for (size_t at = EntryLinks::kOffset; at < file.size(); at += EntryLinks::kEntrySize) {
+    const auto entry = ReadAt<EntryLinks>(file, at);
+    count += (entry.type == Storage || entry.type == Stream || entry.type == Root) &&
+             (isLink(entry.left) || isLink(entry.right) || isLink(entry.child));
   }
   return count;
 }
@@ -167,7 +186,7 @@ HRESULT LoadCompoundFile(IStream& file, IStorage& root) {
     return STG_E_INVALIDHEADER;
   }
   if (const HRESULT result = ReadWholeStream(file, bytes); Failed(result)) return result;
-  if (!HasStandardSectors(bytes) || CountLinkedEntries(bytes) > kMaxLinkedEntries) {
+  if (!HasSoleRoot(bytes) || CountLinkedEntries(bytes) > kMaxLinkedEntries) {
     return STG_E_DOCFILECORRUPT;
   }
 
