@@ -214,7 +214,8 @@ TEST_F(ThreadedImport, TheWorkerHasLinksToFilesMade) {
   EXPECT_EQ(GetStream(*content, u"\3ObjInfo"), (Bytes{0, 0, 3, 0, 1, 0}));
   const Bytes saved = GetStream(*icon, u"\1Ole");
   const ByteView exactPath = AsBytes(path);
-  EXPECT_NE(std::search(saved.begin(), saved.end(), exactPath.begin(), exactPath.end()), saved.end());
+  EXPECT_NE(std::search(saved.begin(), saved.end(), exactPath.begin(), exactPath.end()),
+            saved.end());
 
   GUID classId;
   std::vector<StorageElement> elements;
