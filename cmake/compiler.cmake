@@ -22,9 +22,12 @@ if(MOLD)
 endif()
 
 add_compile_options(
-  -Wall -Wextra -Wshadow -Woverloaded-virtual -Wimplicit-fallthrough -Werror
+  -Wall -Wextra -Woverloaded-virtual -Wimplicit-fallthrough -Werror
   -Wno-missing-field-initializers -fno-semantic-interposition -fno-plt
+  $<IF:$<CXX_COMPILER_ID:GNU>,-Wshadow=local,-Wshadow>
   $<$<CONFIG:Debug>:-D_GLIBCXX_ASSERTIONS>)
+# GCC 12 takes every moved std::variant and std::optional for uninitialised.
+add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
 add_link_options(LINKER:--as-needed)
 
 if(INLET_SANITIZERS)
