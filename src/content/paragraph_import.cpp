@@ -1,11 +1,10 @@
 #include "content/paragraph_import.h"
 
+#include "content/direct_formatting.h"
 #include "content/part_stream.h"
 #include "content/run_import.h"
 #include "framework/dx_document.h"
 #include "framework/pending_paragraph.h"
-#include "platform/host/properties/paragraph.h"
-#include "platform/host/properties/run.h"
 #include "platform/lum/wml/paragraph.h"
 #include "platform/lum/wml/run.h"
 
@@ -26,13 +25,13 @@ void ImportParagraphPartStream(NDxDocument& document, const wml::WmlContents& ch
 
 void ImportParagraph(NDxDocument& document, wml::WmlParagraph& source) {
   NTxPendingParagraph paragraph;
-  paragraph.bag = lum::NPropertyBagRef(GetDefaultParagraphTemplate());
-  lum::NPropertyBagRef markRunBag(GetDefaultRunTemplate());
+  ParagraphBags bags = ImportParagraphProperties(document, source.properties.get());
+  paragraph.bag = std::move(bags.paragraph);
 
   ImportParagraphChildren(document, source.contents, paragraph);
   ImportParagraphPartStream(document, source.contents, paragraph);
 
-  if (!document.GetImportMode().IsModeClass02()) paragraph.AddParagraphEnd(std::move(markRunBag));
+  if (!document.GetImportMode().IsModeClass02()) paragraph.AddParagraphEnd(std::move(bags.mark));
   document.WriteParagraph(paragraph);
 }
 

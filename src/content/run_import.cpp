@@ -1,6 +1,8 @@
 #include "content/run_import.h"
 
+#include "content/direct_formatting.h"
 #include "content/part_stream.h"
+#include "formatting/fonts/font_registry.h"
 #include "framework/dx_document.h"
 #include "framework/pending_paragraph.h"
 #include "platform/host/properties/run.h"
@@ -47,6 +49,12 @@ void ImportPositionalTab(const wml::PositionalTab& source, NTxRunList& runList) 
                                                             static_cast<int32_t>(source.leader)});
 }
 
+void ImportSymbol(NDxDocument& document, const wml::Symbol& source, NTxRunList& runList) {
+  if (!source.font || !source.character) return;
+  const int32_t font = document.GetFontRegistry().GetFontIndexByName(ToUtf8(*source.font));
+  runList.Add(RunItemKind::Symbol, SymbolItem{font, *source.character});
+}
+
 void ImportRunPartStream(NDxDocument& document, const wml::RunPartStream& source,
                          NTxRunList& runList) {
   if (auto content = ReadRelatedPartToStream(document, source.relationshipId)) {
@@ -66,6 +74,7 @@ void ImportRunInnerContent(NDxDocument& document, wml::RunContentItem& item, NTx
     case RunContentKind::PositionalTab:
       ImportPositionalTab(item.As<wml::PositionalTab>(), runList);
       break;
+    case RunContentKind::Symbol: ImportSymbol(document, item.As<wml::Symbol>(), runList); break;
     case RunContentKind::PartStream:
       ImportRunPartStream(document, item.As<wml::RunPartStream>(), runList);
       break;
@@ -78,6 +87,7 @@ void ImportRunInnerContent(NDxDocument& document, wml::RunContentItem& item, NTx
 
 void ImportRun(NDxDocument& document, wml::Run& run, NTxPendingParagraph& paragraph) {
   NTxRunList& runList = paragraph.AddRunList();
+  runList.bag = ImportRunProperties(document, paragraph.bag, run.properties.get());
   for (const auto& item : run.contents) {
     if (document.IsCancelled()) return;
     ImportRunInnerContent(document, *item, runList);

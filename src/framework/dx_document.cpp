@@ -1,5 +1,6 @@
 #include "framework/dx_document.h"
 
+#include "formatting/lists/numbering_importer.h"
 #include "formatting/styles/style_cache.h"
 #include "formatting/styles/styles_part_holder.h"
 #include "formatting/styles/toggle_handle.h"
@@ -15,6 +16,10 @@ NDxDocument::NDxDocument(INTxImportTarget& target, INTxImportSite* site)
     : NOoxmlDocumentBase(target, kFormatName, site) {}
 
 NDxDocument::~NDxDocument() = default;
+
+NTxNumberingImporter& NDxDocument::GetNumberingImporter() {
+  return GetOrMake(m_numberingImporter, *this);
+}
 
 NTxStyleCache& NDxDocument::GetStyleCache() { return GetOrMake(m_styleCache); }
 

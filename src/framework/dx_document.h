@@ -7,6 +7,7 @@
 namespace inlet {
 
 class NDxToggleHandle;
+class NTxNumberingImporter;
 class NTxStyleCache;
 class NTxStylesPartHolder;
 
@@ -31,6 +32,7 @@ class NDxDocument final : public NOoxmlDocumentBase {
 
   // Members made on first use
 
+  NTxNumberingImporter& GetNumberingImporter();
   NTxStyleCache& GetStyleCache();
   NTxStylesPartHolder& GetStylesPartHolder();
   NDxToggleHandle& GetToggleHandle();
@@ -46,6 +48,7 @@ class NDxDocument final : public NOoxmlDocumentBase {
   bool m_isOwnProduct = false;
   bool m_hasDamagedStory = false;
 
+  std::unique_ptr<NTxNumberingImporter> m_numberingImporter;
   std::unique_ptr<NTxStyleCache> m_styleCache;
   std::unique_ptr<NTxStylesPartHolder> m_stylesPartHolder;
   std::unique_ptr<NDxToggleHandle> m_toggleHandle;

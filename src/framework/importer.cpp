@@ -1,5 +1,6 @@
 #include "framework/importer.h"
 
+#include "formatting/fonts/font_registry.h"
 #include "formatting/styles/style_sheet_builder.h"
 #include "framework/capture_target.h"
 #include "framework/exception.h"
@@ -45,6 +46,8 @@ void NTxDocumentImporter::ReportCharProgress(uint64_t count) {
 NTxCaptureTarget& NTxDocumentImporter::GetCaptureTarget() {
   return GetOrMake(m_captureTarget, *this);
 }
+
+NTxFontRegistry& NTxDocumentImporter::GetFontRegistry() { return GetOrMake(m_fontRegistry, *this); }
 
 NTxHostStoryCache& NTxDocumentImporter::GetHostStoryCache() {
   return GetOrMake(m_hostStoryCache, *m_hostDocument);

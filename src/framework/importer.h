@@ -14,6 +14,7 @@
 namespace inlet {
 
 class NTxCaptureTarget;
+class NTxFontRegistry;
 class NTxHostStoryCache;
 class NTxPendingParagraph;
 class NTxStyleSheetBuilder;
@@ -72,6 +73,7 @@ class NTxDocumentImporter {
   // Members made on first use
 
   NTxCaptureTarget& GetCaptureTarget();
+  NTxFontRegistry& GetFontRegistry();
   NTxHostStoryCache& GetHostStoryCache();
   NTxStyleSheetBuilder& GetStyleSheetBuilder();
   NTxWarningCollector& GetWarningCollector();
@@ -98,6 +100,7 @@ class NTxDocumentImporter {
   std::vector<std::unique_ptr<NTxStoryContext>> m_stories;
 
   std::unique_ptr<NTxCaptureTarget> m_captureTarget;
+  std::unique_ptr<NTxFontRegistry> m_fontRegistry;
   std::unique_ptr<NTxHostStoryCache> m_hostStoryCache;
   std::unique_ptr<NTxStyleSheetBuilder> m_styleSheetBuilder;
   std::unique_ptr<NTxWarningCollector> m_warningCollector;

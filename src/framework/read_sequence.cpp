@@ -3,6 +3,7 @@
 #include "content/body_callback.h"
 #include "customization/customization_steps.h"
 #include "filter/package_opener.h"
+#include "formatting/fonts/font_table_import.h"
 #include "framework/dx_document.h"
 
 namespace inlet {
@@ -39,6 +40,7 @@ void NDxDocument::SetUpImport() {
 
 HRESULT NDxDocument::ReadParts() {
   AdvanceProgressStage(0);
+  ReadFontTableStep(*this);
   ImportVbaProject(*this);
 
   if (const HRESULT result = ReadBody(); Failed(result)) return result;
@@ -51,6 +53,7 @@ HRESULT NDxDocument::ReadParts() {
 
 HRESULT NDxDocument::ReadContentOnly() {
   MarkAsOwnProduct();
+  ReadFontTableStep(*this);
   return ReadBody();
 }
 

@@ -1,8 +1,10 @@
 // The table of a document's services.
 
 #include "host/document.h"
+#include "host/font_table.h"
 #include "host/import/import_site.h"
 #include "host/import/insertion_service.h"
+#include "host/lists.h"
 #include "host/styles/style_sheet.h"
 #include "host/text/range_collection.h"
 #include "host/text/story_container.h"
@@ -12,8 +14,10 @@
 namespace inlet::host {
 
 void OfferServices(Document& document) {
+  document.Offer<FontTable>();
   document.Offer<ImportSite>();
   document.Offer<InsertionService>();
+  document.Offer<ListService>();
   document.Offer<StoryCollection>();
   document.Offer<StoryContainer>();
   document.Offer<StyleSheet>();

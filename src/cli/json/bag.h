@@ -1,6 +1,7 @@
 // Writes a property bag by the names of its property set.
 #pragma once
 
+#include "cli/json/lists.h"
 #include "cli/json/values.h"
 #include "values/property_bag.h"
 

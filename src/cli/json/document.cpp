@@ -4,6 +4,8 @@
 
 #include "cli/format_names.h"
 #include "cli/json/bag.h"
+#include "cli/json/fonts.h"
+#include "cli/json/lists.h"
 #include "cli/json/stories.h"
 #include "cli/json/styles.h"
 #include "cli/json/theme.h"
@@ -29,6 +31,8 @@ void WriteContent(Json& json, const host::Document& document) {
   WriteStories(json, document);
   WriteStyles(json, document);
   WriteTheme(json, document);
+  WriteLists(json, document);
+  WriteFonts(json, document);
 }
 
 void PrintJson(std::ostream& out, const host::Document& document, const ImportOutcome& outcome) {

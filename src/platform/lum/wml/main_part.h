@@ -5,11 +5,15 @@
 
 namespace inlet::wml {
 
+struct WmlFontTablePart;
+struct WmlNumberingPart;
 struct WmlStylesPart;
 
 struct WordMainPart : WmlPart {
   static constexpr std::string_view kRelationship = "officeDocument";
 
+  std::optional<WmlFontTablePart> GetFontTablePart() const;
+  std::optional<WmlNumberingPart> GetNumberingPart() const;
   std::optional<WmlStylesPart> GetStylesPart() const;
 };
 

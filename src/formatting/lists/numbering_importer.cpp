@@ -1,0 +1,149 @@
+#include "formatting/lists/numbering_importer.h"
+
+#include <algorithm>
+
+#include "formatting/lists/list_level.h"
+#include "formatting/styles/effective_value.h"
+#include "formatting/styles/styles_part_holder.h"
+#include "framework/dx_document.h"
+#include "framework/exception.h"
+#include "platform/host/properties/paragraph.h"
+#include "platform/lum/wml/main_part.h"
+#include "platform/os/scope_exit.h"
+
+namespace inlet {
+namespace {
+
+/// The numbering id that takes a paragraph out of every list.
+constexpr int32_t kNoNumbering = 0;
+
+/// For each level the last definition of it, or null.
+template <class Definition>
+using ByLevel = std::array<const Definition*, kListLevelCount>;
+
+int32_t RequireAbstractNumId(std::optional<int32_t> id) {
+  if (!id) throw tu_exception(E_FAIL, "a numbering has no w:abstractNumId");
+  return *id;
+}
+
+ByLevel<wml::LevelOverride> SortOverrides(const wml::Num& num) {
+  ByLevel<wml::LevelOverride> overrides{};
+  for (const wml::LevelOverride& candidate : num.overrides) {
+    const int32_t level = candidate.index.value_or(0);
+    if ((candidate.index || candidate.start) && IsListLevel(level)) overrides[level] = &candidate;
+  }
+  return overrides;
+}
+
+}  // namespace
+
+NTxNumberingImporter::NTxNumberingImporter(NDxDocument& document)
+    : m_document(document), m_service(GetService<INTxListService>(document.GetHostDocument())) {}
+
+void NTxNumberingImporter::ApplyNumbering(const wml::NumPr& source, bool isParagraph,
+                                          lum::NPropertyBagRef& bag) {
+  if (!std::exchange(m_isRead, true)) ReadNumbering();
+  if (source.numId) SetParagraphList(*source.numId, bag);
+  if (source.level) {
+    bag.Set(paragraph::kListLevel, *source.level);
+  } else if (isParagraph && bag.Has(paragraph::kList) &&
+             !GetEffectivePropertyValue(m_document, bag, paragraph::kListLevel)) {
+    bag.Set(paragraph::kListLevel, 0);
+  }
+}
+
+void NTxNumberingImporter::ReadNumbering() {
+  const auto part = m_document.GetMainPart().GetNumberingPart();
+  if (!part) return;
+  part->Read(m_numbering);
+
+  std::unordered_map<int32_t, const wml::AbstractNum*> abstracts;
+  for (const wml::AbstractNum& abstract : m_numbering.abstractNums) {
+    if (m_document.IsCancelled()) return;
+    abstracts.try_emplace(RequireAbstractNumId(abstract.id), &abstract);
+  }
+  for (const wml::Num& num : m_numbering.nums) {
+    if (m_document.IsCancelled()) return;
+    const wml::AbstractNum* abstract = abstracts[RequireAbstractNumId(num.abstractNumId)];
+    if (num.id) m_entries.try_emplace(*num.id, Entry{&num, abstract});
+  }
+}
+
+void NTxNumberingImporter::SetParagraphList(int32_t numId, lum::NPropertyBagRef& bag) {
+  if (numId == kNoNumbering) return bag.Set(paragraph::kList, nullptr);
+  const auto found = m_entries.find(numId);
+  if (found == m_entries.end() || !m_service) return;
+  Entry& entry = found->second;
+
+  // The properties of a level can name a list in turn, and so on for the length of the file.
+  if (!entry.isConverted && !m_isConverting) {
+    m_isConverting = true;
+    const ScopeExit reset([this] { m_isConverting = false; });
+    entry.isConverted = true;
+    entry.list = ConvertNumbering(entry);
+  }
+  if (entry.list) bag.Set(paragraph::kList, entry.list);
+}
+
+INTxHostList* NTxNumberingImporter::ConvertNumbering(const Entry& entry) {
+  INTxHostList*& base = m_abstractLists[entry.abstract];
+  if (!base) base = CreateAbstractList(entry.abstract);
+  return base ? DeriveNumList(*base, *entry.num) : nullptr;
+}
+
+INTxHostList* NTxNumberingImporter::CreateAbstractList(const wml::AbstractNum* abstract) {
+  const WStrView name = abstract ? WStrView(abstract->name) : WStrView();
+  const int32_t nsid =
+      abstract && abstract->nsid ? static_cast<int32_t>(*abstract->nsid) : INTxListService::kNoId;
+  ComPtr<INTxHostList> list;
+  if (Failed(m_service->CreateList(name, nsid, list)) || !list) return nullptr;
+  if (abstract) ConvertAbstractLevels(FollowNumStyleLink(*abstract), *list);
+  return list.Get();
+}
+
+void NTxNumberingImporter::ConvertAbstractLevels(const wml::AbstractNum& abstract,
+                                                 INTxHostList& list) {
+  ByLevel<wml::Level> levels{};
+  int32_t count = 0;
+  for (const wml::Level& level : abstract.levels) {
+    if (!IsListLevel(level.index)) continue;
+    levels[level.index] = &level;
+    count = std::max(count, level.index + 1);
+  }
+  for (int32_t i = 0; i < count && !m_document.IsCancelled(); ++i) {
+    const auto record = levels[i] ? ConvertListLevel(m_document, *levels[i]) : NTxListLevelRecord();
+    list.SetLevels(i, {&record, 1});
+  }
+}
+
+const wml::AbstractNum& NTxNumberingImporter::FollowNumStyleLink(const wml::AbstractNum& abstract) {
+  if (abstract.numStyleLink.empty()) return abstract;
+  const auto* style = m_document.GetStylesPartHolder().FindStyleById(abstract.numStyleLink);
+  if (!style || !style->paragraph) return abstract;
+  const wml::NumPr* numbering = style->paragraph->numbering.get();
+  if (!numbering || !numbering->numId) return abstract;
+  const auto found = m_entries.find(*numbering->numId);
+  return found != m_entries.end() && found->second.abstract ? *found->second.abstract : abstract;
+}
+
+/// Without overrides, the base itself.
+INTxHostList* NTxNumberingImporter::DeriveNumList(INTxHostList& base, const wml::Num& num) {
+  const ByLevel<wml::LevelOverride> overrides = SortOverrides(num);
+  if (overrides == ByLevel<wml::LevelOverride>{}) return &base;
+
+  const NTxImportMode& mode = m_document.GetImportMode();
+  const bool keepsId = mode.IsModeClass01Or04() || mode.IsModeClass02();
+  ComPtr<INTxHostList> list;
+  if (Failed(m_service->DeriveList(base, keepsId ? *num.id : INTxListService::kNoId, list)) ||
+      !list) {
+    return nullptr;
+  }
+  for (int32_t i = 0; i < kListLevelCount && !m_document.IsCancelled(); ++i) {
+    if (!overrides[i]) continue;
+    const NTxListLevelRecord record = ConvertLevelOverride(m_document, *overrides[i]);
+    list->SetLevels(i, {&record, 1});
+  }
+  return list.Get();
+}
+
+}  // namespace inlet

@@ -1,0 +1,46 @@
+// Makes a host list of each numbering of the document when a paragraph or a style first names it.
+#pragma once
+
+#include <unordered_map>
+
+#include "platform/host/lists.h"
+#include "platform/lum/wml/numbering/numbering.h"
+
+namespace inlet {
+
+class NDxDocument;
+
+class NTxNumberingImporter {
+ public:
+  explicit NTxNumberingImporter(NDxDocument& document);
+
+  /// Sets the list and the level that `source` gives. A paragraph, unlike a style, also gets level
+  /// 0 where nothing gives it one. Throws `tu_exception` for a numbering without abstract id.
+  void ApplyNumbering(const wml::NumPr& source, bool isParagraph, lum::NPropertyBagRef& bag);
+
+ private:
+  struct Entry {
+    const wml::Num* num;
+    const wml::AbstractNum* abstract;  // null when the document does not have it
+    bool isConverted = false;
+    INTxHostList* list = nullptr;
+  };
+
+  void ReadNumbering();
+  void SetParagraphList(int32_t numId, lum::NPropertyBagRef& bag);
+  INTxHostList* ConvertNumbering(const Entry& entry);
+  INTxHostList* CreateAbstractList(const wml::AbstractNum* abstract);
+  void ConvertAbstractLevels(const wml::AbstractNum& abstract, INTxHostList& list);
+  const wml::AbstractNum& FollowNumStyleLink(const wml::AbstractNum& abstract);
+  INTxHostList* DeriveNumList(INTxHostList& base, const wml::Num& num);
+
+  NDxDocument& m_document;
+  ComPtr<INTxListService> m_service;
+  bool m_isRead = false;
+  bool m_isConverting = false;
+  wml::Numbering m_numbering;
+  std::unordered_map<int32_t, Entry> m_entries;  // by numbering id
+  std::unordered_map<const wml::AbstractNum*, INTxHostList*> m_abstractLists;
+};
+
+}  // namespace inlet
