@@ -3,7 +3,6 @@
 #include "cli/json/bag.h"
 #include "host/document.h"
 #include "host/lists.h"
-#include "platform/host/numbering_revision.h"
 #include "platform/os/scope_exit.h"
 
 namespace inlet::cli {

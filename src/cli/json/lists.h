@@ -2,11 +2,7 @@
 #pragma once
 
 #include "cli/json/json.h"
-
-namespace inlet {
-struct INTxHostList;
-class TxAutoNumRM;
-}  // namespace inlet
+#include "platform/host/numbering_revision.h"
 
 namespace inlet::cli {
 

@@ -9,6 +9,7 @@
 #include "framework/exception.h"
 #include "platform/host/properties/paragraph.h"
 #include "platform/lum/wml/main_part.h"
+#include "platform/lum/wml/styles/style.h"
 #include "platform/os/scope_exit.h"
 
 namespace inlet {
@@ -119,8 +120,8 @@ void NTxNumberingImporter::ConvertAbstractLevels(const wml::AbstractNum& abstrac
 const wml::AbstractNum& NTxNumberingImporter::FollowNumStyleLink(const wml::AbstractNum& abstract) {
   if (abstract.numStyleLink.empty()) return abstract;
   const auto* style = m_document.GetStylesPartHolder().FindStyleById(abstract.numStyleLink);
-  if (!style || !style->paragraph) return abstract;
-  const wml::NumPr* numbering = style->paragraph->numbering.get();
+  if (!style || !style->formatting.paragraph) return abstract;
+  const wml::NumPr* numbering = style->formatting.paragraph->numbering.get();
   if (!numbering || !numbering->numId) return abstract;
   const auto found = m_entries.find(*numbering->numId);
   return found != m_entries.end() && found->second.abstract ? *found->second.abstract : abstract;

@@ -82,7 +82,7 @@ TEST(EmbeddedFonts, AreFreedOfTheirObfuscation) {
   constexpr std::string_view kKey = "{00112233-4455-6677-8899-AABBCCDDEEFF}";
   Bytes expected(33);
   for (size_t i = 0; i < 32; ++i) expected[i] = 0xFF - 0x11 * (i % 16);
-  EXPECT_EQ(Embed(std::string(33, '\0'), kKey), std::vector{expected});
+  EXPECT_EQ(Embed(std::string(33, '\0'), kKey), std::vector<Bytes>{expected});
   EXPECT_EQ(Embed(std::string(31, '\0'), kKey), std::vector<Bytes>{Bytes(31)});
   EXPECT_TRUE(Embed("", kKey).empty());
   EXPECT_TRUE(Embed(std::string(32, '\0'), "no key").empty());
