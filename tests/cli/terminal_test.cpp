@@ -68,7 +68,7 @@ TEST(ProgressBar, AppearsAtTheFirstTickAndLeavesTheLineEmpty) {
   };
   bar->SetText(WaitValue::Title, u"a\x1B.docx");
   bar->SetValue(WaitValue::Total, 0x40000000);
-  bar->SetValue(WaitValue::Position, 0x10000000);
+  bar->SetValue(WaitValue::Done, 0x10000000);
   EXPECT_EQ(show(WaitPhase::Start), "");
   EXPECT_EQ(show(WaitPhase::Tick),
             "\r\x1B[Ka.docx [#######-----------------------] 25%  Ctrl-C cancels");

@@ -22,7 +22,7 @@ std::unique_lock<std::mutex> ProgressBar::Hide() {
 
 HRESULT ProgressBar::SetValue(WaitValue what, uint32_t value) {
   if (what == WaitValue::Phase) m_phase = static_cast<WaitPhase>(value);
-  if (what == WaitValue::Position) m_position = value;
+  if (what == WaitValue::Done) m_position = value;
   if (what == WaitValue::Total) m_total = std::max(value, 1U);
   return S_OK;
 }

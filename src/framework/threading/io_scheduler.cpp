@@ -47,7 +47,7 @@ void NIOScheduler::Show(WaitPhase phase, uint64_t position) const {
   INTxWaitIndicator& indicator = *m_ui.indicator;
   PrepareWaitUi(indicator);
   Set(indicator, WaitValue::Phase, phase);
-  Set(indicator, WaitValue::Position, position);
+  Set(indicator, WaitValue::Done, position);
   Set(indicator, WaitValue::Total, m_progress.total.load());
   if (phase == WaitPhase::Start) indicator.SetText(WaitValue::Title, m_ui.title);
   indicator.Commit();

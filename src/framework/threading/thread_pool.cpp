@@ -109,7 +109,7 @@ NTxThreadPool::Wake NTxThreadPool::WaitOnce(Timeout timeout, WakeMask mask) {
   } else {
     m_liveEvents.erase(m_liveEvents.begin() + static_cast<ptrdiff_t>(index));
   }
-  return Wake::Event;
+  return Wake::Signal;
 }
 
 bool NTxThreadPool::WaitWithoutProgress(InputFilter& filter, Timeout timeout) {

@@ -35,7 +35,7 @@ class NTxThreadPool {
     std::optional<ParkedThread> thread;
   };
 
-  enum class Wake { Event, Input, TimeUp };
+  enum class Wake { Signal, Input, TimeUp };
 
   bool AreThreadsDone() const { return m_liveEvents.size() == 1; }
   Wake WaitOnce(Timeout timeout, WakeMask mask);

@@ -57,7 +57,7 @@ struct INTxIoProgressSite : IUnknown {
   virtual HRESULT Notify(uintptr_t first, uintptr_t second, uintptr_t third) = 0;
 };
 
-enum class WaitValue { Total = 0, Position = 1, Title = 2, Phase = 3, Caption = 5 };
+enum class WaitValue { Total = 0, Done = 1, Title = 2, Phase = 3, Caption = 5 };
 
 enum class WaitPhase { Start = 1, Finish = 2, Tick = 3 };
 enum class WaitCaption { EscapeCancels = 5, Opening = 6 };
