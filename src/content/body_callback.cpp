@@ -1,7 +1,10 @@
 #include "content/body_callback.h"
 
 #include "content/common_content.h"
+#include "drawing/drawing_importer.h"
+#include "formatting/properties/color.h"
 #include "framework/dx_document.h"
+#include "platform/lum/wml/drawing/drawing_items.h"
 
 namespace inlet {
 namespace {
@@ -9,6 +12,13 @@ namespace {
 class _NDxBody final : public NDxCommonContent {
  public:
   using NDxCommonContent::NDxCommonContent;
+
+  HRESULT AddBackGround(const wml::WmlBackground& background) override {
+    if (const auto color = ConvertColorAttributes(background.color, AutoColor::Background)) {
+      m_document.GetDrawingImporter().ImportBackground(*color);
+    }
+    return m_document.CancelResult();
+  }
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "content/run_import.h"
 #include "framework/dx_document.h"
 #include "framework/pending_paragraph.h"
+#include "platform/lum/wml/drawing/drawing_items.h"
 #include "platform/lum/wml/paragraph.h"
 #include "platform/lum/wml/run.h"
 
@@ -40,6 +41,9 @@ void ImportParagraphChild(NDxDocument& document, wml::WmlContentItem& child,
   using enum wml::ContentKind;
   switch (child.kind) {
     case Run: ImportRun(document, child.As<wml::Run>(), paragraph); break;
+    case Drawing:
+      paragraph.AddRunList().AddDrawing(child.As<wml::ParagraphDrawing>().drawing.get());
+      break;
     default: break;
   }
 }

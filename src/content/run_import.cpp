@@ -4,8 +4,10 @@
 #include "content/part_stream.h"
 #include "formatting/fonts/font_registry.h"
 #include "framework/dx_document.h"
+#include "framework/markup_compatibility.h"
 #include "framework/pending_paragraph.h"
 #include "platform/host/properties/run.h"
+#include "platform/lum/wml/drawing/drawing_items.h"
 #include "platform/lum/wml/run.h"
 #include "platform/os/enum_map.h"
 
@@ -19,6 +21,8 @@ constexpr EnumMap<RunContentKind, RunItemKind> kItemsWithoutData{
     {RunContentKind::CarriageReturn, RunItemKind::CarriageReturn},
     {RunContentKind::FootnoteRefMark, RunItemKind::FootnoteRefMark},
     {RunContentKind::EndnoteRefMark, RunItemKind::EndnoteRefMark},
+    {RunContentKind::VmlPicture, RunItemKind::VmlObject},
+    {RunContentKind::EmbeddedObject, RunItemKind::VmlObject},
     {RunContentKind::PageNumber, RunItemKind::NullChar},
     {RunContentKind::NoBreakHyphen, RunItemKind::NoBreakHyphen},
     {RunContentKind::SoftHyphen, RunItemKind::SoftHyphen}};
@@ -62,6 +66,14 @@ void ImportRunPartStream(NDxDocument& document, const wml::RunPartStream& source
   }
 }
 
+const wml::RunInnerContents& ChooseContents(const NDxDocument& document,
+                                            const wml::RunAlternateContent& source) {
+  for (const auto& choice : source.choices) {
+    if (IsUnderstoodNamespacePrefix(document, choice.requiredPrefixes)) return choice.contents;
+  }
+  return source.fallback;
+}
+
 void ImportRunInnerContent(NDxDocument& document, wml::RunContentItem& item, NTxRunList& runList) {
   switch (item.kind) {
     case RunContentKind::Text:
@@ -75,6 +87,14 @@ void ImportRunInnerContent(NDxDocument& document, wml::RunContentItem& item, NTx
       ImportPositionalTab(item.As<wml::PositionalTab>(), runList);
       break;
     case RunContentKind::Symbol: ImportSymbol(document, item.As<wml::Symbol>(), runList); break;
+    case RunContentKind::Drawing:
+      runList.AddDrawing(item.As<wml::RunDrawing>().drawing.get());
+      break;
+    case RunContentKind::AlternateContent:
+      for (const auto& chosen : ChooseContents(document, item.As<wml::RunAlternateContent>())) {
+        ImportRunInnerContent(document, *chosen, runList);
+      }
+      break;
     case RunContentKind::PartStream:
       ImportRunPartStream(document, item.As<wml::RunPartStream>(), runList);
       break;

@@ -1,16 +1,32 @@
 #include "framework/capture_target.h"
 
+#include "drawing/drawing_importer.h"
+#include "drawing/host_shapes.h"
 #include "framework/importer.h"
 #include "framework/pending_paragraph.h"
 
 namespace inlet {
 
 NTxCaptureTarget::NTxCaptureTarget(NTxDocumentImporter& importer)
-    : m_capture(importer.GetImportTarget().GetCaptureObject()) {}
+    : m_importer(importer), m_capture(importer.GetImportTarget().GetCaptureObject()) {}
 
 void NTxCaptureTarget::CaptureParagraph(NTxPendingParagraph& paragraph) {
   if (std::exchange(m_hasSeenParagraph, true) || !m_capture) return;
-  if (!m_capture->shapeTarget) CaptureParagraphBags(paragraph);
+  if (!m_capture->shapeTarget) return CaptureParagraphBags(paragraph);
+
+  const NTxRunList* first = paragraph.RunListAt(0);
+  if (!first || first->items.empty() || first->items.front().kind != RunItemKind::Drawing) return;
+  RegisterDmlShapeTree(*m_capture->shapeTarget,
+                       *std::get<const wml::WmlDrawing*>(first->items.front().payload));
+}
+
+void NTxCaptureTarget::RegisterDmlShapeTree(INTxHostShape& shape, const wml::WmlDrawing& drawing) {
+  if (const drawing::AbstractShape& group = shape.GetDrawingShape(); group.isGroup()) {
+    for (drawing::AbstractShape* child : group.children()) {
+      RegisterDmlShapeTree(GetHostInterface(*child), drawing);
+    }
+  }
+  m_importer.GetDrawingImporter().ImportGraphicShapeAt(shape, drawing);
 }
 
 void NTxCaptureTarget::CaptureParagraphBags(NTxPendingParagraph& paragraph) {

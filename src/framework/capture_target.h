@@ -6,6 +6,10 @@
 
 namespace inlet {
 
+namespace wml {
+struct WmlDrawing;
+}
+
 class NTxDocumentImporter;
 class NTxPendingParagraph;
 
@@ -18,7 +22,10 @@ class NTxCaptureTarget {
 
  private:
   void CaptureParagraphBags(NTxPendingParagraph& paragraph);
+  /// Gives the drawing's formatting to each shape of a tree, children before their group.
+  void RegisterDmlShapeTree(INTxHostShape& shape, const wml::WmlDrawing& drawing);
 
+  NTxDocumentImporter& m_importer;
   NTxCaptureObject* m_capture;
   bool m_hasSeenParagraph = false;
 };

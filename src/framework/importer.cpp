@@ -1,5 +1,6 @@
 #include "framework/importer.h"
 
+#include "drawing/drawing_importer.h"
 #include "formatting/fonts/font_registry.h"
 #include "formatting/styles/style_sheet_builder.h"
 #include "framework/capture_target.h"
@@ -48,6 +49,10 @@ NTxCaptureTarget& NTxDocumentImporter::GetCaptureTarget() {
 }
 
 NTxFontRegistry& NTxDocumentImporter::GetFontRegistry() { return GetOrMake(m_fontRegistry, *this); }
+
+NTxDrawingImporter& NTxDocumentImporter::GetDrawingImporter() {
+  return GetOrMake(m_drawingImporter, *this, GetDrawingCallback());
+}
 
 NTxHostStoryCache& NTxDocumentImporter::GetHostStoryCache() {
   return GetOrMake(m_hostStoryCache, *m_hostDocument);

@@ -13,8 +13,10 @@
 
 namespace inlet {
 
+struct INTxDrawingCallBack;
 class NTxCaptureTarget;
 class NTxFontRegistry;
+class NTxDrawingImporter;
 class NTxHostStoryCache;
 class NTxPendingParagraph;
 class NTxStyleSheetBuilder;
@@ -70,10 +72,14 @@ class NTxDocumentImporter {
   /// Has the host insert another document at the current position of the main story.
   void InsertContentStream(IStream& content);
 
+  /// Resolves what a drawing refers to in its file.
+  virtual INTxDrawingCallBack& GetDrawingCallback() = 0;
+
   // Members made on first use
 
   NTxCaptureTarget& GetCaptureTarget();
   NTxFontRegistry& GetFontRegistry();
+  NTxDrawingImporter& GetDrawingImporter();
   NTxHostStoryCache& GetHostStoryCache();
   NTxStyleSheetBuilder& GetStyleSheetBuilder();
   NTxWarningCollector& GetWarningCollector();
@@ -101,6 +107,7 @@ class NTxDocumentImporter {
 
   std::unique_ptr<NTxCaptureTarget> m_captureTarget;
   std::unique_ptr<NTxFontRegistry> m_fontRegistry;
+  std::unique_ptr<NTxDrawingImporter> m_drawingImporter;
   std::unique_ptr<NTxHostStoryCache> m_hostStoryCache;
   std::unique_ptr<NTxStyleSheetBuilder> m_styleSheetBuilder;
   std::unique_ptr<NTxWarningCollector> m_warningCollector;

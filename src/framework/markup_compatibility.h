@@ -7,7 +7,8 @@ namespace inlet {
 
 class NDxDocument;
 
-/// Whether the import understands the namespace that the current part binds to a prefix.
-bool IsUnderstoodNamespacePrefix(const NDxDocument& document, std::string_view prefix);
+/// Whether the import understands the namespaces that the current part binds to the prefixes of a
+/// Requires attribute.
+bool IsUnderstoodNamespacePrefix(const NDxDocument& document, std::string_view prefixes);
 
 }  // namespace inlet

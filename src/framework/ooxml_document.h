@@ -1,6 +1,8 @@
 // The importer of any one OOXML package: it knows which part is being read.
 #pragma once
 
+#include "drawing/drawing_callback.h"
+#include "drawing/drawing_helper.h"
 #include "framework/importer.h"
 #include "platform/lum/package/part.h"
 
@@ -22,8 +24,13 @@ class NOoxmlDocumentBase : public NTxDocumentImporter {
     if (!m_parts.empty()) m_parts.pop_back();
   }
 
+  INTxDrawingCallBack& GetDrawingCallback() override { return m_drawingCallback; }
+  drawing::INDrawingHelper& GetDrawingHelper() { return m_drawingHelper; }
+
  private:
   NTxPartStack m_parts;
+  NOoxmlDrawingCallback m_drawingCallback{*this};
+  NOoxmlDrawingHelper m_drawingHelper{*this};
 };
 
 /// Makes a part the current one for a scope.

@@ -2,6 +2,7 @@
 
 #include "content/body_callback.h"
 #include "customization/customization_steps.h"
+#include "drawing/drawing_importer.h"
 #include "filter/package_opener.h"
 #include "formatting/fonts/font_table_import.h"
 #include "framework/dx_document.h"
@@ -34,6 +35,7 @@ HRESULT NDxDocument::Import(const NTxImportSource& source, FormatId format) {
 }
 
 void NDxDocument::SetUpImport() {
+  GetDrawingImporter().SeedShapeIdFromHost();
   if (GetImportMode().IsModeClass02()) return;
   BeginMainStory();
 }
@@ -66,6 +68,7 @@ void NDxDocument::FinishImport() {
   if (!GetImportMode().IsModeClass02()) {
     FinishMembers();
   }
+  GetDrawingImporter().FinishDrawings(NTxDrawingImporter::Scope::Document);
 }
 
 }  // namespace inlet

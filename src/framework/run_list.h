@@ -9,6 +9,10 @@
 
 namespace inlet {
 
+namespace wml {
+struct WmlDrawing;
+}
+
 enum class RunItemKind {
   CarriageReturn,
   Tab,
@@ -53,10 +57,11 @@ struct PositionalTabItem {
 
 struct NTxRunItem {
   /// A plain pointer is to a model that outlives the paragraph's write.
-  using Payload = std::variant<std::monostate,     //
-                               WStr,               //
-                               SymbolItem,         //
-                               PositionalTabItem,  //
+  using Payload = std::variant<std::monostate,          //
+                               WStr,                    //
+                               const wml::WmlDrawing*,  //
+                               SymbolItem,              //
+                               PositionalTabItem,       //
                                ComPtr<IStream>>;
 
   RunItemKind kind;
@@ -68,6 +73,9 @@ struct NTxRunList {
     items.push_back({kind, std::move(payload)});
   }
   void AddText(WStr text) { Add(RunItemKind::Text, std::move(text)); }
+  void AddDrawing(const wml::WmlDrawing* drawing) {
+    if (drawing) Add(RunItemKind::Drawing, drawing);
+  }
 
   /// The run's bag, made if the list has none yet.
   lum::NPropertyBagRef& EditBag();

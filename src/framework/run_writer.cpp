@@ -1,5 +1,7 @@
 #include "framework/run_writer.h"
 
+#include "drawing/drawing_importer.h"
+#include "drawing/unbuilt_content.h"
 #include "framework/importer.h"
 #include "framework/run_list.h"
 #include "platform/host/properties/run.h"
@@ -49,6 +51,11 @@ void WriteRunItem(NTxDocumentImporter& importer, NTxStoryContext& story, NTxRunI
     case RunItemKind::PositionalTab:
       WritePositionalTab(story, std::get<PositionalTabItem>(item.payload), runList.EditBag());
       break;
+    case RunItemKind::Drawing:
+      importer.GetDrawingImporter().ImportDrawing(*std::get<const wml::WmlDrawing*>(item.payload),
+                                                  story, runList.bag);
+      break;
+    case RunItemKind::VmlObject: SkipVmlPicture(importer); break;
     case RunItemKind::ContentStream:
       importer.InsertContentStream(*std::get<ComPtr<IStream>>(item.payload));
       break;

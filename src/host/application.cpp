@@ -24,6 +24,25 @@ HRESULT Application::GetWaitOwner(ComPtr<INTxWaitIndicator>& indicator) {
   return S_OK;
 }
 
+HRESULT Application::GetServiceRegistry(ComPtr<INTxHostServiceRegistry>& registry) {
+  ADMIT_CALL();
+  registry = this;
+  return S_OK;
+}
+
+HRESULT Application::GetAutoApplication(ComPtr<INTxAutoApplication>& automation) {
+  ADMIT_CALL();
+  automation = m_userOptions;
+  return S_OK;
+}
+
+HRESULT Application::GetService(ServiceKind kind, const GUID& iid, ComPtr<IUnknown>& service) {
+  ADMIT_CALL();
+  if (kind != ServiceKind::Drawing || iid != INTxHostDrawingService::kIid) return E_NOINTERFACE;
+  service = m_drawingService->Unknown();
+  return S_OK;
+}
+
 HRESULT Application::Show(const Bstr& text, uint32_t flags) {
   ADMIT_CALL();
   if (flags != kExclamationIcon) return RefuseCall("a message has an unknown icon");

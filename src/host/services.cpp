@@ -1,6 +1,7 @@
 // The table of a document's services.
 
 #include "host/document.h"
+#include "host/drawing/drawing_layer.h"
 #include "host/font_table.h"
 #include "host/import/import_site.h"
 #include "host/import/insertion_service.h"
@@ -15,6 +16,7 @@ namespace inlet::host {
 
 void OfferServices(Document& document) {
   document.Offer<FontTable>();
+  document.Offer<DrawingLayer>();
   document.Offer<ImportSite>();
   document.Offer<InsertionService>();
   document.Offer<ListService>();

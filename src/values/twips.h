@@ -1,4 +1,4 @@
-// From the EMU of DrawingML to the twips of the host's layouts.
+// Between the EMU of DrawingML and the twips of the host's layouts.
 #pragma once
 
 #include <cmath>
@@ -18,5 +18,7 @@ template <class Number>
 int32_t EmuToTwips(Number emu) {
   return Saturate<int32_t>(emu / kEmuPerTwip);
 }
+
+inline double TwipsToEmu(double twips) { return twips * kEmuPerTwip; }
 
 }  // namespace inlet

@@ -6,6 +6,7 @@
 #include "cli/json/bag.h"
 #include "cli/json/fonts.h"
 #include "cli/json/lists.h"
+#include "cli/json/shapes.h"
 #include "cli/json/stories.h"
 #include "cli/json/styles.h"
 #include "cli/json/theme.h"
@@ -30,6 +31,7 @@ void WriteCapture(Json& json, const NTxCaptureObject& capture) {
 void WriteContent(Json& json, const host::Document& document) {
   WriteStories(json, document);
   WriteStyles(json, document);
+  WriteShapes(json, document);
   WriteTheme(json, document);
   WriteLists(json, document);
   WriteFonts(json, document);

@@ -1,6 +1,8 @@
 #include "host/import/insertion_service.h"
 
 #include "host/call_gate.h"
+#include "host/drawing/layout.h"
+#include "host/drawing/shape.h"
 #include "host/import/import.h"
 #include "platform/lum/problems.h"
 
@@ -24,6 +26,11 @@ HRESULT InsertionService::InsertContentStream(Position position, IStream& conten
   }
   return Import(m_document, Source(ComPtr<IStream>(&content)),
                 {.mode = mode::kInsert, .position = position});
+}
+
+bool InsertionService::IsSpecialShape(INTxHostShape& shape) {
+  const Layout* layout = static_cast<Shape&>(shape).GetLayout();
+  return layout && layout->Find(LayoutProperty::WrapType) != static_cast<int32_t>(WrapMode::Inline);
 }
 
 }  // namespace inlet::host

@@ -13,6 +13,8 @@ class InsertionService final : public ComObject<INTxInsertionService> {
 
   /// This host has no other filter: anything but a package is reported and left out.
   HRESULT InsertContentStream(Position position, IStream& content) override;
+  /// The shapes that stand in the text and float.
+  bool IsSpecialShape(INTxHostShape& shape) override;
 
  private:
   Document& m_document;

@@ -22,4 +22,10 @@ HRESULT Range::SetProperties(const lum::NPropertyBagRef& bag) {
   return S_OK;
 }
 
+HRESULT Range::SetShape(INTxShapeLayout& layout) {
+  ADMIT_CALL();
+  m_shape = &layout;
+  return S_OK;
+}
+
 }  // namespace inlet::host

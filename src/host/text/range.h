@@ -13,6 +13,7 @@ class Range final : public ComObject<INTxHostRange> {
   HRESULT GetRange(TextRange& range) override;
   HRESULT GetProperties(lum::NPropertyBagRef& bag) override;
   HRESULT SetProperties(const lum::NPropertyBagRef& bag) override;
+  HRESULT SetShape(INTxShapeLayout& layout) override;
 
   TextRange Get() const { return m_extent.Get(); }
   const Story& GetStory() const { return m_extent.GetStory(); }
@@ -23,6 +24,7 @@ class Range final : public ComObject<INTxHostRange> {
 
   TrackedRange m_extent;
   lum::NPropertyBagRef m_bag;
+  INTxShapeLayout* m_shape = nullptr;  // the drawing layer owns it
 };
 
 }  // namespace inlet::host

@@ -69,6 +69,11 @@ HRESULT RangeCollection::IndexOfRange(INTxHostRange& range, int32_t& index) {
   return found ? S_OK : E_INVALIDARG;
 }
 
+INTxShapeLayout* RangeCollection::FindAnchor(Position position) {
+  const auto at = std::ranges::lower_bound(m_ranges, OrderOf({position, 1}), {}, OrderOfMember);
+  return at != m_ranges.end() && (*at)->Get().start == position ? (*at)->m_shape : nullptr;
+}
+
 std::optional<size_t> RangeCollection::FindIndex(const INTxHostRange& range) const {
   const auto order = OrderOf(static_cast<const Range&>(range).Get());
   auto at = std::ranges::lower_bound(m_ranges, order, {}, OrderOfMember);

@@ -19,6 +19,7 @@ class RangeCollection final : public ComObject<INTxHostStory> {
   int32_t Count() override { return static_cast<int32_t>(m_ranges.size()); }
   HRESULT GetAt(int32_t index, ComPtr<INTxHostRange>& range) override;
   HRESULT IndexOfRange(INTxHostRange& range, int32_t& index) override;
+  INTxShapeLayout* FindAnchor(Position position) override;
 
   const std::vector<ComPtr<Range>>& GetRanges() const { return m_ranges; }
   std::optional<size_t> FindIndex(const INTxHostRange& range) const;

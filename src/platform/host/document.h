@@ -6,6 +6,7 @@
 
 namespace inlet {
 
+struct INTxAutoApplication;
 namespace drawing {
 class SchemeColorMapping;
 }
@@ -30,7 +31,15 @@ struct INTxMessageService : IUnknown {
   virtual HRESULT Show(const Bstr& text, uint32_t flags) = 0;
 };
 
+enum class ServiceKind { Drawing = 3 };
+
+struct INTxHostServiceRegistry : IUnknown {
+  virtual HRESULT GetService(ServiceKind kind, const GUID& iid, ComPtr<IUnknown>& service) = 0;
+};
+
 struct INTxHostApplication : IUnknown {
+  virtual HRESULT GetServiceRegistry(ComPtr<INTxHostServiceRegistry>& registry) = 0;
+  virtual HRESULT GetAutoApplication(ComPtr<INTxAutoApplication>& automation) = 0;
   virtual HRESULT GetMessageService(ComPtr<INTxMessageService>& service) = 0;
   /// Null when the host shows nothing while it waits.
   virtual HRESULT GetWaitOwner(ComPtr<INTxWaitIndicator>& indicator) = 0;

@@ -5,6 +5,8 @@
 
 namespace inlet {
 
+struct INTxShapeLayout;
+
 /// Names one collection of ranges.
 enum class HostStoryId : uint32_t {
   None = 0xFFFFFFFF,
@@ -30,6 +32,8 @@ struct INTxHostRange : IUnknown {
   virtual HRESULT GetRange(TextRange& range) = 0;
   virtual HRESULT GetProperties(lum::NPropertyBagRef& bag) = 0;
   virtual HRESULT SetProperties(const lum::NPropertyBagRef& bag) = 0;
+  /// Makes the range the anchor of a placed shape.
+  virtual HRESULT SetShape(INTxShapeLayout& layout) = 0;
 };
 
 /// A collection of ranges, in the order of their starts.
@@ -40,6 +44,8 @@ struct INTxHostStory : IUnknown {
   virtual int32_t Count() = 0;
   virtual HRESULT GetAt(int32_t index, ComPtr<INTxHostRange>& range) = 0;
   virtual HRESULT IndexOfRange(INTxHostRange& range, int32_t& index) = 0;
+  /// The placed shape whose anchor starts at a position, or null.
+  virtual INTxShapeLayout* FindAnchor(Position position) = 0;
 };
 
 struct INTxStoryCollection : IUnknown {

@@ -36,6 +36,11 @@ struct INTxHostSizeInfo : IUnknown {
   virtual HRESULT SetSize(int32_t width, int32_t height) = 0;
 };
 
+struct INTxHostIdAllocator : IUnknown {
+  /// An id that no shape of the document has had.
+  virtual uint32_t NewId() = 0;
+};
+
 /// The second interface of every `drawing::AbstractShape`: `Query<INTxHostShape>(&shape)`.
 struct INTxHostShape : IUnknown {
   static constexpr GUID kIid = "{7C4F29ED-51C8-EFFA-70E2-3A08F90297B8}"_guid;
@@ -43,6 +48,7 @@ struct INTxHostShape : IUnknown {
   virtual drawing::AbstractShape& GetDrawingShape() = 0;
   /// The group into which the children of a group or canvas go; null for any other shape.
   virtual drawing::AbstractShape* GetInnerGroup() = 0;
+  virtual INTxHostIdAllocator* GetIdAllocator() = 0;
 
   virtual HRESULT SetName(WStrView name) = 0;
   /// The bounds of a shape that is pasted into another.

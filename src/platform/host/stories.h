@@ -5,6 +5,7 @@
 
 namespace inlet {
 
+struct INTxHostShape;
 struct IStream;
 
 struct INTxStoryList : IUnknown {
@@ -25,6 +26,8 @@ struct INTxInsertionService : IUnknown {
 
   /// Inserts the document that the stream holds, in whatever format the host can import.
   virtual HRESULT InsertContentStream(Position position, IStream& content) = 0;
+  /// Whether the host wants to hear of this inserted shape when the import ends.
+  virtual bool IsSpecialShape(INTxHostShape& shape) = 0;
 };
 
 }  // namespace inlet

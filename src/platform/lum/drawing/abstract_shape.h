@@ -2,6 +2,7 @@
 // not, so the links between shapes hold no references.
 #pragma once
 
+#include <unordered_map>
 #include <vector>
 
 #include "platform/lum/drawing/shape_properties.h"
@@ -12,9 +13,15 @@ namespace inlet::drawing {
 enum class ModelType : uint32_t {
   Shape,
   Group,
-  Canvas,
+  Canvas,               // its one child is the inner group that holds its shapes
   Container = 0x10001,  // holds the top-level shapes, and is not drawn
 };
+
+/// Whether a canvas is shown as one or only stands for a group.
+enum class CanvasKind : uint8_t { Canvas, Group };
+
+class AbstractShape;
+using ShapesBySourceId = std::unordered_map<uint32_t, const AbstractShape*>;
 
 /// Each shape also has the host's interface `INTxHostShape`.
 class AbstractShape : public IUnknown {
@@ -28,7 +35,16 @@ class AbstractShape : public IUnknown {
   bool isGroup() const { return m_modelType == ModelType::Group || isCanvas(); }
   bool canHaveChildren() const { return isGroup(); }
   bool isCanvas() const { return m_modelType == ModelType::Canvas; }
-  bool isPicture() const;
+  bool isPicture() const { return static_cast<bool>(m_properties.picture); }
+  bool takesTextBoxProperties() const { return !isGroup() && !isPicture() && !isConnector(); }
+  bool isConnector() const;
+  void setConnector() { m_isConnectionShape = true; }
+
+  CanvasKind canvasKind() const { return m_canvasKind; }
+  void setCanvasKind(CanvasKind kind) { m_canvasKind = kind; }
+  /// The shape that carries the fill and outline of a canvas, asked of it or of its inner group.
+  AbstractShape* canvasBackground() const { return m_canvasBackground; }
+  void setCanvasBackground(AbstractShape& background) { m_canvasBackground = &background; }
 
   /// Whether the shape lies inside another shape.
   bool isChild() const { return m_parent && m_parent->m_modelType != ModelType::Container; }
@@ -36,20 +52,44 @@ class AbstractShape : public IUnknown {
   const std::vector<AbstractShape*>& children() const { return m_children; }
   /// Takes the child away from the parent that it has.
   void addChild(AbstractShape& child);
+  /// `order` holds each of the children once.
+  void reorderChildren(std::vector<AbstractShape*> order) { m_children = std::move(order); }
+
+  /// The room that the shape has in its parent, in EMU; endless where the parent has no size.
+  Size availableArea() const;
 
   /// The id that the host gave the shape; unique in its document.
   uint32_t shapeId() const { return m_shapeId; }
   void setShapeId(uint32_t id) { m_shapeId = id; }
+  /// Whether the id was applied to the shape for good, and not merely handed out by the host.
+  bool isIdAssigned() const { return m_isIdAssigned; }
+  void setIdAssigned(bool assigned) { m_isIdAssigned = assigned; }
+
+  /// The id by which the file that the shape came from knows it.
+  std::optional<uint32_t> sourceId() const { return m_sourceId; }
+  void setSourceId(uint32_t id) { m_sourceId = id; }
+  /// Makes a connector name its shapes by `shapeId`, and removes an end that names none of them.
+  void resolveConnections(const ShapesBySourceId& shapes);
+  /// Gives the root of a tree its source id, and resolves the connectors below it within the tree.
+  void finishSourceIds(uint32_t id);
 
  protected:
+  AbstractShape() = default;
   ~AbstractShape() = default;
+
+  void setModelType(ModelType type) { m_modelType = type; }
 
  private:
   ShapeProperties m_properties;
-  ModelType m_modelType = ModelType::Shape;
   AbstractShape* m_parent = nullptr;
+  AbstractShape* m_canvasBackground = nullptr;
   std::vector<AbstractShape*> m_children;
+  std::optional<uint32_t> m_sourceId;
   uint32_t m_shapeId = 0;
+  ModelType m_modelType = ModelType::Shape;
+  CanvasKind m_canvasKind = CanvasKind::Canvas;
+  bool m_isConnectionShape = false;
+  bool m_isIdAssigned = false;
 };
 
 }  // namespace inlet::drawing

@@ -21,10 +21,6 @@ struct INDrawingHelper {
   /// Fails, and leaves the receiver alone, unless the relationship is external.
   virtual HRESULT GetExternalTarget(INTxHostMedia& receiver, WStrView id) = 0;
 
-  /// The host's `INTxHostFontTable`, or null.
-  virtual ComPtr<IUnknown> GetHostFontTable() = 0;
-  /// Whether a version of Word before 13.0 wrote the document.
-  virtual bool IsLegacyWordProducer() = 0;
   /// False while inserting or pasting.
   virtual bool IsNotModeClass1Or4() = 0;
 

@@ -8,6 +8,7 @@
 namespace inlet::wml {
 
 struct WmlAltChunk;
+struct WmlBackground;
 struct WmlParagraph;
 
 /// Each item belongs to the callback from the call on. A failure ends the read with that result.
@@ -17,6 +18,7 @@ class WmlContentCallBack {
 
   virtual HRESULT AddParagraph(std::unique_ptr<WmlParagraph> paragraph) = 0;
   virtual HRESULT AddAltChunk(std::unique_ptr<WmlAltChunk> chunk) = 0;
+  virtual HRESULT AddBackGround(const WmlBackground& /*background*/) { return S_OK; }
 };
 
 }  // namespace inlet::wml

@@ -2,6 +2,7 @@
 
 #include "platform/lum/wml/annotations/range_marks.h"
 #include "platform/lum/wml/controls/content_control.h"
+#include "platform/lum/wml/drawing/drawing_items.h"
 #include "platform/lum/wml/fields/field.h"
 #include "platform/lum/wml/math/equation.h"
 #include "platform/lum/wml/paragraph.h"
@@ -9,6 +10,7 @@
 #include "platform/lum/wml/run.h"
 #include "platform/lum/wml/run_reader.h"
 #include "platform/lum/wml/table/table.h"
+#include "platform/lum/xml/alternate_content.h"
 #include "platform/lum/xml/element.h"
 
 namespace inlet::wml {
@@ -64,6 +66,12 @@ void ReadContentItem(const xml::Element& element, const lum::Part& part, WmlCont
     case w_customXmlDelRangeEnd: contents.push_back(ReadSdtRevMark(element)); break;
     case m_oMath:
     case m_oMathPara: contents.push_back(ReadEquation(element)); break;
+    case w_drawing: contents.push_back(std::make_unique<ParagraphDrawing>(element, part)); break;
+    case mc_AlternateContent:
+      if (const xml::Element* chosen = xml::ChooseAlternative(element, part)) {
+        for (const xml::Element& child : *chosen) ReadContentItem(child, part, contents);
+      }
+      break;
     case w_smartTag:
     case w_dir:
     case w_bdo:

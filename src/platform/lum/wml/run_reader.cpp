@@ -2,6 +2,7 @@
 
 #include "platform/lum/wml/annotations/comment.h"
 #include "platform/lum/wml/annotations/note.h"
+#include "platform/lum/wml/drawing/drawing_items.h"
 #include "platform/lum/wml/fields/field.h"
 #include "platform/lum/wml/fields/ruby.h"
 #include "platform/lum/wml/run.h"
@@ -105,6 +106,20 @@ void ReadText(const xml::Element& element, RunContentKind kind, RunInnerContents
   }
 }
 
+std::unique_ptr<RunAlternateContent> ReadAlternateContent(const xml::Element& element,
+                                                          const lum::Part& part) {
+  auto item = std::make_unique<RunAlternateContent>();
+  for (const xml::Element& branch : element) {
+    if (branch.GetToken() == mc_Choice) {
+      item->choices.push_back({std::string(branch.Value(at_Requires).value_or("")),
+                               std::move(ReadRun(branch, part)->contents)});
+    } else if (branch.GetToken() == mc_Fallback) {
+      item->fallback = std::move(ReadRun(branch, part)->contents);
+    }
+  }
+  return item;
+}
+
 void ReadRunChild(const xml::Element& child, const lum::Part& part, Run& run) {
   RunInnerContents& contents = run.contents;
   switch (const xml::Token token = child.GetToken()) {
@@ -112,6 +127,8 @@ void ReadRunChild(const xml::Element& child, const lum::Part& part, Run& run) {
     case w_br: contents.push_back(ReadBreak(child)); break;
     case w_ptab: contents.push_back(ReadPositionalTab(child)); break;
     case w_sym: contents.push_back(ReadSymbol(child)); break;
+    case w_drawing: contents.push_back(std::make_unique<RunDrawing>(child, part)); break;
+    case mc_AlternateContent: contents.push_back(ReadAlternateContent(child, part)); break;
     case w_altChunk: contents.push_back(ReadPartStream(child)); break;
     case w_fldChar: contents.push_back(ReadFieldChar(child)); break;
     case w_ruby: contents.push_back(ReadRuby(child, part)); break;

@@ -4,6 +4,7 @@
 
 #include "platform/lum/wml/content_callback.h"
 #include "platform/lum/wml/content_reader.h"
+#include "platform/lum/wml/drawing/drawing_items.h"
 #include "platform/lum/wml/paragraph.h"
 #include "platform/lum/xml/block_handler.h"
 #include "platform/lum/xml/element.h"
@@ -50,6 +51,8 @@ class StoryReader final : public xml::BlockHandler {
   }
 
   HRESULT OnBlock(const xml::Element& block) override {
+    if (block.GetToken() == w_background)
+      return m_callback.AddBackGround({ReadColor(block, w_color)});
     m_items.clear();
     ReadContentItem(block, m_part, m_items);
     for (auto& item : m_items) {

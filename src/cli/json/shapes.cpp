@@ -1,0 +1,148 @@
+#include "cli/json/shapes.h"
+
+#include <QCryptographicHash>
+
+#include "cli/json/drawing/values.h"
+#include "host/document.h"
+#include "host/drawing/drawing_layer.h"
+#include "host/text/range.h"
+#include "platform/os/enum_map.h"
+
+namespace inlet::cli {
+namespace {
+
+using enum LayoutProperty;
+
+constexpr EnumMap<LayoutProperty, std::string_view> kLayoutNames{
+    {HorizontalAlignment, "horizontalAlignment"},
+    {VerticalAlignment, "verticalAlignment"},
+    {HorizontalRelativeTo, "horizontalRelativeTo"},
+    {HorizontalPosition, "horizontalPosition"},
+    {VerticalRelativeTo, "verticalRelativeTo"},
+    {VerticalPosition, "verticalPosition"},
+    {HorizontalPercent, "horizontalPercent"},
+    {VerticalPercent, "verticalPercent"},
+    {WidthPercent, "widthPercent"},
+    {WidthRelativeTo, "widthRelativeTo"},
+    {HeightPercent, "heightPercent"},
+    {HeightRelativeTo, "heightRelativeTo"},
+    {WrapSide, "wrapSide"},
+    {WrapType, "wrapType"},
+    {AnchorLocked, "anchorLocked"},
+    {AllowOverlap, "allowOverlap"},
+    {DistanceTop, "distanceTop"},
+    {DistanceBottom, "distanceBottom"},
+    {DistanceLeft, "distanceLeft"},
+    {DistanceRight, "distanceRight"},
+    {ZOrder, "zOrder"},
+    {BehindText, "behindText"},
+    {LayoutInCell, "layoutInCell"}};
+
+void WriteNumbers(Json& json, std::initializer_list<int32_t> numbers) {
+  json.Array([&] {
+    for (const int32_t number : numbers) json.Integer(number);
+  });
+}
+
+template <class Edges>
+void WriteEdges(Json& json, std::string_view key, const Edges& edges) {
+  json.Key(key);
+  WriteNumbers(json, {edges.left, edges.top, edges.right, edges.bottom});
+}
+
+void WriteLayout(Json& json, const host::Layout& layout) {
+  json.Object("anchor", [&] {
+    json.Member("position", layout.GetRange().Get().start);
+    json.Member("inline", layout.IsInline());
+  });
+  json.Object("layout", [&] {
+    json.Member("width", layout.GetExtent().width);
+    json.Member("height", layout.GetExtent().height);
+    for (const auto& [id, name] : kLayoutNames) json.Member(name, layout.Find(id));
+    if (const auto& offset = layout.GetOffset()) {
+      json.Key("offset");
+      WriteNumbers(json, {offset->x, offset->y});
+    }
+    if (const auto& reach = layout.GetEffectExtent()) WriteEdges(json, "effectExtent", *reach);
+    if (layout.GetWrapPolygon().empty()) return;
+    json.Array("wrapPolygon", [&] {
+      for (const WrapPoint& point : layout.GetWrapPolygon()) WriteNumbers(json, {point.x, point.y});
+    });
+  });
+}
+
+std::string_view NameOfKind(const host::Shape& shape) {
+  if (shape.isCanvas() && shape.canvasKind() == drawing::CanvasKind::Canvas) return "canvas";
+  if (shape.isPicture()) return "picture";
+  if (shape.isGroup()) return "group";
+  return shape.isConnector() ? "connector" : "shape";
+}
+
+void WriteShapeMembers(Json& json, const host::Shape& shape);
+
+void WriteChildren(Json& json, const drawing::AbstractShape& parent) {
+  json.Array("children", [&] {
+    for (const drawing::AbstractShape* child : parent.children()) {
+      json.Object([&] { WriteShapeMembers(json, host::Shape::From(*child)); });
+    }
+  });
+}
+
+void WriteShapeMembers(Json& json, const host::Shape& shape) {
+  json.Member("kind", NameOfKind(shape));
+  json.Member("id", shape.shapeId());
+  json.Member("sourceId", shape.sourceId());
+  if (shape.isIdAssigned()) json.Member("idAssigned", true);
+  json.Member("name", shape.GetName());
+  if (const host::Layout* layout = shape.GetLayout()) WriteLayout(json, *layout);
+  if (const host::SizeInfo* info = shape.GetSizeInfo()) {
+    json.Key("importedSize");
+    WriteNumbers(json, {info->GetSize().width, info->GetSize().height});
+  }
+  if (shape.GetBounds()) WriteEdges(json, "bounds", *shape.GetBounds());
+  json.Member("properties", shape.properties());
+
+  if (shape.isCanvas()) {
+    const drawing::AbstractShape& innerGroup = *shape.children().front();
+    json.Member("background", shape.canvasBackground()->properties());
+    json.Member("innerGroup", innerGroup.properties());
+    WriteChildren(json, innerGroup);
+  } else if (shape.isGroup() || !shape.children().empty()) {
+    WriteChildren(json, shape);
+  }
+}
+
+void WriteMedia(Json& json, const host::Media& media) {
+  if (const std::optional<Bytes>& data = media.GetData()) {
+    const auto bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data->data()),
+                                               static_cast<int>(data->size()));
+    json.Member("contentType", media.GetContentType());
+    json.Member("size", data->size());
+    json.Member("sha256",
+                QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().toStdString());
+  }
+  json.Member("link", media.GetTarget());
+}
+
+}  // namespace
+
+void WriteShapes(Json& json, const host::Document& document) {
+  const auto& drawings = document.Get<host::DrawingLayer>();
+  json.Array("shapes", [&] {
+    for (const ShapeLayer layer : {ShapeLayer::Main, ShapeLayer::HeaderFooter}) {
+      for (const drawing::AbstractShape* shape : drawings.GetLayer(layer).GetShapes()) {
+        json.Object([&] {
+          json.Member("layer", layer);
+          WriteShapeMembers(json, host::Shape::From(*shape));
+        });
+      }
+    }
+  });
+  json.Member("background", drawings.GetBackground().properties());
+  json.Array("media", [&] {
+    for (const auto& media : drawings.GetMedia().GetAll())
+      json.Object([&] { WriteMedia(json, *media); });
+  });
+}
+
+}  // namespace inlet::cli

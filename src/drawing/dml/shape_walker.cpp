@@ -1,0 +1,202 @@
+#include "drawing/dml/shape_walker.h"
+
+#include "drawing/convert/effects.h"
+#include "drawing/convert/fill.h"
+#include "drawing/convert/non_visual.h"
+#include "drawing/convert/shape_properties.h"
+#include "drawing/convert/text_frame.h"
+#include "drawing/host_shapes.h"
+#include "drawing/unbuilt_content.h"
+#include "platform/lum/drawing/abstract_shape.h"
+
+namespace inlet {
+namespace {
+
+using Shape = drawing::AbstractShape;
+
+void ApplyDmlTextBody(const dml::NormalShape& source, Shape& shape, bool isCapture) {
+  if (!source.bodyPr) return;
+  // The text box of a captured shape takes the look only of another text box.
+  if (isCapture && !source.hasTextBody && !(source.textBox && shape.takesTextBoxProperties()))
+    return;
+  ConvertDmlTextBodyProps(*source.bodyPr, shape.properties().textFrame.Edit(),
+                          {!source.hasTextBody && source.normalEastAsianFlow, isCapture});
+}
+
+}  // namespace
+
+HRESULT NDmlShapeWalker::ImportShape(const dml::DmlShape* source) {
+  Shape* root = source ? BuildDmlShape(*source, nullptr) : nullptr;
+  if (!root) return E_FAIL;
+  m_callback.FinishShape(*root);
+  return S_OK;
+}
+
+HRESULT NDmlShapeWalker::ImportFrameContent(const dml::GraphicData& graphic) {
+  Shape* shape = m_callback.CreateShape(nullptr, nullptr);
+  if (!shape) return E_FAIL;
+  const HRESULT result = ConvertDmlGraphicData(graphic, *shape);
+  m_callback.FinishShape(*shape);
+  return result;
+}
+
+Shape* NDmlShapeWalker::BuildDmlShape(const dml::DmlShape& source, Shape* parent) {
+  Shape* shape = m_callback.CreateShape(&source, parent);
+  if (!shape || (shape->isGroup() && m_callback.IsImportModeClass2())) return shape;
+  return Failed(ConvertByKind(source, *shape)) ? nullptr : shape;
+}
+
+HRESULT NDmlShapeWalker::ConvertByKind(const dml::DmlShape& source, Shape& shape) {
+  using enum dml::ShapeKind;
+  switch (source.kind) {
+    case Shape: ConvertDmlSp(source.As<dml::NormalShape>(), shape); break;
+    case Connection: ConvertDmlCxnSp(source.As<dml::NormalShape>(), shape); break;
+    case Picture: ConvertDmlPic(source.As<dml::DmlPicture>(), shape); break;
+    case NestedGroup: return ConvertDmlGrpSp(source.As<dml::DmlGroupShape>(), shape);
+    case FrameGroup: return ConvertDmlGroup(source.As<dml::DmlGroupShape>(), shape);
+    case Canvas: return ConvertDmlCanvas(source.As<dml::DmlCanvas>(), shape);
+    case GraphicFrame: return ConvertDmlGraphicFrame(source.As<dml::GraphicFrame>(), shape);
+    case ContentPart: return ConvertDmlContentPart(source, shape);
+  }
+  return S_OK;
+}
+
+void NDmlShapeWalker::ConvertChildNonVisualProps(const dml::DmlShape& source, Shape& shape) {
+  if (source.isChild && source.nvDrawingPr) {
+    ConvertNonVisualProps(*source.nvDrawingPr, shape, m_callback);
+  }
+}
+
+void NDmlShapeWalker::ApplyDmlPictureFill(const dml::DmlShape& source, Shape& shape) {
+  ConvertChildNonVisualProps(source, shape);
+  drawing::Fill placeholder{.type = drawing::FillType::Picture};
+  placeholder.mutableBlip();
+  shape.properties().picture = std::move(placeholder);
+  ConvertSpPr(source.spPr, shape, m_callback, false);
+}
+
+void NDmlShapeWalker::ConvertDmlSp(const dml::NormalShape& source, Shape& shape) {
+  if (m_callback.IsInFrameOfStoryKind()) return ApplyDmlPictureFill(source, shape);
+
+  const bool isCapture = m_callback.IsImportModeClass2();
+  if (source.normalEastAsianFlow) shape.properties().normalEastAsianFlow = true;
+  if (!isCapture) {
+    ConvertChildNonVisualProps(source, shape);
+    source.nvCxnShapePr ? ApplyCxnSpLocks(*source.nvCxnShapePr, shape)
+                        : ApplySpLocks(source.nvShapePr, shape);
+  }
+  ConvertSpPr(source.spPr, shape, m_callback, false);
+  if (source.style && !(isCapture && shape.isPicture())) {
+    shape.properties().style = ConvertDmlShapeStyle(*source.style);
+  }
+  ApplyDmlTextBody(source, shape, isCapture);
+  if (m_callback.HasImportModeFlag800() && shape.isChild()) shape.setIdAssigned(true);
+}
+
+void NDmlShapeWalker::ConvertDmlCxnSp(const dml::NormalShape& source, Shape& shape) {
+  if (!m_callback.IsImportModeClass2()) shape.setConnector();
+  ConvertChildNonVisualProps(source, shape);
+  if (source.nvCxnShapePr) ApplyCxnSpLocks(*source.nvCxnShapePr, shape);
+  ConvertSpPr(source.spPr, shape, m_callback, false);
+  if (source.style) shape.properties().style = ConvertDmlShapeStyle(*source.style);
+}
+
+void NDmlShapeWalker::ConvertDmlPic(const dml::DmlPicture& source, Shape& shape) {
+  const NDmlFillConverter fills(&m_callback);
+  if (source.blipFill && !m_callback.IsImportModeClass2()) {
+    ConvertChildNonVisualProps(source, shape);
+    ApplyPicLocks(source.nvPicturePr, shape);
+    shape.properties().picture = fills.ConvertBlipFill(*source.blipFill);
+  } else if (source.blipFill && shape.isPicture()) {
+    fills.RefillBlipEffects(*source.blipFill, shape.properties().picture.Edit());
+  }
+  ConvertSpPr(source.spPr, shape, m_callback, true);
+}
+
+HRESULT NDmlShapeWalker::ConvertDmlGrpSp(const dml::DmlGroupShape& source, Shape& group) {
+  if (m_callback.IsInFrameOfStoryKind()) {
+    ApplyDmlPictureFill(source, group);
+    return S_OK;
+  }
+  ConvertChildNonVisualProps(source, group);
+  return ConvertGroupContent(source, group);
+}
+
+HRESULT NDmlShapeWalker::ConvertDmlGroup(const dml::DmlGroupShape& source, Shape& frame) {
+  Shape* group = ApplyDmlChildGeometry(frame);
+  return group ? ConvertGroupContent(source, *group) : S_OK;
+}
+
+HRESULT NDmlShapeWalker::ConvertDmlCanvas(const dml::DmlCanvas& source, Shape& frame) {
+  Shape* group = ApplyDmlChildGeometry(frame);
+  if (!group) return S_OK;
+  group->properties().childOffset = drawing::Point{};
+  group->properties().childExtents = group->properties().size;
+  ConvertDmlCanvasFormatting(source, *group);
+  return ConvertDmlGroupChildren(source, *group);
+}
+
+Shape* NDmlShapeWalker::ApplyDmlChildGeometry(Shape& frame) {
+  if (!frame.canHaveChildren()) return nullptr;
+  const FrameExtent extent = m_callback.GetFrameOffsets();
+  Shape* group = GetHostInterface(frame).GetInnerGroup();
+  for (Shape* shape : {&frame, group}) {
+    if (!shape) continue;
+    shape->properties().offset = drawing::Point{};
+    shape->properties().size = {static_cast<double>(extent.width),
+                                static_cast<double>(extent.height)};
+  }
+  return group;
+}
+
+void NDmlShapeWalker::ConvertDmlCanvasFormatting(const dml::DmlCanvas& source, Shape& group) {
+  if (Shape* background = group.canvasBackground()) {
+    ConvertAppearance(source.background, background->properties(), &m_callback);
+    ConvertAppearance(source.whole, background->properties(), &m_callback);
+  }
+  if (source.whole.effects && source.whole.effects->reflection) {
+    ConvertWholeReflection(*source.whole.effects->reflection, group.properties().effects.Edit());
+  }
+}
+
+HRESULT NDmlShapeWalker::ConvertGroupContent(const dml::DmlGroupShape& source, Shape& group) {
+  ApplyGrpSpLocks(source.nvGroupPr, group);
+  ConvertSpPr(source.spPr, group, m_callback, false);
+  return ConvertDmlGroupChildren(source, group);
+}
+
+HRESULT NDmlShapeWalker::ConvertDmlGroupChildren(const dml::DmlGroupShape& source, Shape& group) {
+  const bool refills = m_callback.HasImportModeFlag800();
+  if (refills && group.children().size() != source.children.size()) return E_FAIL;
+  for (size_t i = 0; i < source.children.size(); ++i) {
+    if (refills) m_callback.SetCurrentGroup(group.children()[i]);
+    if (!BuildDmlShape(*source.children[i], &group)) return E_FAIL;
+  }
+  return S_OK;
+}
+
+HRESULT NDmlShapeWalker::ConvertDmlGraphicFrame(const dml::GraphicFrame& source, Shape& shape) {
+  ConvertChildNonVisualProps(source, shape);
+  ApplyGraphicFrameLocks(source.nvFramePr, shape);
+  if (source.spPr.transform) ConvertXfrm(*source.spPr.transform, shape, m_callback);
+  return ConvertDmlGraphicData(source.graphic, shape);
+}
+
+HRESULT NDmlShapeWalker::ConvertDmlGraphicData(const dml::GraphicData& graphic, Shape& shape) {
+  if (graphic.IsFrameContent()) return kFrameLeftEmpty;
+  if (graphic.kind == dml::GraphicKind::Shapes) return E_FAIL;
+  return ConvertByKind(*graphic.shape, shape);
+}
+
+HRESULT NDmlShapeWalker::ConvertDmlContentPart(const dml::DmlShape& source, Shape& shape) {
+  if (m_callback.HasImportModeFlag800()) shape.properties().picture = {};
+  if (!m_callback.IsImportModeClass2()) {
+    shape.properties().blackWhiteMode =
+        source.spPr.blackWhiteMode.value_or(drawing::BlackWhiteMode::Auto);
+    ConvertChildNonVisualProps(source, shape);
+    if (source.spPr.transform) ConvertXfrmWithHostBounds(*source.spPr.transform, shape, m_callback);
+  }
+  return kFrameLeftEmpty;
+}
+
+}  // namespace inlet

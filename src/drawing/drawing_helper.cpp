@@ -1,0 +1,28 @@
+#include "drawing/drawing_helper.h"
+
+#include "drawing/drawing_importer.h"
+#include "framework/ooxml_document.h"
+
+namespace inlet {
+
+const lum::Part* NOoxmlDrawingHelper::GetCurrentPart() { return m_document.GetCurrentPart(); }
+
+void NOoxmlDrawingHelper::PushPart(const lum::Part& part) { m_document.PushPart(&part); }
+
+void NOoxmlDrawingHelper::PopPart() { m_document.PopPart(); }
+
+INTxHostMedia* NOoxmlDrawingHelper::GetMediaForRelationship(WStrView id) {
+  ComPtr<INTxHostMedia> media;
+  m_document.GetDrawingImporter().GetMediaForRelationship(id, media);
+  return media.Get();
+}
+
+HRESULT NOoxmlDrawingHelper::GetExternalTarget(INTxHostMedia& receiver, WStrView id) {
+  return m_document.GetDrawingCallback().GetExternalTarget(id, receiver);
+}
+
+bool NOoxmlDrawingHelper::IsNotModeClass1Or4() {
+  return !m_document.GetImportMode().IsModeClass01Or04();
+}
+
+}  // namespace inlet

@@ -1,0 +1,25 @@
+// Answers the core library's DrawingML readers from the importer of a package.
+#pragma once
+
+#include "platform/lum/drawing/drawing_helper.h"
+
+namespace inlet {
+
+class NOoxmlDocumentBase;
+
+class NOoxmlDrawingHelper final : public drawing::INDrawingHelper {
+ public:
+  explicit NOoxmlDrawingHelper(NOoxmlDocumentBase& document) : m_document(document) {}
+
+  const lum::Part* GetCurrentPart() override;
+  void PushPart(const lum::Part& part) override;
+  void PopPart() override;
+  INTxHostMedia* GetMediaForRelationship(WStrView id) override;
+  HRESULT GetExternalTarget(INTxHostMedia& receiver, WStrView id) override;
+  bool IsNotModeClass1Or4() override;
+
+ private:
+  NOoxmlDocumentBase& m_document;
+};
+
+}  // namespace inlet

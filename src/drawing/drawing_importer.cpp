@@ -1,0 +1,82 @@
+#include "drawing/drawing_importer.h"
+
+#include <algorithm>
+
+#include "drawing/convert/color.h"
+#include "drawing/dml/dml_importer.h"
+#include "drawing/host_shapes.h"
+#include "framework/importer.h"
+#include "platform/host/automation.h"
+#include "platform/lum/drawing/scheme_colors.h"
+#include "platform/lum/wml/drawing/color_mapping.h"
+#include "platform/os/saturate.h"
+
+namespace inlet {
+namespace {
+
+constexpr uint64_t kProgressPerDrawing = 500;
+
+int32_t FindZOrderBase(INTxHostDocument& hostDocument) {
+  ComPtr<INTxAutoShapes> shapes;
+  int32_t count = 0;
+  if (const auto document = GetService<INTxAutoDocument>(hostDocument)) document->GetShapes(shapes);
+  if (shapes) shapes->GetCount(count);
+
+  int64_t base = 0;
+  for (int32_t i = 0; i < count; ++i) {
+    ComPtr<INTxHostShape> shape;
+    shapes->Item(i + 1, shape);
+    if (INTxShapeLayout* layout = shape ? QueryHostShape(*shape) : nullptr) {
+      base = std::max(base, layout->GetProperty(LayoutProperty::ZOrder) + int64_t{1});
+    }
+  }
+  return Saturate<int32_t>(base);
+}
+
+}  // namespace
+
+void NTxDrawingImporter::SeedShapeIdFromHost() {
+  if (m_state.GetImportMode().IsOpenMode()) return;
+  m_state.zOrderBase = FindZOrderBase(m_state.GetImporter().GetHostDocument());
+  m_state.insertedCount = 0;
+}
+
+HRESULT NTxDrawingImporter::ImportDrawing(const wml::WmlDrawing& drawing, NTxStoryContext& story,
+                                          const lum::NPropertyBagRef& runBag) {
+  m_state.GetImporter().ReportCharProgress(kProgressPerDrawing);
+  return NTxDmlImporter(m_state).ImportDrawing(drawing, story, runBag);
+}
+
+HRESULT NTxDrawingImporter::ImportGraphicShapeAt(INTxHostShape& target,
+                                                 const wml::WmlDrawing& drawing) {
+  m_state.targetShape = &target;
+  return NTxDmlImporter(m_state).ImportGraphicShape(drawing);
+}
+
+HRESULT NTxDrawingImporter::ImportGroupDrawing(const dml::DmlGroupShape& group,
+                                               NTxStoryContext& story) {
+  return NTxDmlImporter(m_state).ImportGroupChildren(group, story);
+}
+
+HRESULT NTxDrawingImporter::ImportDrawingWithGroup(INTxHostShape& shape,
+                                                   const wml::WmlDrawing& drawing,
+                                                   std::optional<ShapeRect> frame) {
+  m_state.currentGroup = {&shape, frame};
+  return NTxDmlImporter(m_state).ImportWithCurrentGroup(drawing);
+}
+
+void NTxDrawingImporter::ImportBackground(const ColorRecord& color) {
+  if (!m_state.GetImportMode().IsOpenMode() || m_state.GetImporter().IsCancelled()) return;
+  m_state.backgroundColor = color;
+}
+
+void NTxDrawingImporter::ApplyColorSchemeMapping(const wml::ColorMapping& mapping) {
+  drawing::SchemeColorMapping* target =
+      m_state.GetImporter().GetHostDocument().GetSchemeColorMapping();
+  if (!target) return;
+  for (const auto& [index, value] : mapping.values) {
+    target->setMapping(MapColorMappingValue(index), MapColorMappingValue(value));
+  }
+}
+
+}  // namespace inlet

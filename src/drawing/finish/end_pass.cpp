@@ -1,0 +1,67 @@
+// The end of an import's drawings: all that was only noted while the text was read.
+
+#include "drawing/convert/host_color.h"
+#include "drawing/drawing_importer.h"
+#include "drawing/finish/fit_shapes.h"
+#include "drawing/finish/layer_order.h"
+#include "framework/importer.h"
+
+namespace inlet {
+namespace {
+
+/// Each picture's part is read once, however many shapes show it.
+void TransferPendingShapeData(const NTxDrawingImportState& state) {
+  for (const auto& [url, entry] : state.mediaRegistry) {
+    if (!entry.part || !entry.media || entry.media->HasData()) continue;
+    Bytes data;
+    if (Succeeded(entry.part->ReadBytes(data))) entry.media->SetData(std::move(data));
+  }
+}
+
+void OrderLayerShapes(INTxHostDrawingLayer& drawingLayer, const NTxDocumentImporter& importer) {
+  if (!IsLayerOrderingWanted(importer)) return;
+  for (const ShapeLayer layer : {ShapeLayer::Main, ShapeLayer::HeaderFooter}) {
+    if (INTxHostLayerItem* item = drawingLayer.GetLayerItem(layer)) OrderAnchoredShapes(*item);
+  }
+}
+
+void ApplyBackgroundFill(INTxHostDrawingLayer& drawingLayer, const ColorRecord& color) {
+  if (drawing::AbstractShape* background = drawingLayer.GetBackgroundShape()) {
+    background->properties().fill.Edit().setColor(ConvertHostColorToDrawingColor(&color));
+  }
+}
+
+void UniteGroupBounds(const NTxDrawingImportState& state) {
+  std::vector<drawing::AbstractShape*> shapes = state.groupBoundsShapes;
+  std::erase_if(shapes, [](const drawing::AbstractShape* shape) { return shape->isChild(); });
+  FitShapesToPage(shapes);
+}
+
+void FixConnectors(const NTxDrawingImportState::ConnectorRegistry& registry) {
+  for (drawing::AbstractShape* connector : registry.connectors) {
+    connector->resolveConnections(registry.shapes);
+  }
+}
+
+void NotifyHostDrawingsDone(NTxDrawingImportState& state) {
+  if (INTxHostDrawingService* service = state.GetDrawingContext().GetService()) {
+    service->RegisterImportedShapes(state.shapesForHost, state.GetImporter().GetHostDocument());
+  }
+}
+
+}  // namespace
+
+void NTxDrawingImporter::FinishDrawings(Scope scope) {
+  TransferPendingShapeData(m_state);
+  INTxHostDrawingLayer* drawingLayer = m_state.GetDrawingContext().GetLayer();
+  if (drawingLayer && scope == Scope::Document) {
+    OrderLayerShapes(*drawingLayer, m_state.GetImporter());
+    if (m_state.backgroundColor) ApplyBackgroundFill(*drawingLayer, *m_state.backgroundColor);
+  }
+  UniteGroupBounds(m_state);
+  FixConnectors(m_state.connectorRegistry);
+  NotifyHostDrawingsDone(m_state);
+  m_state.insertedCount = 0;
+}
+
+}  // namespace inlet

@@ -1,0 +1,59 @@
+#include "drawing/import_state.h"
+
+#include "framework/importer.h"
+#include "framework/warning_collector.h"
+
+namespace inlet {
+namespace {
+
+bool IsPlacementFree(const NTxImportMode& mode) {
+  return mode.IsOpenMode() || mode.IsHostManagedInsert();
+}
+
+}  // namespace
+
+const NTxImportMode& NTxDrawingImportState::GetImportMode() const {
+  return m_importer.GetImportMode();
+}
+
+NTxDrawingContext& NTxDrawingImportState::GetDrawingContext() {
+  return m_context ? *m_context : m_context.emplace(m_importer);
+}
+
+bool NTxDrawingImportState::CanPlaceShapeHere(bool isPermitted) {
+  if (IsPlacementFree(GetImportMode())) return true;
+
+  ImportWarning warning = ImportWarning::ObjectInResizableTextBox;
+  {
+    if (isPermitted || IsItemAllowedInCurrentStory(m_importer, StoryItem::Drawing)) return true;
+    warning = GetImportMode().IsModeClass01() ? ImportWarning::PastedDrawingsLost
+                                              : ImportWarning::DrawingCannotBePlaced;
+  }
+  m_importer.GetWarningCollector().AddImportWarning(warning);
+  return false;
+}
+
+NTxDrawingImportState::Placement NTxDrawingImportState::CanPlaceGraphicHere(bool isInline,
+                                                                            bool isPictureLike) {
+  if (!CanPlaceShapeHere(isPictureLike)) return Placement::Refused;
+  if (!isPictureLike) return Placement::AsWritten;
+  const bool canFloat = IsPlacementFree(GetImportMode()) ||
+                        IsItemAllowedInCurrentStory(m_importer, StoryItem::Drawing);
+  return isInline || !canFloat ? Placement::Inline : Placement::AsWritten;
+}
+
+HRESULT NTxDrawingImportState::GetMediaForRelationship(WStrView id, ComPtr<INTxHostMedia>& media) {
+  const auto [place, isNew] = mediaRegistry.try_emplace(m_callback.GetPartUrl(id));
+  MediaEntry& entry = place->second;
+  if (isNew) {
+    RelationshipTarget target = m_callback.ResolveRelationship(id);
+    auto made = GetDrawingContext().CreateMediaForTarget(target.url, currentTopShape);
+    entry = {std::move(target.part), std::move(made.media), made.isInLoader};
+  } else if (entry.media && entry.isInLoader) {
+    GetDrawingContext().RegisterLinkedMedia(*entry.media, currentTopShape);
+  }
+  media = entry.media;
+  return media ? S_OK : E_FAIL;
+}
+
+}  // namespace inlet

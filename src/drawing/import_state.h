@@ -1,0 +1,73 @@
+// What one import knows about its drawings. Much of it is only noted while the text is read, and
+// settled at the end. The host owns every shape named here.
+#pragma once
+
+#include <map>
+
+#include "drawing/drawing_callback.h"
+#include "drawing/drawing_context.h"
+#include "platform/host/properties/records.h"
+#include "platform/lum/drawing/abstract_shape.h"
+
+namespace inlet {
+
+class NTxImportMode;
+
+class NTxDrawingImportState {
+ public:
+  struct MediaEntry {
+    std::optional<lum::Part> part;  // where the bytes are, if they are in the package
+    ComPtr<INTxHostMedia> media;
+    bool isInLoader = false;
+  };
+
+  /// The existing shape that is refilled next.
+  struct CurrentGroup {
+    INTxHostShape* shape = nullptr;
+    std::optional<ShapeRect> frame;  // the room that it took together with its effects
+  };
+
+  struct ConnectorRegistry {
+    std::vector<drawing::AbstractShape*> connectors;  // those that are roots
+    drawing::ShapesBySourceId shapes;
+  };
+
+  enum class Placement { Refused, AsWritten, Inline };
+
+  NTxDrawingImportState(NTxDocumentImporter& importer, INTxDrawingCallBack& callback)
+      : m_importer(importer), m_callback(callback) {}
+
+  NTxDocumentImporter& GetImporter() const { return m_importer; }
+  const NTxImportMode& GetImportMode() const;
+  INTxDrawingCallBack& GetDrawingCallBack() const { return m_callback; }
+  NTxDrawingContext& GetDrawingContext();
+
+  // Whether the current story can hold a drawing. A refusal leaves a warning.
+
+  /// `isPermitted` lets the shape into a note, a comment or a text box.
+  bool CanPlaceShapeHere(bool isPermitted);
+  Placement CanPlaceGraphicHere(bool isInline, bool isPictureLike);
+
+  /// The one media of the relationship's target. Fails when the host made none.
+  HRESULT GetMediaForRelationship(WStrView id, ComPtr<INTxHostMedia>& media);
+
+  INTxHostShape* targetShape = nullptr;  // takes the captured formatting
+  CurrentGroup currentGroup;
+  INTxHostShape* currentTopShape = nullptr;  // the root of the drawing that is being imported
+
+  int32_t zOrderBase = 0;     // just above the shapes that the host had
+  int32_t insertedCount = 0;  // of the shapes that took consecutive places from the base on
+
+  std::map<std::string, MediaEntry> mediaRegistry;  // by `GetPartUrl`
+  ConnectorRegistry connectorRegistry;
+  std::vector<INTxHostShape*> shapesForHost;
+  std::vector<drawing::AbstractShape*> groupBoundsShapes;
+  std::optional<ColorRecord> backgroundColor;
+
+ private:
+  NTxDocumentImporter& m_importer;
+  INTxDrawingCallBack& m_callback;
+  std::optional<NTxDrawingContext> m_context;
+};
+
+}  // namespace inlet

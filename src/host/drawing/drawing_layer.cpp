@@ -1,0 +1,145 @@
+#include "host/drawing/drawing_layer.h"
+
+#include "host/call_gate.h"
+#include "host/document.h"
+#include "host/text/range.h"
+#include "values/twips.h"
+
+namespace inlet::host {
+namespace {
+
+using drawing::ModelType;
+
+class IdAllocator final : public ComObject<INTxHostIdAllocator> {
+ public:
+  uint32_t NewId() override { return m_nextId++; }
+
+ private:
+  static constexpr uint32_t kFirstId = 1024;
+
+  uint32_t m_nextId = kFirstId;
+};
+
+/// The top-level shapes of both layers, as they were when it was made.
+class AutoShapes final : public ComObject<INTxAutoShapes> {
+ public:
+  void Append(const ShapeList& layer) {
+    m_shapes.insert(m_shapes.end(), layer.GetShapes().begin(), layer.GetShapes().end());
+  }
+
+  HRESULT GetCount(int32_t& count) override {
+    ADMIT_CALL();
+    count = static_cast<int32_t>(m_shapes.size());
+    return S_OK;
+  }
+
+  HRESULT Item(int32_t number, ComPtr<INTxHostShape>& shape) override {
+    ADMIT_CALL();
+    if (number < 1 || std::cmp_greater(number, m_shapes.size())) return RefuseCall("no such shape");
+    shape = static_cast<Shape*>(m_shapes[number - 1]);
+    return S_OK;
+  }
+
+ private:
+  std::vector<drawing::AbstractShape*> m_shapes;
+};
+
+}  // namespace
+
+DrawingLayer::DrawingLayer(Document& /*document*/)
+    : m_ids(MakeCom<IdAllocator>()), m_background(Make(ModelType::Shape)) {
+  for (ComPtr<ShapeList>& layer : m_layers) layer = MakeCom<ShapeList>(Make(ModelType::Container));
+}
+
+Shape& DrawingLayer::Make(ModelType type) {
+  return *m_shapes.emplace_back(MakeCom<Shape>(type, *m_ids));
+}
+
+Shape& DrawingLayer::MakeTopLevel(ModelType type, const ShapeDestination& destination) {
+  Shape& shape = Make(type);
+  if (!destination.hasShapeParent) GetLayer(destination.layer).Add(shape);
+  return shape;
+}
+
+HRESULT DrawingLayer::MakeChild(ModelType type, AbstractShape& parent, AbstractShape*& child) {
+  AbstractShape* group = static_cast<Shape&>(parent).GetInnerGroup();
+  if (!group) return RefuseCall("the shape cannot have children");
+  child = &Make(type);
+  group->addChild(*child);
+  return S_OK;
+}
+
+HRESULT DrawingLayer::CreateHostShape(const ShapeDestination& destination, AbstractShape*& shape) {
+  ADMIT_CALL();
+  shape = &MakeTopLevel(ModelType::Shape, destination);
+  return S_OK;
+}
+
+HRESULT DrawingLayer::CreateHostGroup(const ShapeDestination& destination, AbstractShape*& group) {
+  ADMIT_CALL();
+  group = &MakeTopLevel(ModelType::Group, destination);
+  return S_OK;
+}
+
+HRESULT DrawingLayer::CreateCanvas(ShapeLayer layer, AbstractShape*& canvas) {
+  ADMIT_CALL();
+  canvas = &MakeTopLevel(ModelType::Canvas, {layer});
+  Shape& innerGroup = Make(ModelType::Group);
+  Shape& background = Make(ModelType::Shape);
+  canvas->addChild(innerGroup);
+  canvas->setCanvasBackground(background);
+  innerGroup.setCanvasBackground(background);
+  return S_OK;
+}
+
+HRESULT DrawingLayer::CreateChildShape(AbstractShape& parent, AbstractShape*& shape) {
+  ADMIT_CALL();
+  return MakeChild(ModelType::Shape, parent, shape);
+}
+
+HRESULT DrawingLayer::CreateChildGroup(AbstractShape& parent, AbstractShape*& group) {
+  ADMIT_CALL();
+  return MakeChild(ModelType::Group, parent, group);
+}
+
+HRESULT DrawingLayer::CreateAnchoredShape(INTxHostRange& range, bool isInline,
+                                          ComPtr<INTxShapeLayout>& layout) {
+  ADMIT_CALL();
+  auto& anchor = static_cast<Range&>(range);
+  const TextRange place = anchor.Get();
+  const SpecialChar expected = isInline ? SpecialChar::InlineShape : SpecialChar::FloatingShape;
+  if (place.length != 1 ||
+      anchor.GetStory().CharAt(place.start) != static_cast<char16_t>(expected)) {
+    return RefuseCall("a shape is not anchored at its character");
+  }
+  layout = m_layouts.emplace_back(MakeCom<Layout>(anchor, isInline));
+  return S_OK;
+}
+
+HRESULT DrawingLayer::SetShapeExtent(INTxHostShape& shape, LayoutExtent extent) {
+  ADMIT_CALL();
+  shape.GetDrawingShape().properties().size = {TwipsToEmu(extent.width), TwipsToEmu(extent.height)};
+  return S_OK;
+}
+
+HRESULT DrawingLayer::NewSizeInfo(ComPtr<INTxHostSizeInfo>& info) {
+  ADMIT_CALL();
+  info = MakeCom<SizeInfo>();
+  return S_OK;
+}
+
+HRESULT DrawingLayer::NewHorizontalRuleInfo(ComPtr<INTxHostRuleInfo>& info) {
+  ADMIT_CALL();
+  info = MakeCom<RuleInfo>();
+  return S_OK;
+}
+
+HRESULT DrawingLayer::GetShapes(ComPtr<INTxAutoShapes>& shapes) {
+  ADMIT_CALL();
+  const auto all = MakeCom<AutoShapes>();
+  for (const ComPtr<ShapeList>& layer : m_layers) all->Append(*layer);
+  shapes = all;
+  return S_OK;
+}
+
+}  // namespace inlet::host

@@ -1,0 +1,59 @@
+// The drawings of a document: it makes and owns every shape, layout and media.
+#pragma once
+
+#include <array>
+
+#include "host/drawing/layout.h"
+#include "host/drawing/media.h"
+#include "host/drawing/shape_list.h"
+#include "platform/host/automation.h"
+
+namespace inlet::host {
+
+class Document;
+
+class DrawingLayer final : public ComObject<INTxHostDrawingLayer, INTxAutoDocument> {
+ public:
+  explicit DrawingLayer(Document& document);
+
+  HRESULT CreateHostShape(const ShapeDestination& destination, AbstractShape*& shape) override;
+  HRESULT CreateHostGroup(const ShapeDestination& destination, AbstractShape*& group) override;
+  HRESULT CreateCanvas(ShapeLayer layer, AbstractShape*& canvas) override;
+  HRESULT CreateChildShape(AbstractShape& parent, AbstractShape*& shape) override;
+  HRESULT CreateChildGroup(AbstractShape& parent, AbstractShape*& group) override;
+  HRESULT CreateAnchoredShape(INTxHostRange& range, bool isInline,
+                              ComPtr<INTxShapeLayout>& layout) override;
+  HRESULT SetShapeExtent(INTxHostShape& shape, LayoutExtent extent) override;
+  HRESULT NewSizeInfo(ComPtr<INTxHostSizeInfo>& info) override;
+  HRESULT NewHorizontalRuleInfo(ComPtr<INTxHostRuleInfo>& info) override;
+  INMediaManage* GetMediaManager() override { return m_media.Get(); }
+  INTxHostLayerItem* GetLayerItem(ShapeLayer layer) override { return &GetLayer(layer); }
+  AbstractShape* GetBackgroundShape() override { return &m_background; }
+
+  HRESULT GetShapes(ComPtr<INTxAutoShapes>& shapes) override;
+
+  ShapeList& GetLayer(ShapeLayer layer) const { return *m_layers.at(static_cast<size_t>(layer)); }
+  const MediaManager& GetMedia() const { return *m_media; }
+  const Shape& GetBackground() const { return m_background; }
+
+  /// The floating shapes of the last paste, which a user would now see selected.
+  const std::vector<ComPtr<INTxHostShape>>& GetSelection() const { return m_selection; }
+  void Select(std::span<INTxHostShape* const> shapes) {
+    m_selection.assign(shapes.begin(), shapes.end());
+  }
+
+ private:
+  Shape& Make(drawing::ModelType type);
+  Shape& MakeTopLevel(drawing::ModelType type, const ShapeDestination& destination);
+  HRESULT MakeChild(drawing::ModelType type, AbstractShape& parent, AbstractShape*& child);
+
+  ComPtr<INTxHostIdAllocator> m_ids;
+  ComPtr<MediaManager> m_media = MakeCom<MediaManager>();
+  std::vector<ComPtr<Shape>> m_shapes;
+  std::vector<ComPtr<Layout>> m_layouts;
+  Shape& m_background;
+  std::array<ComPtr<ShapeList>, 2> m_layers;
+  std::vector<ComPtr<INTxHostShape>> m_selection;
+};
+
+}  // namespace inlet::host

@@ -1,0 +1,25 @@
+// The application's side of drawings: the way to each document's layer, and the user's options.
+#pragma once
+
+#include "platform/host/automation.h"
+#include "platform/host/document.h"
+#include "platform/host/drawing_layer.h"
+
+namespace inlet::host {
+
+class DrawingService final : public ComObject<INTxHostDrawingService, INTxHostDrawingLayerFactory> {
+ public:
+  HRESULT RegisterImportedShapes(std::span<INTxHostShape* const> shapes,
+                                 INTxHostDocument& document) override;
+  HRESULT GetDrawingLayer(INTxHostDocument& document, ComPtr<INTxHostDrawingLayer>& layer) override;
+};
+
+class UserOptions final : public ComObject<INTxAutoApplication, INTxAutoOptions> {
+ public:
+  HRESULT GetOptions(ComPtr<INTxAutoOptions>& options) override;
+  HRESULT GetPictureWrap(PictureWrap& wrap) override;
+
+  PictureWrap pictureWrap = PictureWrap::Inline;
+};
+
+}  // namespace inlet::host

@@ -1,0 +1,78 @@
+#include "host/drawing/shape.h"
+
+#include "host/call_gate.h"
+#include "host/drawing/layout.h"
+#include "values/twips.h"
+
+namespace inlet::host {
+
+HRESULT RuleInfo::BindShape(INTxHostShape& shape) {
+  ADMIT_CALL();
+  m_shape = &shape;
+  return S_OK;
+}
+
+HRESULT RuleInfo::SetAnchor(INTxHostAnchor& anchor) {
+  ADMIT_CALL();
+  m_anchor = &anchor;
+  return S_OK;
+}
+
+HRESULT SizeInfo::SetSize(int32_t width, int32_t height) {
+  ADMIT_CALL();
+  m_size = {width, height};
+  return S_OK;
+}
+
+Shape::Shape(drawing::ModelType type, INTxHostIdAllocator& ids) : m_ids(ids) {
+  setModelType(type);
+  if (type != drawing::ModelType::Container) setShapeId(ids.NewId());
+}
+
+drawing::AbstractShape* Shape::GetInnerGroup() {
+  if (isCanvas()) return children().front();
+  return isGroup() ? this : nullptr;
+}
+
+HRESULT Shape::SetName(WStrView name) {
+  ADMIT_CALL();
+  m_name = name;
+  return S_OK;
+}
+
+HRESULT Shape::SetRectValue(const ShapeRect& bounds) {
+  ADMIT_CALL();
+  m_bounds = bounds;
+  return S_OK;
+}
+
+HRESULT Shape::GetRectValue(ShapeRect& bounds) {
+  ADMIT_CALL();
+  const drawing::Point offset = properties().offset.value_or(drawing::Point{});
+  const drawing::Size size = properties().size.value_or(drawing::Size{});
+  bounds = m_bounds
+               ? *m_bounds
+               : ShapeRect{EmuToTwips(offset.x), EmuToTwips(offset.y),
+                           EmuToTwips(offset.x + size.width), EmuToTwips(offset.y + size.height)};
+  return S_OK;
+}
+
+HRESULT Shape::SetRuleInfo(INTxHostRuleInfo& info) {
+  ADMIT_CALL();
+  auto& record = static_cast<RuleInfo&>(info);
+  if (!record.IsBoundTo(*this)) return RefuseCall("the record is bound to another shape");
+  m_ruleInfo = &record;
+  return S_OK;
+}
+
+HRESULT Shape::SetSizeInfo(INTxHostSizeInfo& info) {
+  ADMIT_CALL();
+  m_sizeInfo = &static_cast<SizeInfo&>(info);
+  return S_OK;
+}
+
+const Layout* Shape::GetLayout() const {
+  return m_ruleInfo ? static_cast<const Layout*>(m_ruleInfo->GetAnchor()) : nullptr;
+}
+
+}  // namespace inlet::host

@@ -1,0 +1,70 @@
+// A shape of the document, and the two records that a shape keeps.
+#pragma once
+
+#include "platform/host/shape_layout.h"
+#include "platform/lum/drawing/abstract_shape.h"
+#include "platform/os/com_object.h"
+
+namespace inlet::host {
+
+class Layout;
+
+class RuleInfo final : public ComObject<INTxHostRuleInfo> {
+ public:
+  HRESULT BindShape(INTxHostShape& shape) override;
+  HRESULT SetAnchor(INTxHostAnchor& anchor) override;
+  INTxHostAnchor* GetAnchor() override { return m_anchor; }
+
+  bool IsBoundTo(const INTxHostShape& shape) const { return m_shape == &shape; }
+
+ private:
+  INTxHostShape* m_shape = nullptr;
+  INTxHostAnchor* m_anchor = nullptr;
+};
+
+class SizeInfo final : public ComObject<INTxHostSizeInfo> {
+ public:
+  HRESULT SetSize(int32_t width, int32_t height) override;
+
+  LayoutExtent GetSize() const { return m_size; }
+
+ private:
+  LayoutExtent m_size;
+};
+
+class Shape final : public ComObject<drawing::AbstractShape, INTxHostShape> {
+ public:
+  Shape(drawing::ModelType type, INTxHostIdAllocator& ids);
+
+  /// Every shape of this host is a `Shape`.
+  static const Shape& From(const drawing::AbstractShape& shape) {
+    return static_cast<const Shape&>(shape);
+  }
+
+  drawing::AbstractShape& GetDrawingShape() override { return *this; }
+  drawing::AbstractShape* GetInnerGroup() override;
+  INTxHostIdAllocator* GetIdAllocator() override { return &m_ids; }
+  HRESULT SetName(WStrView name) override;
+  HRESULT SetRectValue(const ShapeRect& bounds) override;
+  /// Bounds that were never set are those of the shape's own transform.
+  HRESULT GetRectValue(ShapeRect& bounds) override;
+  /// Refuses a record that is not bound to this shape.
+  HRESULT SetRuleInfo(INTxHostRuleInfo& info) override;
+  INTxHostRuleInfo* GetRuleInfo() override { return m_ruleInfo.Get(); }
+  HRESULT SetSizeInfo(INTxHostSizeInfo& info) override;
+
+  const std::optional<WStr>& GetName() const { return m_name; }
+  const drawing::Boxed<ShapeRect>& GetBounds() const { return m_bounds; }
+  const SizeInfo* GetSizeInfo() const { return m_sizeInfo.Get(); }
+  /// Null unless this very shape stands in the text.
+  const Layout* GetLayout() const;
+
+ private:
+  INTxHostIdAllocator& m_ids;
+  std::optional<WStr> m_name;
+  drawing::Boxed<ShapeRect> m_bounds;
+  ComPtr<RuleInfo> m_ruleInfo;
+  ComPtr<SizeInfo> m_sizeInfo;
+};
+
+}  // namespace inlet::host

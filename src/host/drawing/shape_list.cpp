@@ -1,0 +1,52 @@
+#include "host/drawing/shape_list.h"
+
+#include "host/call_gate.h"
+
+namespace inlet::host {
+
+HRESULT ShapeList::GetItem(int32_t index, ComPtr<INTxHostShape>& shape) {
+  ADMIT_CALL();
+  if (index < 0 || index >= GetCount()) return E_INVALIDARG;
+  shape = static_cast<Shape*>(GetShapes()[index]);
+  return S_OK;
+}
+
+HRESULT ShapeList::BeginReorder() {
+  ADMIT_CALL();
+  m_moves.emplace();
+  return S_OK;
+}
+
+HRESULT ShapeList::MoveItem(INTxHostShape& shape, int32_t index) {
+  ADMIT_CALL();
+  if (!m_moves) return RefuseCall("no reorder is open");
+  const drawing::AbstractShape& item = shape.GetDrawingShape();
+  if (item.parentShape() != &m_container || index < 0 || index >= GetCount())
+    return RefuseCall("a shape is moved out of its layer");
+  (*m_moves)[&item] = index;
+  return S_OK;
+}
+
+HRESULT ShapeList::EndReorder() {
+  ADMIT_CALL();
+  if (!m_moves) return RefuseCall("no reorder is open");
+  std::vector<drawing::AbstractShape*> order(GetShapes().size());
+  std::vector<drawing::AbstractShape*> unmoved;
+  for (drawing::AbstractShape* shape : GetShapes()) {
+    const auto move = m_moves->find(shape);
+    if (move != m_moves->end() && move->second < order.size() && !order[move->second]) {
+      order[move->second] = shape;
+    } else {
+      unmoved.push_back(shape);
+    }
+  }
+  auto next = unmoved.begin();
+  for (drawing::AbstractShape*& slot : order) {
+    if (!slot) slot = *next++;
+  }
+  m_container.reorderChildren(std::move(order));
+  m_moves.reset();
+  return S_OK;
+}
+
+}  // namespace inlet::host

@@ -1,0 +1,34 @@
+// One of the document's two layers: its top-level shapes, from the back to the front.
+#pragma once
+
+#include <unordered_map>
+
+#include "host/drawing/shape.h"
+#include "platform/host/drawing_layer.h"
+
+namespace inlet::host {
+
+class ShapeList final : public ComObject<INTxHostLayerItem, INTxHostShapeList> {
+ public:
+  explicit ShapeList(Shape& container) : m_container(container) {}
+
+  INTxHostShapeList* GetShapeList() override { return this; }
+
+  int32_t GetCount() override { return static_cast<int32_t>(GetShapes().size()); }
+  HRESULT GetItem(int32_t index, ComPtr<INTxHostShape>& shape) override;
+  HRESULT BeginReorder() override;
+  HRESULT MoveItem(INTxHostShape& shape, int32_t index) override;
+  /// Shapes that were not moved, or lost their index to another, fill the gaps in their old order.
+  HRESULT EndReorder() override;
+
+  void Add(Shape& shape) { m_container.addChild(shape); }
+  const std::vector<drawing::AbstractShape*>& GetShapes() const { return m_container.children(); }
+
+ private:
+  using Moves = std::unordered_map<const drawing::AbstractShape*, size_t>;
+
+  Shape& m_container;
+  std::optional<Moves> m_moves;  // present while a reorder is open
+};
+
+}  // namespace inlet::host

@@ -1,0 +1,86 @@
+// The host's drawing layer, which makes every shape, layout and media, and the way to it.
+#pragma once
+
+#include "platform/host/shape_layout.h"
+#include "platform/lum/drawing/media.h"
+
+namespace inlet {
+
+struct INTxHostDocument;
+struct INTxHostRange;
+
+enum class ShapeLayer { Main = 0, HeaderFooter = 1 };
+
+/// What is to become of a new shape that the host does not put into a group itself.
+struct ShapeDestination {
+  ShapeLayer layer = ShapeLayer::Main;
+  bool isInline = false;
+  bool hasShapeParent = false;  // the caller adds it to a shape, so it joins no layer
+};
+
+/// The top-level shapes of one layer, from the back to the front.
+struct INTxHostShapeList : IUnknown {
+  virtual int32_t GetCount() = 0;
+  virtual HRESULT GetItem(int32_t index, ComPtr<INTxHostShape>& shape) = 0;
+
+  /// Moves are made between these two calls, and take effect at the second.
+  virtual HRESULT BeginReorder() = 0;
+  virtual HRESULT MoveItem(INTxHostShape& shape, int32_t index) = 0;
+  virtual HRESULT EndReorder() = 0;
+};
+
+struct INTxHostLayerItem : IUnknown {
+  virtual INTxHostShapeList* GetShapeList() = 0;
+};
+
+struct INTxHostDrawingLayer : IUnknown {
+  static constexpr GUID kIid = "{9D4C1A73-62E8-4B05-8F3D-71A5C0E9B246}"_guid;
+  using AbstractShape = drawing::AbstractShape;
+
+  virtual HRESULT CreateHostShape(const ShapeDestination& destination, AbstractShape*& shape) = 0;
+  virtual HRESULT CreateHostGroup(const ShapeDestination& destination, AbstractShape*& group) = 0;
+  virtual HRESULT CreateCanvas(ShapeLayer layer, AbstractShape*& canvas) = 0;
+  /// Both refuse a parent that cannot have children.
+  virtual HRESULT CreateChildShape(AbstractShape& parent, AbstractShape*& shape) = 0;
+  virtual HRESULT CreateChildGroup(AbstractShape& parent, AbstractShape*& group) = 0;
+
+  /// Refuses a range other than one anchor character of the kind named.
+  virtual HRESULT CreateAnchoredShape(INTxHostRange& range, bool isInline,
+                                      ComPtr<INTxShapeLayout>& layout) = 0;
+  virtual HRESULT SetShapeExtent(INTxHostShape& shape, LayoutExtent extent) = 0;
+  virtual HRESULT NewSizeInfo(ComPtr<INTxHostSizeInfo>& info) = 0;
+  virtual HRESULT NewHorizontalRuleInfo(ComPtr<INTxHostRuleInfo>& info) = 0;
+
+  virtual INMediaManage* GetMediaManager() = 0;
+  virtual INTxHostLayerItem* GetLayerItem(ShapeLayer layer) = 0;
+  /// The shape whose fill is the colour of the page.
+  virtual AbstractShape* GetBackgroundShape() = 0;
+};
+
+/// A service of the application, not of one document.
+struct INTxHostDrawingService : IUnknown {
+  static constexpr GUID kIid = "{464115B4-03AF-48DE-828E-4AEEB9ADD008}"_guid;
+
+  /// Hands over the inserted shapes that the host asked to hear of.
+  virtual HRESULT RegisterImportedShapes(std::span<INTxHostShape* const> shapes,
+                                         INTxHostDocument& document) = 0;
+};
+
+/// The second interface of the drawing service.
+struct INTxHostDrawingLayerFactory : IUnknown {
+  static constexpr GUID kIid = "{961C5239-AB30-402D-8C6B-A278C887A3A3}"_guid;
+
+  virtual HRESULT GetDrawingLayer(INTxHostDocument& document,
+                                  ComPtr<INTxHostDrawingLayer>& layer) = 0;
+};
+
+/// Offered by a host that loads linked pictures itself, in its own time.
+struct INTxHostLinkLoader : IUnknown {
+  static constexpr GUID kIid = "{DE95631D-35A2-40D3-B3B1-1C62D9735FF8}"_guid;
+
+  virtual bool CanLoad(WStrView url) = 0;
+  /// With an empty `url`, names one more shape that shows a media already registered.
+  virtual HRESULT RegisterLinkedMedia(WStrView url, INTxHostMedia& media, INTxHostShape* shape) = 0;
+};
+
+}  // namespace inlet

@@ -1,0 +1,59 @@
+#include "platform/lum/drawing/abstract_shape.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace inlet::drawing {
+namespace {
+
+void ResolveConnectorEnd(const ShapesBySourceId& shapes, std::optional<ConnectionInfo>& end) {
+  if (!end) return;
+  if (const auto found = shapes.find(end->id); found != shapes.end()) {
+    end->id = found->second->shapeId();
+  } else {
+    end.reset();
+  }
+}
+
+}  // namespace
+
+bool AbstractShape::isConnector() const {
+  return m_isConnectionShape || m_properties.startConnection || m_properties.endConnection;
+}
+
+void AbstractShape::addChild(AbstractShape& child) {
+  if (child.m_parent) {
+    // A shape that changes its parent was nearly always the last to be added.
+    std::vector<AbstractShape*>& siblings = child.m_parent->m_children;
+    siblings.erase(std::find(siblings.rbegin(), siblings.rend(), &child).base() - 1);
+  }
+  m_children.push_back(&child);
+  child.m_parent = this;
+}
+
+Size AbstractShape::availableArea() const {
+  constexpr double kEndless = std::numeric_limits<double>::infinity();
+  if (m_parent && m_parent->m_properties.size) return *m_parent->m_properties.size;
+  return {kEndless, kEndless};
+}
+
+void AbstractShape::resolveConnections(const ShapesBySourceId& shapes) {
+  ResolveConnectorEnd(shapes, m_properties.startConnection);
+  ResolveConnectorEnd(shapes, m_properties.endConnection);
+}
+
+void AbstractShape::finishSourceIds(uint32_t id) {
+  m_sourceId = id;
+  if (m_children.empty()) return;
+
+  ShapesBySourceId shapes{{id, this}};
+  std::vector<AbstractShape*> descendants = m_children;
+  for (size_t i = 0; i < descendants.size(); ++i) {
+    const AbstractShape& shape = *descendants[i];
+    if (shape.m_sourceId) shapes[*shape.m_sourceId] = &shape;
+    descendants.insert(descendants.end(), shape.m_children.begin(), shape.m_children.end());
+  }
+  for (AbstractShape* shape : descendants) shape->resolveConnections(shapes);
+}
+
+}  // namespace inlet::drawing
