@@ -23,7 +23,7 @@ Interaction::Interaction(const Options& options, host::Document& document, std::
       m_passwordFile(options.passwordFile),
       m_bar(MakeCom<ProgressBar>(m_isAtTerminal ? &err : nullptr)) {
   if (m_passwordFile.empty() && m_isAtTerminal && isatty(STDIN_FILENO)) {
-    m_passwordFile = kStandardInput;
+    m_passwordFile = std::string(kStandardInput);
   }
   document.Get<host::ImportSite>().SetPasswordSource(
       [this](Password& password) { return RequestPassword(password); });
