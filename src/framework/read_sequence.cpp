@@ -5,6 +5,7 @@
 #include "drawing/drawing_importer.h"
 #include "filter/package_opener.h"
 #include "formatting/fonts/font_table_import.h"
+#include "formatting/styles/styles_part_holder.h"
 #include "framework/dx_document.h"
 
 namespace inlet {
@@ -43,6 +44,7 @@ void NDxDocument::SetUpImport() {
 HRESULT NDxDocument::ReadParts() {
   AdvanceProgressStage(0);
   ReadFontTableStep(*this);
+  ReadStylesStep(*this);
   ImportVbaProject(*this);
 
   if (const HRESULT result = ReadBody(); Failed(result)) return result;
@@ -56,6 +58,7 @@ HRESULT NDxDocument::ReadParts() {
 HRESULT NDxDocument::ReadContentOnly() {
   MarkAsOwnProduct();
   ReadFontTableStep(*this);
+  ReadStylesStep(*this);
   return ReadBody();
 }
 

@@ -27,6 +27,12 @@ HRESULT FontTable::SetDefaultFont(FontSlot slot, int32_t font) {
   return S_OK;
 }
 
+HRESULT FontTable::GetDefaultFont(FontSlot slot, int32_t& font) {
+  ADMIT_CALL();
+  font = Resolve(static_cast<int32_t>(slot));
+  return font == kNoFont ? E_FAIL : S_OK;
+}
+
 HRESULT FontTable::AddEmbeddedFont(std::span<const uint8_t> data) {
   ADMIT_CALL();
   m_embedded.emplace_back(data.begin(), data.end());

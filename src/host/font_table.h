@@ -18,6 +18,7 @@ class FontTable final : public ComObject<INTxFontService, INTxEmbeddedFontServic
 
   HRESULT AddFont(const NTxHostFontRecord& record, int32_t& index) override;
   HRESULT SetDefaultFont(FontSlot slot, int32_t font) override;
+  HRESULT GetDefaultFont(FontSlot slot, int32_t& font) override;
   HRESULT AddEmbeddedFont(std::span<const uint8_t> data) override;
 
   std::span<const NTxHostFontRecord> GetFonts() const { return m_fonts; }

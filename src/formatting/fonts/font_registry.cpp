@@ -22,6 +22,11 @@ int32_t NTxFontRegistry::GetFontIndexByName(const std::string& name) {
   return entry->second;
 }
 
+int32_t NTxFontRegistry::GetDefaultFontIndex(FontSlot slot) const {
+  int32_t font = kNoFont;
+  return m_service && Succeeded(m_service->GetDefaultFont(slot, font)) ? font : kNoFont;
+}
+
 int32_t NTxFontRegistry::AddFont(const NTxHostFontRecord& record) {
   int32_t index = kNoFont;
   return m_service && Succeeded(m_service->AddFont(record, index)) ? index : kNoFont;

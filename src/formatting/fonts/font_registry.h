@@ -30,6 +30,9 @@ class NTxFontRegistry {
   /// Registers a name that is new. kNoFont when the host refused it.
   int32_t GetFontIndexByName(const std::string& name);
 
+  /// The host's default font for a script, or kNoFont.
+  int32_t GetDefaultFontIndex(FontSlot slot) const;
+
  private:
   int32_t AddFont(const NTxHostFontRecord& record);
   void SetDefaultFonts(const NTxFontCollection& fonts);

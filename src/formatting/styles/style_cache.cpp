@@ -17,6 +17,21 @@
 namespace inlet {
 namespace {
 
+NTxTableStyleBagSet ConvertTableStylePr(NDxDocument& document, const wml::StyleFormatting& source) {
+  NTxTableStyleBagSet set;
+  set.paragraphBag = lum::NPropertyBagRef(GetDefaultParagraphTemplate());
+  if (const wml::ParagraphPr* paragraph = source.paragraph.get()) {
+    ConvertParagraphProperties(document, paragraph, ConversionMode::TableStyle, set.paragraphBag);
+    if (!paragraph->tabs.empty())
+      set.tabs = std::make_shared<NTxTabList>(ConvertTabList(*paragraph));
+  }
+  if (lum::NPropertyBagRef bag(GetDefaultRunTemplate());
+      Succeeded(ConvertRunProperties(document, source.run.get(), bag))) {
+    set.runBag = std::move(bag);
+  }
+  return set;
+}
+
 /// Leaves what the style passes on. A tracked change of the style is no change of what it formats,
 /// the table's borders are looked up as a whole, and a cell takes no text direction from a style.
 void KeepInheritedProperties(NTxTableStyleBagSet& set) {
@@ -62,6 +77,20 @@ NTxTableStyleBagSet MergeTextFormatting(const NTxTableStyleEntry& entry, CnfFlag
 }
 
 }  // namespace
+
+const NTxTableStyleEntry* NTxStyleCache::AddTableStyle(NDxDocument& document,
+                                                       const wml::WmlStyle& style) {
+  if (style.id.empty()) return nullptr;
+  NTxTableStyleEntry entry;
+  entry.basedOn = style.basedOn;
+  if (style.formatting.table) entry.borders = style.formatting.table->borders.get();
+  entry[wml::TableRegion::WholeTable] = ConvertTableStylePr(document, style.formatting);
+  for (const auto& [region, formatting] : style.regions) {
+    if (region == wml::TableRegion::WholeTable) continue;
+    entry[region] = ConvertTableStylePr(document, formatting);
+  }
+  return &(m_entries[style.id] = std::move(entry));
+}
 
 void NTxStyleCache::ResolveTableStyleInheritance() {
   for (auto& [id, entry] : m_entries) {

@@ -9,9 +9,41 @@
 #include "platform/lum/wml/styles/styles_part.h"
 
 namespace inlet {
+namespace {
+
+NTxFontCollection ConvertDefaultFonts(const wml::RunPr* defaults) {
+  NTxFontCollection collection;
+  if (!defaults || !defaults->fonts) return collection;
+
+  const auto add = [&](FontSlot slot, const wml::FontChoice& font) {
+    if (font.theme) {
+      collection.defaultsByTheme[slot] = MapThemeFontIndex(*font.theme);
+    } else if (!font.name.empty()) {
+      collection.defaultsByName[slot] = font.name;
+    }
+  };
+  add(FontSlot::Ascii, defaults->fonts->ascii);
+  add(FontSlot::EastAsian, defaults->fonts->eastAsian);
+  add(FontSlot::ComplexScript, defaults->fonts->complexScript);
+  add(FontSlot::HighAnsi, defaults->fonts->highAnsi);
+  return collection;
+}
+
+}  // namespace
+
 NTxStylesPartHolder::NTxStylesPartHolder(NDxDocument& document) : m_document(document) {}
 
 NTxStylesPartHolder::~NTxStylesPartHolder() = default;
+
+void NTxStylesPartHolder::ReadStyles() {
+  const auto part = m_document.GetMainPart().GetStylesPart();
+  if (!part && !m_document.GetImportMode().IsOpenMode()) return;
+
+  const PartScope scope(m_document, part);
+  const wml::WmlStyles& styles = LoadWmlStyles();
+  m_document.GetFontRegistry().HandFontsToHost(ConvertDefaultFonts(styles.GetDefRunPr()));
+  m_document.GetStyleSheetBuilder().Build(CollectStyles(m_document, styles));
+}
 
 const wml::WmlStyle* NTxStylesPartHolder::FindStyleById(WStrView id) {
   return LoadWmlStyles().GetById(id);
@@ -24,6 +56,10 @@ const wml::WmlStyles& NTxStylesPartHolder::LoadWmlStyles() {
     if (const auto part = m_document.GetMainPart().GetStylesPart()) part->Read(*m_styles);
   }
   return *m_styles;
+}
+
+void ReadStylesStep(NDxDocument& document) {
+  if (!document.IsCancelled()) document.GetStylesPartHolder().ReadStyles();
 }
 
 }  // namespace inlet

@@ -32,4 +32,7 @@ class NTxStylesPartHolder {
   std::unique_ptr<wml::WmlStyles> m_styles;
 };
 
+/// The step of the import that reads the styles.
+void ReadStylesStep(NDxDocument& document);
+
 }  // namespace inlet

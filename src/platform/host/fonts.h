@@ -67,6 +67,8 @@ struct INTxFontService : IUnknown {
   virtual HRESULT AddFont(const NTxHostFontRecord& record, int32_t& index) = 0;
   /// `font` is an index or a theme font's code.
   virtual HRESULT SetDefaultFont(FontSlot slot, int32_t font) = 0;
+  /// Fails for a slot that has none.
+  virtual HRESULT GetDefaultFont(FontSlot slot, int32_t& font) = 0;
 };
 
 struct INTxEmbeddedFontService : IUnknown {

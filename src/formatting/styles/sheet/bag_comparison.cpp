@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "drawing/convert/host_color.h"
 #include "platform/host/properties/paragraph.h"
 #include "platform/host/properties/run.h"
 #include "platform/lum/comparable.h"
@@ -25,8 +26,11 @@ bool AreObjectsEqual(PropertyValue a, PropertyValue b) {
   return comparable && comparable->Compare(Object::Decode(b));
 }
 
-bool AreEqualOrMissing(PropertyValue a, PropertyValue b) {
-  return !a || !b || AreBlocksEqual(a, b);
+bool AreBordersEqual(PropertyValue a, PropertyValue b) { return !a || !b || AreBlocksEqual(a, b); }
+
+bool AreColorsEqual(PropertyValue a, PropertyValue b) {
+  using Color = PropertyCodec<ColorRecord>;
+  return !a || !b || AreHostColorsEqual(Color::Decode(a), Color::Decode(b));
 }
 
 char16_t GetLeaderCharacter(const TabRecord& stop) {
@@ -54,17 +58,17 @@ bool AreTabTablesEqual(PropertyValue first, PropertyValue second) {
 
 constexpr EnumMap<PropertyId, Comparator> kParagraphComparators{
     {paragraph::kTabs.id, AreTabTablesEqual},
-    {paragraph::kTopBorder.id, AreEqualOrMissing},
-    {paragraph::kBottomBorder.id, AreEqualOrMissing},
-    {paragraph::kLeftBorder.id, AreEqualOrMissing},
-    {paragraph::kRightBorder.id, AreEqualOrMissing},
-    {paragraph::kBetweenBorder.id, AreEqualOrMissing}};
+    {paragraph::kTopBorder.id, AreBordersEqual},
+    {paragraph::kBottomBorder.id, AreBordersEqual},
+    {paragraph::kLeftBorder.id, AreBordersEqual},
+    {paragraph::kRightBorder.id, AreBordersEqual},
+    {paragraph::kBetweenBorder.id, AreBordersEqual}};
 
 constexpr EnumMap<PropertyId, Comparator> kRunComparators{
-    {run::kColor.id, AreEqualOrMissing},         {run::kUnderlineColor.id, AreEqualOrMissing},
-    {run::kEmphasisColor.id, AreEqualOrMissing}, {run::kBorderColor.id, AreEqualOrMissing},
-    {run::kHighlight.id, AreEqualOrMissing},     {run::kShadingColor.id, AreEqualOrMissing},
-    {run::kShadingFill.id, AreEqualOrMissing}};
+    {run::kColor.id, AreColorsEqual},         {run::kUnderlineColor.id, AreColorsEqual},
+    {run::kEmphasisColor.id, AreColorsEqual}, {run::kBorderColor.id, AreColorsEqual},
+    {run::kHighlight.id, AreColorsEqual},     {run::kShadingColor.id, AreColorsEqual},
+    {run::kShadingFill.id, AreColorsEqual}};
 
 bool ComparePropertyValues(PropertyValue a, PropertyValue b, PropertyId id, BagKind kind) {
   if (a == b) return true;

@@ -121,7 +121,9 @@ class Flattener {
   std::optional<PropertyValue> GetRunResetValue(const PropertyInfo& property) const {
     const auto slot = Lookup(kFontSlots, property.id);
     if (!slot) return property.defaultValue;
-    return std::nullopt;
+    const int32_t font = m_build.importer.GetFontRegistry().GetDefaultFontIndex(*slot);
+    if (font < 0) return std::nullopt;
+    return PropertyCodec<int32_t>::Encode(font);
   }
 
   StyleBuild& m_build;

@@ -34,7 +34,7 @@ void LinkStyleToListLevel(StyleBuild& build, INTxHostStyle& style) {
     style.SetPropertyBag(bag);
   }
   const auto list = GetEffectivePropertyValue(build.importer, bag, paragraph::kList);
-  if (list && *list) (*list)->LinkStyle(level.value_or(0), style);
+  if (list && *list && IsListLevel(level.value_or(0))) (*list)->LinkStyle(level.value_or(0), style);
 }
 
 /// Each style has a copy of what it inherits, which would be quadratic if a chain could gather more
