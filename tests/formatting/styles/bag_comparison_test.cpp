@@ -1,5 +1,6 @@
 #include "formatting/styles/sheet/bag_comparison.h"
 
+#include "platform/host/numbering_revision.h"
 #include "platform/host/properties/paragraph.h"
 #include "platform/host/properties/run.h"
 #include "support/styles.h"
@@ -44,9 +45,6 @@ TEST(BagComparison, ComparesParagraphs) {
   const auto border = [](const std::string& style) {
     return "<w:pBdr>" + Val("top", style) + "</w:pBdr>";
   };
-  const auto inserted = [](const std::string& date) {
-    return "<w:numPr><w:ins w:author='A' w:date='" + date + "T00:00:00Z'/></w:numPr>";
-  };
   const std::string stop = "w:val='left' w:pos='9'";
   const Case cases[] = {
       {tab(stop), "<w:keepNext w:val='0'/>", false},
@@ -56,8 +54,6 @@ TEST(BagComparison, ComparesParagraphs) {
       {tab(stop + " w:leader='dot'"), tab(stop + " w:leader='hyphen'"), false},
       {border("single"), "", true},
       {border("single"), border("double"), false},
-      {inserted("2020-01-01"), inserted("2020-01-01"), true},
-      {inserted("2020-01-01"), inserted("2021-01-01"), false},
   };
   for (const auto& [a, b, areEqual] : cases) {
     const auto doc = Import(P("", a) + P("", b));
@@ -65,6 +61,17 @@ TEST(BagComparison, ComparesParagraphs) {
               areEqual)
         << a << " and " << b;
   }
+}
+
+TEST(BagComparison, AsksObjectsToCompareThemselves) {
+  const auto insertedOn = [](double date) {
+    lum::NPropertyBagRef bag(GetDefaultParagraphTemplate());
+    bag.Set(paragraph::kNumberingRevision,
+            MakeCom<TxAutoNumRM>(NumberingRevision{.date = date}).Get());
+    return bag;
+  };
+  EXPECT_TRUE(ArePropertyBagsEqual(insertedOn(1), insertedOn(1), BagKind::Paragraph));
+  EXPECT_FALSE(ArePropertyBagsEqual(insertedOn(1), insertedOn(2), BagKind::Paragraph));
 }
 
 TEST(BagComparison, TakesAKindOfLeaderForItsCharacter) {
