@@ -2,8 +2,10 @@
 
 #include "content/paragraph_import.h"
 #include "content/part_stream.h"
+#include "content/tables/table_import.h"
 #include "framework/dx_document.h"
 #include "platform/lum/wml/paragraph.h"
+#include "platform/lum/wml/table/table.h"
 
 namespace inlet {
 
@@ -11,6 +13,7 @@ void ImportBlockItem(NDxDocument& document, wml::WmlContentItem& item) {
   using enum wml::ContentKind;
   switch (item.kind) {
     case Paragraph: ImportParagraph(document, item.As<wml::WmlParagraph>()); break;
+    case Table: ImportTable(document, item.As<wml::WmlTable>()); break;
     case PartStream: ImportAltChunk(document, item.As<wml::WmlAltChunk>()); break;
     default: break;
   }

@@ -1,6 +1,7 @@
 #include "content/body_callback.h"
 
 #include "content/common_content.h"
+#include "content/sections/section_import.h"
 #include "drawing/drawing_importer.h"
 #include "formatting/properties/color.h"
 #include "framework/dx_document.h"
@@ -19,6 +20,17 @@ class _NDxBody final : public NDxCommonContent {
     }
     return m_document.CancelResult();
   }
+
+  HRESULT AddLastSectionPr(const wml::SectPr& section) override {
+    m_hasFinalSection = true;
+    ImportFinalSection(m_document, section);
+    return m_document.CancelResult();
+  }
+
+  bool HasFinalSection() const { return m_hasFinalSection; }
+
+ private:
+  bool m_hasFinalSection = false;
 };
 
 }  // namespace
@@ -28,6 +40,7 @@ void ImportMainDocumentBody(NDxDocument& document) {
   _NDxBody body(document);
   document.AdvanceProgressStage(mainPart.GetSize());
   document.ReadStoryPart(mainPart, body);
+  if (!body.HasFinalSection()) WriteDefaultSection(document);
 }
 
 }  // namespace inlet

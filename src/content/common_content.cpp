@@ -3,11 +3,16 @@
 #include "content/block_import.h"
 #include "framework/dx_document.h"
 #include "platform/lum/wml/paragraph.h"
+#include "platform/lum/wml/table/table.h"
 
 namespace inlet {
 
 HRESULT NDxCommonContent::AddParagraph(std::unique_ptr<wml::WmlParagraph> paragraph) {
   return AddItem(std::move(paragraph));
+}
+
+HRESULT NDxCommonContent::AddTable(std::unique_ptr<wml::WmlTable> table) {
+  return AddItem(std::move(table));
 }
 
 HRESULT NDxCommonContent::AddAltChunk(std::unique_ptr<wml::WmlAltChunk> chunk) {

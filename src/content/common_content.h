@@ -13,6 +13,7 @@ class NDxCommonContent : public wml::WmlContentCallBack {
   explicit NDxCommonContent(NDxDocument& document) : m_document(document) {}
 
   HRESULT AddParagraph(std::unique_ptr<wml::WmlParagraph> paragraph) override;
+  HRESULT AddTable(std::unique_ptr<wml::WmlTable> table) override;
   HRESULT AddAltChunk(std::unique_ptr<wml::WmlAltChunk> chunk) override;
 
  protected:

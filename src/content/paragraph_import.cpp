@@ -3,6 +3,7 @@
 #include "content/direct_formatting.h"
 #include "content/part_stream.h"
 #include "content/run_import.h"
+#include "content/sections/section_import.h"
 #include "framework/dx_document.h"
 #include "framework/pending_paragraph.h"
 #include "platform/lum/wml/drawing/drawing_items.h"
@@ -32,8 +33,11 @@ void ImportParagraph(NDxDocument& document, wml::WmlParagraph& source) {
   ImportParagraphChildren(document, source.contents, paragraph);
   ImportParagraphPartStream(document, source.contents, paragraph);
 
-  if (!document.GetImportMode().IsModeClass02()) paragraph.AddParagraphEnd(std::move(bags.mark));
+  const bool endsSection = EndsSection(document, source.properties.get());
+  if (!endsSection && !document.GetImportMode().IsModeClass02())
+    paragraph.AddParagraphEnd(std::move(bags.mark));
   document.WriteParagraph(paragraph);
+  if (endsSection) ImportSectionBreak(document, *source.properties);
 }
 
 void ImportParagraphChild(NDxDocument& document, wml::WmlContentItem& child,

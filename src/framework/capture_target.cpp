@@ -29,6 +29,10 @@ void NTxCaptureTarget::RegisterDmlShapeTree(INTxHostShape& shape, const wml::Wml
   m_importer.GetDrawingImporter().ImportGraphicShapeAt(shape, drawing);
 }
 
+void NTxCaptureTarget::CaptureSectionBag(lum::NPropertyBagRef sectionBag) {
+  if (m_capture) m_capture->sectionBag = std::move(sectionBag);
+}
+
 void NTxCaptureTarget::CaptureParagraphBags(NTxPendingParagraph& paragraph) {
   m_capture->paragraphBag = std::move(paragraph.bag);
   if (NTxRunList* first = paragraph.RunListAt(0)) m_capture->runBag = std::move(first->EditBag());

@@ -19,6 +19,7 @@ class NTxCaptureTarget {
 
   /// Only the first paragraph counts.
   void CaptureParagraph(NTxPendingParagraph& paragraph);
+  void CaptureSectionBag(lum::NPropertyBagRef sectionBag);
 
  private:
   void CaptureParagraphBags(NTxPendingParagraph& paragraph);

@@ -1,9 +1,11 @@
 #include "framework/dx_document.h"
 
+#include "content/tables/table_stack.h"
 #include "formatting/lists/numbering_importer.h"
 #include "formatting/styles/style_cache.h"
 #include "formatting/styles/styles_part_holder.h"
 #include "formatting/styles/toggle_handle.h"
+#include "platform/os/ensure.h"
 
 namespace inlet {
 namespace {
@@ -26,6 +28,8 @@ NTxStyleCache& NDxDocument::GetStyleCache() { return GetOrMake(m_styleCache); }
 NTxStylesPartHolder& NDxDocument::GetStylesPartHolder() {
   return GetOrMake(m_stylesPartHolder, *this);
 }
+
+NTxTableStack& NDxDocument::GetTableStack() { return Ensure(m_tableStack); }
 
 NDxToggleHandle& NDxDocument::GetToggleHandle() { return GetOrMake(m_toggleHandle, *this); }
 

@@ -9,6 +9,7 @@ namespace inlet {
 class NDxToggleHandle;
 class NTxNumberingImporter;
 class NTxStyleCache;
+struct NTxTableStack;
 class NTxStylesPartHolder;
 
 class NDxDocument final : public NOoxmlDocumentBase {
@@ -35,6 +36,7 @@ class NDxDocument final : public NOoxmlDocumentBase {
   NTxNumberingImporter& GetNumberingImporter();
   NTxStyleCache& GetStyleCache();
   NTxStylesPartHolder& GetStylesPartHolder();
+  NTxTableStack& GetTableStack();
   NDxToggleHandle& GetToggleHandle();
 
  private:
@@ -51,6 +53,7 @@ class NDxDocument final : public NOoxmlDocumentBase {
   std::unique_ptr<NTxNumberingImporter> m_numberingImporter;
   std::unique_ptr<NTxStyleCache> m_styleCache;
   std::unique_ptr<NTxStylesPartHolder> m_stylesPartHolder;
+  std::unique_ptr<NTxTableStack> m_tableStack;
   std::unique_ptr<NDxToggleHandle> m_toggleHandle;
 };
 

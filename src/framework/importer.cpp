@@ -1,11 +1,13 @@
 #include "framework/importer.h"
 
+#include "content/tables/para_context.h"
 #include "drawing/drawing_importer.h"
 #include "formatting/fonts/font_registry.h"
 #include "formatting/styles/style_sheet_builder.h"
 #include "framework/capture_target.h"
 #include "framework/exception.h"
 #include "framework/host_story_cache.h"
+#include "framework/insertion_paragraph_info.h"
 #include "framework/threading/threaded_import.h"
 #include "framework/warning_collector.h"
 
@@ -36,6 +38,14 @@ INTxStoryList& NTxDocumentImporter::GetStoryList() {
   return *m_storyList;
 }
 
+INTxSectionList* NTxDocumentImporter::FindSectionList() {
+  if (!m_sectionList) {
+    const auto container = GetService<INTxStoryContainer>(*m_hostDocument);
+    if (container) container->GetSectionList(m_sectionList);
+  }
+  return m_sectionList.Get();
+}
+
 void NTxDocumentImporter::AdvanceProgressStage(uint64_t units) {
   if (m_breakIo) m_breakIo->AdvanceStage(units);
 }
@@ -60,6 +70,11 @@ NTxHostStoryCache& NTxDocumentImporter::GetHostStoryCache() {
 
 NTxStyleSheetBuilder& NTxDocumentImporter::GetStyleSheetBuilder() {
   return GetOrMake(m_styleSheetBuilder, *this);
+}
+
+NTxBaseParaContext& NTxDocumentImporter::GetParaContext() {
+  if (!m_paraContext) m_paraContext = MakeParaContext(*this);
+  return *m_paraContext;
 }
 
 NTxWarningCollector& NTxDocumentImporter::GetWarningCollector() {

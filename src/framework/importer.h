@@ -14,10 +14,12 @@
 namespace inlet {
 
 struct INTxDrawingCallBack;
+class NTxBaseParaContext;
 class NTxCaptureTarget;
 class NTxFontRegistry;
 class NTxDrawingImporter;
 class NTxHostStoryCache;
+class NTxInsertionParagraphInfo;
 class NTxPendingParagraph;
 class NTxStyleSheetBuilder;
 class NTxWarningCollector;
@@ -41,8 +43,16 @@ class NTxDocumentImporter {
   INTxImportTarget& GetImportTarget() const { return m_target; }
   INTxHostDocument& GetHostDocument() const { return *m_hostDocument; }
   INTxStoryList& GetStoryList();
+  /// Null when the host gives none.
+  INTxSectionList* FindSectionList();
   const NTxImportMode& GetImportMode() const { return m_mode; }
   Position GetInsertionPosition() const { return m_insertionPosition; }
+  /// The nesting word of the place where the import began.
+  uint32_t GetInsertionPointState() const { return m_insertionPointState; }
+  /// Null unless the import pastes or inserts into a cell.
+  const NTxInsertionParagraphInfo* GetInsertionParagraphInfo() const {
+    return m_insertionInfo.get();
+  }
   WStrView GetFormatName() const { return m_formatName; }
 
   // Progress and cancel. Only a threaded import has a progress object.
@@ -57,7 +67,7 @@ class NTxDocumentImporter {
   // Stories. The first that is begun receives the import; each later one is a new note, header,
   // comment or text box.
 
-  /// Begins the story at the target's insertion position.
+  /// Begins the story at the target's insertion position, in the tables and frame of that place.
   void BeginMainStory();
   /// `kNoPosition` appends to the text of that kind.
   void BeginStory(StoryKind kind, Position position = kNoPosition);
@@ -81,6 +91,7 @@ class NTxDocumentImporter {
   NTxFontRegistry& GetFontRegistry();
   NTxDrawingImporter& GetDrawingImporter();
   NTxHostStoryCache& GetHostStoryCache();
+  NTxBaseParaContext& GetParaContext();
   NTxStyleSheetBuilder& GetStyleSheetBuilder();
   NTxWarningCollector& GetWarningCollector();
 
@@ -100,8 +111,11 @@ class NTxDocumentImporter {
   WStr m_formatName;
   ComPtr<INTxHostDocument> m_hostDocument;
   ComPtr<INTxStoryList> m_storyList;
+  ComPtr<INTxSectionList> m_sectionList;
   NTxImportMode m_mode;
   Position m_insertionPosition = kNoPosition;
+  uint32_t m_insertionPointState = 0;
+  std::unique_ptr<NTxInsertionParagraphInfo> m_insertionInfo;
   ComPtr<IBreakIO> m_breakIo;
   std::vector<std::unique_ptr<NTxStoryContext>> m_stories;
 
@@ -109,6 +123,7 @@ class NTxDocumentImporter {
   std::unique_ptr<NTxFontRegistry> m_fontRegistry;
   std::unique_ptr<NTxDrawingImporter> m_drawingImporter;
   std::unique_ptr<NTxHostStoryCache> m_hostStoryCache;
+  std::unique_ptr<NTxBaseParaContext> m_paraContext;
   std::unique_ptr<NTxStyleSheetBuilder> m_styleSheetBuilder;
   std::unique_ptr<NTxWarningCollector> m_warningCollector;
 };

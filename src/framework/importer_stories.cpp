@@ -2,10 +2,13 @@
 
 #include "framework/capture_target.h"
 #include "framework/exception.h"
+#include "framework/frames/story_frames.h"
 #include "framework/host_story_cache.h"
 #include "framework/importer.h"
+#include "framework/insertion_paragraph_info.h"
 #include "framework/paragraph_writer.h"
 #include "framework/story_end.h"
+#include "platform/os/ensure.h"
 
 namespace inlet {
 
@@ -16,6 +19,13 @@ void NTxDocumentImporter::BeginMainStory() {
             "the insertion position is outside the text");
   }
   BeginStory(kind, m_insertionPosition);
+  m_insertionPointState = AdoptInsertionPointState(*this);
+
+  if (!m_mode.IsModeClass01() && !m_mode.IsModeClass08()) return;
+  if (INTxSectionList* sections = FindSectionList()) {
+    const NTxStoryContext& story = GetCurrentStory();
+    Ensure(m_insertionInfo, *sections, story.GetTextStory(), story.GetAbsolutePosition());
+  }
 }
 
 void NTxDocumentImporter::BeginStory(StoryKind kind, Position position) {
@@ -58,7 +68,7 @@ void NTxDocumentImporter::InsertContentStream(IStream& content) {
   const auto service = GetService<INTxInsertionService>(*m_hostDocument);
   if (story.GetKind() != StoryKind::Main || !service) return;
 
-  service->InsertContentStream(story.GetAbsolutePosition(), content);
+  service->InsertContentStream(story.GetAbsolutePosition(), content, MakeCellContext(story).Get());
   story.SyncPositions();
 }
 

@@ -1,5 +1,7 @@
 #include "framework/paragraph_writer.h"
 
+#include "framework/frames/frame_stack.h"
+#include "framework/frames/story_frames.h"
 #include "framework/importer.h"
 #include "framework/pending_paragraph.h"
 #include "framework/run_writer.h"
@@ -26,7 +28,7 @@ void WriteMark(NTxStoryContext& story, NTxPendingParagraph& pending, const NTxRu
   if (pending.hasMarkProperties) {
     pending.bag.SetWithParent(paragraph::kEndKind, paragraph::EndKind::Flagged);
   }
-  story.InsertParagraphMark(closing.bag, pending.bag);
+  story.InsertMarkInFrame(closing.bag, std::move(pending.bag));
 }
 
 void Flush(NTxDocumentImporter& importer, NTxStoryContext& story, NTxPendingParagraph& paragraph) {
@@ -44,6 +46,15 @@ void Flush(NTxDocumentImporter& importer, NTxStoryContext& story, NTxPendingPara
 void WriteIntoStory(NTxDocumentImporter& importer, NTxStoryContext& story,
                     NTxPendingParagraph& paragraph) {
   if (paragraph.Items().empty() || importer.IsCancelled()) return;
+  if (importer.GetImportMode().IsHostManagedInsert()) return Flush(importer, story, paragraph);
+
+  // In a table the row has the frame. Elsewhere a null frame stays, to cancel that of a style.
+  const bool isInTable = story.GetParaFrameStack().IsInTable();
+  std::optional<ParagraphFrameScope> frame;
+  if (isInTable || HasOwnFrame(paragraph.bag)) {
+    if (!isInTable) frame.emplace(importer, paragraph.bag);
+    RemoveOwnFrame(paragraph.bag);
+  }
   Flush(importer, story, paragraph);
 }
 

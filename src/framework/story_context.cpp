@@ -1,7 +1,9 @@
 #include "framework/story_context.h"
 
 #include "framework/exception.h"
+#include "framework/frames/frame_stack.h"
 #include "framework/importer.h"
+#include "framework/insertion_paragraph_info.h"
 #include "platform/host/properties/paragraph.h"
 #include "platform/host/properties/run.h"
 
@@ -16,6 +18,7 @@ NTxStoryContext::NTxStoryContext(NTxDocumentImporter& importer, StoryKind kind, 
     : m_importer(importer),
       m_kind(kind),
       m_text(RequireService<INTxTextStory>(importer.GetHostDocument())),
+      m_frames(std::make_unique<NTxParaFrameStack>()),
       m_emptyRunBag(GetDefaultRunTemplate()) {
   Bind(position);
 }
@@ -55,6 +58,44 @@ void NTxStoryContext::InsertParagraphMark(const lum::NPropertyBagRef& runBag,
       paragraphBag ? paragraphBag : lum::NPropertyBagRef(GetDefaultParagraphTemplate());
   Require(m_text->InsertParagraphMark(m_position, OrEmptyRunBag(runBag), bag), kTextRefused);
   Advance(1);
+}
+
+void NTxStoryContext::InsertMarkInFrame(const lum::NPropertyBagRef& runBag,
+                                        lum::NPropertyBagRef paragraphBag) {
+  if (!paragraphBag) paragraphBag = lum::NPropertyBagRef(GetDefaultParagraphTemplate());
+  m_frames->CompleteParagraphBag(paragraphBag, *m_text, m_position);
+  InsertParagraphMark(runBag, paragraphBag);
+}
+
+bool NTxStoryContext::CanInsertSectionBreak() const {
+  return m_kind == StoryKind::Main && !m_frames->IsInTable();
+}
+
+void NTxStoryContext::InsertSectionBreak(const lum::NPropertyBagRef& sectionBag,
+                                         const lum::NPropertyBagRef& paragraphBag,
+                                         const lum::NPropertyBagRef& runBag) {
+  INTxSectionList* sections = m_importer.FindSectionList();
+  if (!sections || Failed(sections->InsertSectionBreak(m_position, runBag, paragraphBag))) return;
+  SetSectionProperties(sectionBag, false);
+  Advance(1);
+}
+
+void NTxStoryContext::SetSectionProperties(lum::NPropertyBagRef bag, bool isFinal) {
+  INTxSectionList* sections = m_kind == StoryKind::Main ? m_importer.FindSectionList() : nullptr;
+  int32_t index = 0;
+  if (!sections || Failed(sections->FindSectionAt(m_position, index))) return;
+  if (const NTxInsertionParagraphInfo* info = m_importer.GetInsertionParagraphInfo()) {
+    if (m_importer.GetImportMode().IsModeClass08()) {
+      info->AdjustForCellInsert(bag, index, isFinal);
+    } else {
+      info->AdjustForPaste(bag, index, isFinal);
+    }
+  }
+
+  lum::NPropertyBagRef current;
+  sections->GetSectionBag(index, current);
+  sections->SetSectionBag(index, current, SectionChange::Remove);
+  sections->SetSectionBag(index, bag, SectionChange::Set);
 }
 
 void NTxStoryContext::Bind(Position position) {

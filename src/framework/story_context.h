@@ -1,11 +1,14 @@
 // A cursor over one host story. All text reaches the host through one of these.
 #pragma once
 
+#include <memory>
+
 #include "platform/host/stories.h"
 
 namespace inlet {
 
 class NTxDocumentImporter;
+class NTxParaFrameStack;
 
 /// A null bag stands for one without properties. A write that the host refuses throws.
 class NTxStoryContext {
@@ -26,6 +29,7 @@ class NTxStoryContext {
   /// The whole story, as the host has it now.
   TextRange GetStoryRange() const;
   INTxTextStory& GetTextStory() const { return *m_text; }
+  NTxParaFrameStack& GetParaFrameStack() const { return *m_frames; }
 
   /// Catches up after the host inserted text before the position by other means.
   void SyncPositions();
@@ -35,6 +39,18 @@ class NTxStoryContext {
   void InsertSpecialChar(SpecialChar code, const lum::NPropertyBagRef& bag);
   void InsertParagraphMark(const lum::NPropertyBagRef& runBag = {},
                            const lum::NPropertyBagRef& paragraphBag = {});
+  /// The same for a mark that belongs to the story's current table and frame.
+  void InsertMarkInFrame(const lum::NPropertyBagRef& runBag = {},
+                         lum::NPropertyBagRef paragraphBag = {});
+
+  /// Only the main story has sections, and no table is split by one.
+  bool CanInsertSectionBreak() const;
+  /// Ends a paragraph and its section. A break that the host refuses is left out.
+  void InsertSectionBreak(const lum::NPropertyBagRef& sectionBag,
+                          const lum::NPropertyBagRef& paragraphBag,
+                          const lum::NPropertyBagRef& runBag);
+  /// Replaces the properties of the section at the position.
+  void SetSectionProperties(lum::NPropertyBagRef bag, bool isFinal);
 
  private:
   void Bind(Position position);
@@ -46,6 +62,7 @@ class NTxStoryContext {
   NTxDocumentImporter& m_importer;
   StoryKind m_kind;
   ComPtr<INTxTextStory> m_text;
+  std::unique_ptr<NTxParaFrameStack> m_frames;
   lum::NPropertyBagRef m_emptyRunBag;
   Position m_position = kNoPosition;
   Position m_bindPosition = kNoPosition;

@@ -26,7 +26,7 @@ bool NeedsClosingMark(INTxTextStory& textStory, TextRange text) {
 }  // namespace
 
 void EnsureClosingMark(NTxStoryContext& story, TextRange text) {
-  if (NeedsClosingMark(story.GetTextStory(), text)) story.InsertParagraphMark();
+  if (NeedsClosingMark(story.GetTextStory(), text)) story.InsertMarkInFrame();
 }
 
 }  // namespace inlet

@@ -32,6 +32,12 @@ HRESULT Document::GetApplication(ComPtr<INTxHostApplication>& application) {
   return S_OK;
 }
 
+HRESULT Document::GetTextFrameObject(ComPtr<IUnknown>& object) {
+  ADMIT_CALL();
+  object = m_textFrame;
+  return S_OK;
+}
+
 bool Document::QueryStyleZeroState() {
   Style* const normal = Get<StyleSheet>().Find(BuiltinStyle::Normal);
   return normal && (normal->Flags() & style_flag::kChanged) != 0;

@@ -24,6 +24,7 @@ class Document final : public ComObject<INTxHostDocument> {
 
   void SetImportFlags(uint32_t flags) { m_importFlags = flags; }
   void SetWaitTitle(WStr title) { m_waitTitle = std::move(title); }
+  HRESULT GetTextFrameObject(ComPtr<IUnknown>& object) override;
   bool QueryStyleZeroState() override;
   HRESULT GetDrawingDocument(ComPtr<INTxHostDrawingDocument>& drawingDocument) override;
   HRESULT GetThemeObject(ComPtr<INTxHostTheme>& theme) override;
@@ -31,6 +32,9 @@ class Document final : public ComObject<INTxHostDocument> {
 
   Application& GetOwner() const { return *m_application; }
   BagPool& GetBags() { return m_bags; }
+
+  /// Describes the text box that the next inserts go into.
+  void SetTextFrame(ComPtr<IUnknown> object) { m_textFrame = std::move(object); }
 
   Story& GetStory(StoryKind kind) { return m_stories[static_cast<size_t>(kind)]; }
   const Story& GetStory(StoryKind kind) const { return m_stories[static_cast<size_t>(kind)]; }
@@ -40,7 +44,12 @@ class Document final : public ComObject<INTxHostDocument> {
   /// Makes a service and offers it under the id of each of its interfaces.
   template <class Service>
   void Offer() {
-    const ComPtr<Service> service = MakeCom<Service>(*this);
+    ComPtr<Service> service;
+    if constexpr (std::is_default_constructible_v<Service>) {
+      service = MakeCom<Service>();
+    } else {
+      service = MakeCom<Service>(*this);
+    }
     for (const GUID& iid : Service::kInterfaceIds) m_offered[iid] = service->Unknown();
     m_byType[typeid(Service)] = service.Get();
     m_services.emplace_back(service->Unknown());
@@ -58,6 +67,7 @@ class Document final : public ComObject<INTxHostDocument> {
   ComPtr<Application> m_application;
   uint32_t m_importFlags = 0;
   WStr m_waitTitle;
+  ComPtr<IUnknown> m_textFrame;
   BagPool m_bags;
   std::deque<Story> m_stories;
   std::vector<ComPtr<IUnknown>> m_services;

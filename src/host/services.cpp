@@ -7,19 +7,25 @@
 #include "host/import/insertion_service.h"
 #include "host/lists.h"
 #include "host/styles/style_sheet.h"
+#include "host/text/host_switch.h"
 #include "host/text/range_collection.h"
+#include "host/text/section_list.h"
 #include "host/text/story_container.h"
 #include "host/text/text_service.h"
 #include "host/theme/theme.h"
+#include "platform/lum/atom.h"
 
 namespace inlet::host {
 
 void OfferServices(Document& document) {
+  document.Offer<lum::DataLayer>();
   document.Offer<FontTable>();
   document.Offer<DrawingLayer>();
+  document.Offer<HostSwitch>();
   document.Offer<ImportSite>();
   document.Offer<InsertionService>();
   document.Offer<ListService>();
+  document.Offer<SectionList>();
   document.Offer<StoryCollection>();
   document.Offer<StoryContainer>();
   document.Offer<StyleSheet>();

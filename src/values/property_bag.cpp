@@ -62,6 +62,14 @@ void NPropertyBagRef::ClearProperty(PropertyId id) {
   if (FindPropertyValue(id)) DetachPropertyGroup(id).Remove(IndexOf(id) % NPropertyGroup::kSize);
 }
 
+void NPropertyBagRef::RemoveWithParent(const PropertyInfo& property) {
+  Remove(property);
+  if (NPropertyBagRef parent = GetParentBag(); parent.Has(property)) {
+    parent.Remove(property);
+    SetParentBag(parent);
+  }
+}
+
 bool NPropertyBagRef::HasSameValues(const NPropertyBagRef& other) const {
   if (m_bag == other.m_bag) return true;
   if (!m_bag || !other.m_bag) return false;

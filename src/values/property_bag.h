@@ -113,6 +113,8 @@ class NPropertyBagRef {
     }
   }
 
+  void RemoveWithParent(const PropertyInfo& property);
+
   // The same by id, for code that treats all properties alike. Values carry no reference.
 
   const PropertyValue* FindPropertyValue(PropertyId id) const {

@@ -12,7 +12,7 @@ namespace {
 TEST(Story, AgreesWithANaiveModelUnderRandomEdits) {
   struct Character {
     char16_t code;
-    host::PooledBag bag;
+    PooledBag bag;
   };
   const lum::NPropertyBagRef bags[3];
   host::Story story(StoryKind::Comment);
@@ -26,13 +26,13 @@ TEST(Story, AgreesWithANaiveModelUnderRandomEdits) {
     const auto size = static_cast<int32_t>(model.size());
     const int32_t at = below(3) == 0 ? size : below(size + 1);
     const TextRange span{base + at, below(std::min(size - at, 50) + 1)};
-    const host::PooledBag bag = &bags[below(3)];
+    const PooledBag bag = &bags[below(3)];
     WStr inserted;
     switch (below(5)) {
       case 0: story.InsertMark(span.start, kParagraphMark, bag, bag), inserted = u"\r"; break;
       case 1: ranges.push_back({{story, span}, span}); break;
       case 2:
-        story.Restyle(span, [&](host::PooledBag) { return bag; });
+        story.Restyle(span, [&](PooledBag) { return bag; });
         for (int i = 0; i < span.length; ++i) model[at + i].bag = bag;
         break;
       default:

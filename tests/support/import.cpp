@@ -90,7 +90,7 @@ lum::NPropertyBagRef Imported::RunBag(Position position) const {
 
 lum::NPropertyBagRef Imported::ParagraphBag(Position position) const {
   const host::Story* story = Host().FindStory({position, 1});
-  const host::PooledBag bag = story ? story->ParagraphAt(position).bag : nullptr;
+  const PooledBag bag = story ? story->ParagraphAt(position).bag : nullptr;
   EXPECT_TRUE(bag) << "no paragraph at " << position;
   return bag ? *bag : lum::NPropertyBagRef();
 }

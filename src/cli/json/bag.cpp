@@ -1,5 +1,6 @@
 #include "cli/json/bag.h"
 
+#include "cli/json/tables.h"
 #include "platform/host/properties/paragraph.h"
 #include "platform/host/properties/run.h"
 
@@ -13,7 +14,7 @@ void WriteRunBag(Json& json, const lum::NPropertyBagRef& bag) {
 }
 
 void WriteParagraphBag(Json& json, const lum::NPropertyBagRef& bag) {
-  WriteBag<paragraph::Properties>(json, bag);
+  WriteBag<table::Properties>(json, bag);
 }
 
 }  // namespace inlet::cli

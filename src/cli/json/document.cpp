@@ -6,6 +6,7 @@
 #include "cli/json/bag.h"
 #include "cli/json/fonts.h"
 #include "cli/json/lists.h"
+#include "cli/json/sections.h"
 #include "cli/json/shapes.h"
 #include "cli/json/stories.h"
 #include "cli/json/styles.h"
@@ -23,6 +24,7 @@ void WriteCapture(Json& json, const NTxCaptureObject& capture) {
   json.Object("capture", [&] {
     json.Object("run", [&] { WriteRunBag(json, capture.runBag); });
     json.Object("paragraph", [&] { WriteParagraphBag(json, capture.paragraphBag); });
+    json.Object("section", [&] { WriteSectionBag(json, capture.sectionBag); });
   });
 }
 
@@ -30,6 +32,7 @@ void WriteCapture(Json& json, const NTxCaptureObject& capture) {
 
 void WriteContent(Json& json, const host::Document& document) {
   WriteStories(json, document);
+  WriteSections(json, document);
   WriteStyles(json, document);
   WriteShapes(json, document);
   WriteTheme(json, document);

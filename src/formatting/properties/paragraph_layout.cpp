@@ -105,13 +105,16 @@ void ConvertBorders(const wml::ParagraphBorders& borders, NPropertyBagRef& bag) 
 }
 
 void ConvertAlignment(Justification justification, bool isRightToLeft, NPropertyBagRef& bag) {
-  const Alignment logical = Lookup(kAlignments, justification).value_or(Alignment::Start);
-  bag.Set(paragraph::kLogicalAlignment, logical);
-  bag.Set(paragraph::kAlignment,
-          isRightToLeft ? Lookup(kMirrored, logical).value_or(logical) : logical);
+  bag.Set(paragraph::kLogicalAlignment, MapAlignment(justification, false));
+  bag.Set(paragraph::kAlignment, MapAlignment(justification, isRightToLeft));
 }
 
 }  // namespace
+
+Alignment MapAlignment(Justification justification, bool isRightToLeft) {
+  const Alignment logical = Lookup(kAlignments, justification).value_or(Alignment::Start);
+  return isRightToLeft ? Lookup(kMirrored, logical).value_or(logical) : logical;
+}
 
 void ConvertParagraphLayout(const ParagraphPr& source, NPropertyBagRef& bag) {
   for (const auto& [member, property] : kFlags) bag.SetIfPresent(*property, source.*member);

@@ -3,6 +3,7 @@
 #include "formatting/lists/level_text.h"
 #include "formatting/lists/numbering_importer.h"
 #include "formatting/properties/converted_bag.h"
+#include "formatting/properties/frame_properties.h"
 #include "formatting/properties/paragraph_layout.h"
 #include "formatting/properties/paragraph_tabs.h"
 #include "formatting/properties/run_properties.h"
@@ -34,6 +35,7 @@ void ConvertParagraphPropertyFields(NDxDocument& document, const wml::ParagraphP
   if (source.numbering) ConvertNumPr(document, *source.numbering, mode, bag);
   ConvertParagraphTabStops(document, source, mode, isFormer, bag);
   ConvertParagraphLayout(source, bag);
+  ConvertParagraphFrame(document, source.frame.get(), mode == ConversionMode::Paragraph, bag);
 }
 
 void ConvertChange(NDxDocument& document, const wml::ParagraphPrChange& change, ConversionMode mode,

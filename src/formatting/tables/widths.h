@@ -1,26 +1,16 @@
 // The forms in which the host takes the widths of tables and cells.
 #pragma once
 
-#include <algorithm>
-
 #include "platform/host/properties/table.h"
 #include "platform/lum/wml/table/table_pr.h"
 
 namespace inlet {
-
-/// A width in twips. Whatever the amount, it leaves the bits of the type alone.
-constexpr WidthValue ToWidthValue(int64_t amount) {
-  return static_cast<WidthValue>(std::clamp<int64_t>(amount, 0, kWidthAmountMask));
-}
 
 constexpr WidthValue ToWidthValue(const wml::TableWidth& width) {
   return ToWidthValue(width.amount) |
          (width.type == wml::WidthType::Percent ? kWidthIsPercent : 0) |
          (width.type == wml::WidthType::Auto ? kWidthIsAuto : 0);
 }
-
-/// The twips of a width value; 0 for one that counts something else.
-constexpr int32_t TwipsOf(WidthValue width) { return width <= kWidthAmountMask ? width : 0; }
 
 inline void SetWidth(lum::NPropertyBagRef& bag, const Property<WidthValue>& property,
                      const std::optional<wml::TableWidth>& width) {

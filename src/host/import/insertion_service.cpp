@@ -5,6 +5,7 @@
 #include "host/drawing/shape.h"
 #include "host/import/import.h"
 #include "platform/lum/problems.h"
+#include "platform/os/scope_exit.h"
 
 namespace inlet::host {
 namespace {
@@ -19,13 +20,22 @@ bool StartsLikeArchive(IStream& content) {
 
 }  // namespace
 
-HRESULT InsertionService::InsertContentStream(Position position, IStream& content) {
+HRESULT InsertionService::InsertContentStream(Position position, IStream& content,
+                                              IUnknown* cellContext) {
   ADMIT_CALL();
   if (!StartsLikeArchive(content)) {
     return lum::ReportProblem({"", "embedded content in another format is left out", E_NOTIMPL});
   }
+  const ScopeExit restore(
+      [this, outer = std::exchange(m_cellContext, cellContext)] { m_cellContext = outer; });
   return Import(m_document, Source(ComPtr<IStream>(&content)),
-                {.mode = mode::kInsert, .position = position});
+                {.mode = mode::kInsert | mode::kInitialFrame, .position = position});
+}
+
+HRESULT InsertionService::GetCellContext(ComPtr<IUnknown>& cellContext) {
+  ADMIT_CALL();
+  cellContext = m_cellContext;
+  return S_OK;
 }
 
 bool InsertionService::IsSpecialShape(INTxHostShape& shape) {

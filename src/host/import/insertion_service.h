@@ -11,13 +11,15 @@ class InsertionService final : public ComObject<INTxInsertionService> {
  public:
   explicit InsertionService(Document& document) : m_document(document) {}
 
-  /// This host has no other filter: anything but a package is reported and left out.
-  HRESULT InsertContentStream(Position position, IStream& content) override;
   /// The shapes that stand in the text and float.
   bool IsSpecialShape(INTxHostShape& shape) override;
+  /// This host has no other filter: anything but a package is reported and left out.
+  HRESULT InsertContentStream(Position position, IStream& content, IUnknown* cellContext) override;
+  HRESULT GetCellContext(ComPtr<IUnknown>& cellContext) override;
 
  private:
   Document& m_document;
+  IUnknown* m_cellContext = nullptr;
 };
 
 }  // namespace inlet::host

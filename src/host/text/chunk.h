@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "host/text/bag_pool.h"
+#include "values/bag_pool.h"
 
 namespace inlet::host {
 

@@ -2,12 +2,19 @@
 
 #include "host/call_gate.h"
 #include "host/document.h"
+#include "host/text/section_list.h"
 
 namespace inlet::host {
 
 HRESULT StoryContainer::GetStoryList(ComPtr<INTxStoryList>& list) {
   ADMIT_CALL();
   list = this;
+  return S_OK;
+}
+
+HRESULT StoryContainer::GetSectionList(ComPtr<INTxSectionList>& list) {
+  ADMIT_CALL();
+  list = &m_document.Get<SectionList>();
   return S_OK;
 }
 

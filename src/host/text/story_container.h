@@ -12,6 +12,7 @@ class StoryContainer final : public ComObject<INTxStoryContainer, INTxStoryList>
   explicit StoryContainer(Document& document) : m_document(document) {}
 
   HRESULT GetStoryList(ComPtr<INTxStoryList>& list) override;
+  HRESULT GetSectionList(ComPtr<INTxSectionList>& list) override;
 
   HRESULT GetStoryRange(StoryKind kind, TextRange& range) override;
   HRESULT GetStoryKindAt(Position position, StoryKind& kind) override;

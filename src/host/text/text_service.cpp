@@ -61,6 +61,12 @@ HRESULT TextService::SetParagraphBag(TextRange paragraph, const lum::NPropertyBa
   return RefuseCall("there is no paragraph to take the properties");
 }
 
+HRESULT TextService::UpdateRange(TextRange range) {
+  ADMIT_CALL();
+  m_updatedRanges.push_back(range);
+  return S_OK;
+}
+
 HRESULT TextService::InsertMark(Position position, char16_t mark,
                                 const lum::NPropertyBagRef& runBag,
                                 const lum::NPropertyBagRef& paragraphBag) {

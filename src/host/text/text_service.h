@@ -1,8 +1,8 @@
 // The service through which text is written into the document's stories and read back.
 #pragma once
 
-#include "host/text/bag_pool.h"
 #include "platform/host/text.h"
+#include "values/bag_pool.h"
 
 namespace inlet::host {
 
@@ -20,6 +20,10 @@ class TextService final : public ComObject<INTxTextStory> {
                               const lum::NPropertyBagRef& paragraphBag) override;
   HRESULT ApplyRunProperties(TextRange range, const lum::NPropertyBagRef& bag) override;
   HRESULT SetParagraphBag(TextRange paragraph, const lum::NPropertyBagRef& bag) override;
+  HRESULT UpdateRange(TextRange range) override;
+
+  /// This host lays nothing out, so it only keeps the requests.
+  const std::vector<TextRange>& GetUpdatedRanges() const { return m_updatedRanges; }
 
   /// Inserts a character that ends a paragraph: `kParagraphMark` or `kSectionBreak`.
   HRESULT InsertMark(Position position, char16_t mark, const lum::NPropertyBagRef& runBag,
@@ -30,6 +34,7 @@ class TextService final : public ComObject<INTxTextStory> {
   PooledBag ShareRunBag(const lum::NPropertyBagRef& bag, bool isSpecial);
 
   Document& m_document;
+  std::vector<TextRange> m_updatedRanges;
 };
 
 }  // namespace inlet::host

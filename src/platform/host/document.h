@@ -51,6 +51,8 @@ struct INTxHostDocument : IUnknown {
   /// Gives a service, with a reference, by the id of its interface.
   virtual HRESULT GetInterface(const GUID& iid, void** service) = 0;
   virtual HRESULT GetApplication(ComPtr<INTxHostApplication>& application) = 0;
+  /// What an insert goes into (text_frame.h); null when that is no text box or frame.
+  virtual HRESULT GetTextFrameObject(ComPtr<IUnknown>& object) = 0;
   virtual uint32_t GetImportFlags() = 0;
   virtual HRESULT GetWaitTitle(WStr& title) = 0;
   /// Whether the user has changed "Normal".

@@ -79,7 +79,14 @@ struct INTxImportTarget : IUnknown {
   virtual INTxHostShape* GetTargetShape() = 0;
 };
 
-enum class SiteProperty : int32_t {};
+/// What `SiteProperty::PasteOptions` points at. The site keeps it alive.
+struct NTxPasteOptions {
+  uint32_t reserved[6] = {};
+  /// Pasted paragraphs lie in at most so many of the tables around the insertion point.
+  uint32_t maxTableDepth = UINT32_MAX;
+};
+
+enum class SiteProperty : int32_t { PasteOptions = 22 };
 
 struct INTxImportSite : IUnknown {
   /// Exchanges a property: an empty value asks for it, any other hands it to the host.

@@ -91,6 +91,8 @@ struct INTxTextStory : IUnknown {
   virtual HRESULT ApplyRunProperties(TextRange range, const lum::NPropertyBagRef& bag) = 0;
   /// Replaces the bag of the paragraph in which the range starts.
   virtual HRESULT SetParagraphBag(TextRange paragraph, const lum::NPropertyBagRef& bag) = 0;
+  /// Tells the host that the cells in the range have to be laid out again.
+  virtual HRESULT UpdateRange(TextRange range) = 0;
 };
 
 }  // namespace inlet

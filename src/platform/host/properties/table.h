@@ -2,17 +2,26 @@
 // paragraph. The host has no table objects, so each row repeats its table's. Lengths are in twips.
 #pragma once
 
+#include <algorithm>
+
+#include "platform/host/atoms.h"
 #include "platform/host/properties/paragraph.h"
 
 namespace inlet {
-
-class NCellProps;
 
 /// A preferred width: the amount in the low 30 bits, and what it counts.
 using WidthValue = uint32_t;
 inline constexpr WidthValue kWidthAmountMask = 0x3FFFFFFF;
 inline constexpr WidthValue kWidthIsAuto = 0x40000000;
 inline constexpr WidthValue kWidthIsPercent = 0x80000000;  // fiftieths of a percent
+
+/// Whatever the amount, it leaves the bits of the type alone.
+constexpr WidthValue ToWidthValue(int64_t amount) {
+  return static_cast<WidthValue>(std::clamp<int64_t>(amount, 0, kWidthAmountMask));
+}
+
+/// 0 for a width that counts something other than twips.
+constexpr int32_t TwipsOf(WidthValue width) { return width <= kWidthAmountMask ? width : 0; }
 
 struct TableBordersRecord {
   TableBorderRecord top;

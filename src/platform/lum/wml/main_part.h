@@ -15,6 +15,8 @@ struct WordMainPart : WmlPart {
   std::optional<WmlFontTablePart> GetFontTablePart() const;
   std::optional<WmlNumberingPart> GetNumberingPart() const;
   std::optional<WmlStylesPart> GetStylesPart() const;
+  /// None unless the id leads to a header or a footer.
+  std::optional<WmlPart> GetHeaderFooterPart(WStrView relationshipId) const;
 };
 
 }  // namespace inlet::wml

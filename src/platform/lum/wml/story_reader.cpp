@@ -6,6 +6,7 @@
 #include "platform/lum/wml/content_reader.h"
 #include "platform/lum/wml/drawing/drawing_items.h"
 #include "platform/lum/wml/paragraph.h"
+#include "platform/lum/wml/table/table.h"
 #include "platform/lum/xml/block_handler.h"
 #include "platform/lum/xml/element.h"
 
@@ -28,6 +29,7 @@ std::unique_ptr<Model> Take(std::unique_ptr<WmlContentItem>& item) {
 HRESULT Deliver(std::unique_ptr<WmlContentItem>& item, WmlContentCallBack& callback) {
   switch (item->kind) {
     case ContentKind::Paragraph: return callback.AddParagraph(Take<WmlParagraph>(item));
+    case ContentKind::Table: return callback.AddTable(Take<WmlTable>(item));
     case ContentKind::PartStream: return callback.AddAltChunk(Take<WmlAltChunk>(item));
     default: return S_OK;
   }
@@ -53,6 +55,7 @@ class StoryReader final : public xml::BlockHandler {
   HRESULT OnBlock(const xml::Element& block) override {
     if (block.GetToken() == w_background)
       return m_callback.AddBackGround({ReadColor(block, w_color)});
+    if (block.GetToken() == w_sectPr) return m_callback.AddLastSectionPr(*ReadSectPr(block));
     m_items.clear();
     ReadContentItem(block, m_part, m_items);
     for (auto& item : m_items) {

@@ -1,6 +1,5 @@
 #include "platform/lum/wml/table/table.h"
 
-#include "platform/lum/wml/properties/paragraph_pr.h"
 #include "platform/lum/xml/element.h"
 #include "platform/os/ensure.h"
 

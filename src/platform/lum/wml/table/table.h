@@ -2,11 +2,10 @@
 #pragma once
 
 #include "platform/lum/wml/content_reader.h"
+#include "platform/lum/wml/properties/paragraph_pr.h"
 #include "platform/lum/wml/table/table_pr.h"
 
 namespace inlet::wml {
-
-struct ParagraphPr;
 
 /// The columns over which a table's cells are laid out.
 class TableGrid {
@@ -57,7 +56,7 @@ struct WmlTableCell : WmlContentItem {
 struct WmlCellParagraphPr : WmlContentItem {
   WmlCellParagraphPr() : WmlContentItem(ContentKind::ParagraphProperties) {}
 
-  std::shared_ptr<const ParagraphPr> properties;
+  std::unique_ptr<ParagraphPr> properties;
 };
 
 std::unique_ptr<WmlTable> ReadTable(const xml::Element& element, const lum::Part& part);

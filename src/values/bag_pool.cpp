@@ -1,7 +1,7 @@
-#include "host/text/bag_pool.h"
+#include "values/bag_pool.h"
 
-namespace inlet::host {
+namespace inlet {
 
 PooledBag BagPool::Share(const lum::NPropertyBagRef& bag) { return &*m_bags.insert(bag).first; }
 
-}  // namespace inlet::host
+}  // namespace inlet

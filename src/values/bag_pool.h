@@ -5,7 +5,7 @@
 
 #include "values/property_bag.h"
 
-namespace inlet::host {
+namespace inlet {
 
 /// A bag of the pool. Two are equal exactly when their addresses are.
 using PooledBag = const lum::NPropertyBagRef*;
@@ -28,4 +28,4 @@ class BagPool {
   std::unordered_set<lum::NPropertyBagRef, Hash, Equal> m_bags;
 };
 
-}  // namespace inlet::host
+}  // namespace inlet

@@ -1,0 +1,49 @@
+// The host has no table objects: a table is a run of paragraphs whose marks say how deep they
+// stand and which of them end a cell or a row. The paragraph context leaves those marks as the
+// table import tells it of each start and end.
+#pragma once
+
+#include <memory>
+
+#include "platform/host/host_switch.h"
+#include "platform/host/text.h"
+#include "platform/lum/atom.h"
+#include "values/bag_pool.h"
+
+namespace inlet {
+
+class NTxDocumentImporter;
+class NTxPendingParagraph;
+class NTxStoryContext;
+
+class NTxBaseParaContext {
+ public:
+  explicit NTxBaseParaContext(NTxDocumentImporter& importer);
+  NTxBaseParaContext(const NTxBaseParaContext&) = delete;
+  NTxBaseParaContext& operator=(const NTxBaseParaContext&) = delete;
+  virtual ~NTxBaseParaContext() = default;
+
+  virtual void OnTableStart(NTxStoryContext& story, const lum::NPropertyBagRef& tableBag);
+  virtual void OnTableEnd(NTxStoryContext& story);
+  virtual void OnRowStart(NTxStoryContext& story, const lum::NPropertyBagRef& rowBag);
+  virtual void OnRowEnd(NTxStoryContext& story, NTxPendingParagraph& rowEnd);
+  virtual void OnCellStart(NTxStoryContext& story, lum::NPropertyBagRef cellBag);
+  /// `cellStart` is where the story stood when the cell began.
+  void OnCellEnd(NTxStoryContext& story, Position cellStart);
+
+ protected:
+  NTxDocumentImporter& m_importer;
+
+ private:
+  void SplitAtInsertionPoint(NTxStoryContext& story);
+  lum::NPropertyBagRef PrepareCellBag(lum::NPropertyBagRef bag);
+
+  ComPtr<lum::INDataLayer> m_dataLayer;
+  ComPtr<INTxHostSwitch> m_hostSwitch;
+  BagPool m_cellBags;
+};
+
+/// The context that the import's mode asks for.
+std::unique_ptr<NTxBaseParaContext> MakeParaContext(NTxDocumentImporter& importer);
+
+}  // namespace inlet

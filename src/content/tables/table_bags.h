@@ -1,0 +1,30 @@
+// Builds the bags of a row and a cell: their own properties first, then the table style's.
+#pragma once
+
+#include "content/tables/table_stack.h"
+#include "formatting/styles/table_style_context.h"
+
+namespace inlet {
+
+GridPlace GetFirstGridPlace(const wml::WmlTable& table, const wml::WmlTableRow& row);
+
+/// A row belongs to every region that it or one of its cells names; a cell, to its own and its
+/// row's.
+NTxTableStyleContext MakeRowStyleContext(NDxDocument& document, const wml::WmlTable& table,
+                                         const wml::WmlTableRow& row);
+NTxTableStyleContext MakeCellStyleContext(NDxDocument& document, const wml::WmlTable& table,
+                                          const wml::WmlTableRow& row,
+                                          const wml::WmlTableCell& cell);
+
+/// The frame of a row's first paragraph holds the whole row. Null when that paragraph has none.
+lum::NPropertyBagRef BuildLeadingFrameBag(NDxDocument& document, const wml::WmlTableRow& row);
+
+/// The bag of the table's open row.
+lum::NPropertyBagRef BuildRowBag(NDxDocument& document, NTxTableRecord& open,
+                                 lum::NPropertyBagRef& markBag);
+
+/// The bag of the open row's next cell. Moves the row on to the grid column after that cell.
+lum::NPropertyBagRef BuildCellBag(NDxDocument& document, NTxTableRecord& open,
+                                  const wml::WmlTableCell& cell);
+
+}  // namespace inlet

@@ -1,0 +1,92 @@
+#include "framework/frames/row_layout.h"
+
+#include "framework/frames/cell_edges.h"
+#include "platform/host/properties/cell.h"
+#include "platform/os/saturate.h"
+
+namespace inlet {
+
+using lum::NPropertyBagRef;
+
+void NTxRowLayout::BeginRow(NPropertyBagRef rowBag, lum::INDataLayer& layer) {
+  m_rowBag = std::move(rowBag);
+  const NPropertyBagRef formerRowBag = m_rowBag.GetParentBag();
+  if (m_isFirstRow) {
+    m_present.firstRowBag = m_rowBag;
+    m_former.firstRowBag = formerRowBag;
+  }
+  m_present.edges.clear();
+  m_former.edges.clear();
+  m_present.cells = MakeCom<NCellProps>(layer);
+  // Only a row end with a parent bag has a place for former cells.
+  const bool hasFormer = formerRowBag || m_tableBag.GetParentBag();
+  m_former.cells = hasFormer ? MakeCom<NCellProps>(layer) : nullptr;
+}
+
+void NTxRowLayout::AddCell(const NPropertyBagRef& cellBag, const NPropertyBagRef& formerBag) {
+  if (m_present.edges.empty()) {
+    if (m_isFirstRow) {
+      m_present.firstCellBag = cellBag;
+      m_former.firstCellBag = formerBag ? formerBag : cellBag;
+    }
+    AddStartEdges();
+  }
+  m_present.AddCell(cellBag);
+  if (m_former.cells) m_former.AddCell(formerBag ? formerBag : cellBag);
+}
+
+NPropertyBagRef NTxRowLayout::EndRow(bool keepsPreferredWidths) {
+  NPropertyBagRef bag = std::exchange(m_rowBag, {});
+  NPropertyBagRef former = bag.GetParentBag();
+  const NPropertyBagRef formerTableBag = m_tableBag.GetParentBag();
+  m_isFirstRow = false;
+
+  CopyPropertiesExceptParent(m_tableBag, bag);
+  m_present.Complete(bag, keepsPreferredWidths);
+  if (!m_former.cells) return bag;
+
+  if (!former) former = formerTableBag;
+  CopyPropertiesExceptParent(formerTableBag ? formerTableBag : m_tableBag, former);
+  m_former.Complete(former, keepsPreferredWidths);
+  bag.SetParentBag(former);
+  return bag;
+}
+
+void NTxRowLayout::AddStartEdges() {
+  m_present.edges.push_back(
+      GetStartEdge(m_present.firstRowBag, m_present.firstCellBag, m_rowBag, m_depth));
+  if (!m_former.cells) return;
+  const NPropertyBagRef& firstRow =
+      m_former.firstRowBag ? m_former.firstRowBag : m_present.firstRowBag;
+  m_former.edges.push_back(
+      GetStartEdge(firstRow, m_former.firstCellBag, m_rowBag.GetParentBag(), m_depth));
+}
+
+void NTxRowLayout::Version::AddCell(const NPropertyBagRef& cellBag) {
+  cells->SetBag(cells->Count(), cellBag);
+  edges.push_back(Saturate<int32_t>(int64_t{edges.back()} + cellBag.Get(cell::kGridWidth)));
+}
+
+void NTxRowLayout::Version::Complete(NPropertyBagRef& bag, bool keepsPreferredWidths) {
+  if (!edges.empty()) {
+    FixZeroWidths(edges, TwipsOf(bag.Get(table::kWidth)));
+    if (!keepsPreferredWidths) {
+      bag.Set(table::kWidth, ToWidthValue(int64_t{edges.back()} - edges.front()));
+    }
+    bag.Set(table::kCellEdges, edges);
+  }
+  bag.Set(paragraph::kEndKind, paragraph::EndKind::Row);
+  if (!keepsPreferredWidths) {
+    bag.Remove(table::kAutoLayout);
+    bag.Remove(table::kWidthAfter);
+    bag.Remove(table::kWidthBefore);
+  }
+  bag.Remove(table::kIndent);
+
+  // Most rows differ from the one before only in their atom, and can share all else with it.
+  if (!bag.HasSameValues(lastRowEnd)) lastRowEnd = bag;
+  bag = lastRowEnd;
+  bag.Set(table::kCells, cells.Get());
+}
+
+}  // namespace inlet

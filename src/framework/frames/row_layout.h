@@ -1,0 +1,49 @@
+// Gathers the cells of a table's current row, and composes from them the bag of its last mark.
+#pragma once
+
+#include <vector>
+
+#include "platform/host/atoms.h"
+
+namespace inlet {
+
+class NTxRowLayout {
+ public:
+  /// `tableBag` holds the place of a floating table, and may be null.
+  NTxRowLayout(lum::NPropertyBagRef tableBag, uint32_t depth)
+      : m_tableBag(std::move(tableBag)), m_depth(depth) {}
+
+  const lum::NPropertyBagRef& GetTableBag() const { return m_tableBag; }
+  bool HasOpenRow() const { return static_cast<bool>(m_rowBag); }
+
+  void BeginRow(lum::NPropertyBagRef rowBag, lum::INDataLayer& layer);
+  /// `formerBag` is null for a cell without a tracked change.
+  void AddCell(const lum::NPropertyBagRef& cellBag, const lum::NPropertyBagRef& formerBag);
+  /// With `keepsPreferredWidths` the host lays the row out again; else the edges settle it.
+  lum::NPropertyBagRef EndRow(bool keepsPreferredWidths);
+
+ private:
+  /// The row as it is, or as it was before the tracked changes.
+  struct Version {
+    void AddCell(const lum::NPropertyBagRef& cellBag);
+    void Complete(lum::NPropertyBagRef& bag, bool keepsPreferredWidths);
+
+    ComPtr<NCellProps> cells;
+    std::vector<int32_t> edges;
+    // Every row is indented as the first one is.
+    lum::NPropertyBagRef firstRowBag;
+    lum::NPropertyBagRef firstCellBag;
+    lum::NPropertyBagRef lastRowEnd;
+  };
+
+  void AddStartEdges();
+
+  lum::NPropertyBagRef m_tableBag;
+  lum::NPropertyBagRef m_rowBag;
+  uint32_t m_depth;
+  bool m_isFirstRow = true;
+  Version m_present;
+  Version m_former;
+};
+
+}  // namespace inlet
