@@ -1,8 +1,10 @@
 #include "cli/text_printer.h"
 
 #include <ostream>
+#include <unordered_set>
 
 #include "host/document.h"
+#include "host/fields/field_manager.h"
 #include "platform/host/properties/paragraph.h"
 #include "platform/host/properties/run.h"
 #include "platform/os/enum_map.h"
@@ -30,7 +32,11 @@ bool IsDeleted(const lum::NPropertyBagRef& runBag) {
 
 class TextPrinter {
  public:
-  TextPrinter(std::ostream& out, const host::Story& story) : m_out(out), m_story(story) {}
+  TextPrinter(std::ostream& out, const host::Document& document)
+      : m_out(out), m_story(document.GetStory(StoryKind::Main)) {
+    for (const auto& field : document.Get<host::FieldManager>().GetFields())
+      m_fieldStarts.insert(field->GetPositions().start);
+  }
 
   void PrintParagraph(const host::Paragraph& source) {
     using paragraph::EndKind;
@@ -39,6 +45,7 @@ class TextPrinter {
     m_followsCell = end == EndKind::Cell;
 
     const TextRange text{source.range.start, source.range.length - (source.bag ? 1 : 0)};
+    m_position = text.start;
     m_story.ForEachRun(text,
                        [this](WStrView characters, const auto& bag) { AddRun(characters, bag); });
     const bool isJoined = source.bag && IsDeleted(m_story.BagAt(text.End()));
@@ -55,14 +62,16 @@ class TextPrinter {
       if (isSpecial) c = TakeSpecial(static_cast<SpecialChar>(c), bag);
       if (c == kNoBreakHyphen) c = kUnicodeNoBreakHyphen;
       if (!isDeleted && m_openCodes == 0 && !IsControl(c)) m_line += c;
+      ++m_position;
     }
   }
 
   /// Follows the fields, and gives the character that shows, or 0.
   char16_t TakeSpecial(SpecialChar code, const lum::NPropertyBagRef& bag) {
     if (code == SpecialChar::FieldBegin) {
-      m_fieldIsInCode.push_back(true);
-      ++m_openCodes;
+      // A begin that never ends is no field, and hides nothing.
+      m_fieldIsInCode.push_back(m_fieldStarts.contains(m_position));
+      if (m_fieldIsInCode.back()) ++m_openCodes;
     } else if (code == SpecialChar::FieldSeparator || code == SpecialChar::FieldEnd) {
       if (m_fieldIsInCode.empty()) return 0;
       if (m_fieldIsInCode.back()) --m_openCodes;
@@ -76,6 +85,8 @@ class TextPrinter {
 
   std::ostream& m_out;
   const host::Story& m_story;
+  std::unordered_set<Position> m_fieldStarts;
+  Position m_position = 0;
   WStr m_line;
   bool m_followsCell = false;
   std::vector<bool> m_fieldIsInCode;
@@ -86,7 +97,7 @@ class TextPrinter {
 
 void PrintText(std::ostream& out, const host::Document& document) {
   const host::Story& story = document.GetStory(StoryKind::Main);
-  TextPrinter printer(out, story);
+  TextPrinter printer(out, document);
   story.ForEachParagraph(story.GetRange(),
                          [&](const host::Paragraph& source) { printer.PrintParagraph(source); });
 }

@@ -2,6 +2,7 @@
 
 #include "content/paragraph_import.h"
 #include "content/part_stream.h"
+#include "content/ranges/range_import.h"
 #include "content/tables/table_import.h"
 #include "framework/dx_document.h"
 #include "platform/lum/wml/paragraph.h"
@@ -15,6 +16,12 @@ void ImportBlockItem(NDxDocument& document, wml::WmlContentItem& item) {
     case Paragraph: ImportParagraph(document, item.As<wml::WmlParagraph>()); break;
     case Table: ImportTable(document, item.As<wml::WmlTable>()); break;
     case PartStream: ImportAltChunk(document, item.As<wml::WmlAltChunk>()); break;
+    case BookmarkStart:
+    case BookmarkEnd:
+    case PermStart:
+    case PermEnd:
+    case CommentRangeStart:
+    case CommentRangeEnd: ImportRangeMark(document, item, nullptr); break;
     default: break;
   }
 }

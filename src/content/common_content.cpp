@@ -2,6 +2,7 @@
 
 #include "content/block_import.h"
 #include "framework/dx_document.h"
+#include "platform/lum/wml/annotations/range_marks.h"
 #include "platform/lum/wml/paragraph.h"
 #include "platform/lum/wml/table/table.h"
 
@@ -17,6 +18,10 @@ HRESULT NDxCommonContent::AddTable(std::unique_ptr<wml::WmlTable> table) {
 
 HRESULT NDxCommonContent::AddAltChunk(std::unique_ptr<wml::WmlAltChunk> chunk) {
   return AddItem(std::move(chunk));
+}
+
+HRESULT NDxCommonContent::AddRangeMark(std::unique_ptr<wml::WmlRangeMark> mark) {
+  return AddItem(std::move(mark));
 }
 
 HRESULT NDxCommonContent::AddItem(std::unique_ptr<wml::WmlContentItem> item) {

@@ -15,6 +15,7 @@ class NDxCommonContent : public wml::WmlContentCallBack {
   HRESULT AddParagraph(std::unique_ptr<wml::WmlParagraph> paragraph) override;
   HRESULT AddTable(std::unique_ptr<wml::WmlTable> table) override;
   HRESULT AddAltChunk(std::unique_ptr<wml::WmlAltChunk> chunk) override;
+  HRESULT AddRangeMark(std::unique_ptr<wml::WmlRangeMark> mark) override;
 
  protected:
   /// Every block operation ends here. The answer tells the reader whether the user cancelled.

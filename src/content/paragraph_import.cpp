@@ -1,12 +1,16 @@
 #include "content/paragraph_import.h"
 
 #include "content/direct_formatting.h"
+#include "content/fields/field_import.h"
+#include "content/fields/hyperlink_import.h"
 #include "content/part_stream.h"
+#include "content/ranges/range_import.h"
 #include "content/run_import.h"
 #include "content/sections/section_import.h"
 #include "framework/dx_document.h"
 #include "framework/pending_paragraph.h"
 #include "platform/lum/wml/drawing/drawing_items.h"
+#include "platform/lum/wml/fields/field.h"
 #include "platform/lum/wml/paragraph.h"
 #include "platform/lum/wml/run.h"
 
@@ -48,6 +52,14 @@ void ImportParagraphChild(NDxDocument& document, wml::WmlContentItem& child,
     case Drawing:
       paragraph.AddRunList().AddDrawing(child.As<wml::ParagraphDrawing>().drawing.get());
       break;
+    case SimpleField: ImportSimpleField(document, child.As<wml::SimpleField>(), paragraph); break;
+    case Hyperlink: ImportHyperlink(document, child.As<wml::Hyperlink>(), paragraph); break;
+    case BookmarkStart:
+    case BookmarkEnd:
+    case PermStart:
+    case PermEnd:
+    case CommentRangeStart:
+    case CommentRangeEnd: ImportRangeMark(document, child, &paragraph); break;
     default: break;
   }
 }

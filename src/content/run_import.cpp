@@ -1,13 +1,21 @@
 #include "content/run_import.h"
 
+#include "content/comments/comments.h"
 #include "content/direct_formatting.h"
+#include "content/fields/field_import.h"
+#include "content/fields/ruby_import.h"
+#include "content/notes/foot_endnote.h"
 #include "content/part_stream.h"
 #include "formatting/fonts/font_registry.h"
 #include "framework/dx_document.h"
 #include "framework/markup_compatibility.h"
 #include "framework/pending_paragraph.h"
 #include "platform/host/properties/run.h"
+#include "platform/lum/wml/annotations/comment.h"
+#include "platform/lum/wml/annotations/note.h"
 #include "platform/lum/wml/drawing/drawing_items.h"
+#include "platform/lum/wml/fields/field.h"
+#include "platform/lum/wml/fields/ruby.h"
 #include "platform/lum/wml/run.h"
 #include "platform/os/enum_map.h"
 
@@ -76,11 +84,23 @@ const wml::RunInnerContents& ChooseContents(const NDxDocument& document,
 
 void ImportRunInnerContent(NDxDocument& document, wml::RunContentItem& item, NTxRunList& runList) {
   switch (item.kind) {
-    case RunContentKind::Text:
-    case RunContentKind::DeletedText:
     case RunContentKind::Instruction:
     case RunContentKind::DeletedInstruction:
+      ImportFieldInstruction(document, item.As<wml::RunText>().text);
+      [[fallthrough]];
+    case RunContentKind::Text:
+    case RunContentKind::DeletedText:
       ImportTextItem(document, item.As<wml::RunText>(), runList);
+      break;
+    case RunContentKind::FieldChar:
+      ImportFieldChar(document, item.As<wml::FieldChar>(), runList);
+      break;
+    case RunContentKind::FootnoteReference:
+    case RunContentKind::EndnoteReference:
+      ImportNoteReference(document, item.As<wml::NoteReference>(), runList);
+      break;
+    case RunContentKind::CommentReference:
+      ImportCommentReference(document, item.As<wml::CommentReference>(), runList);
       break;
     case RunContentKind::Break: ImportBreak(item.As<wml::Break>(), runList); break;
     case RunContentKind::PositionalTab:
@@ -106,11 +126,15 @@ void ImportRunInnerContent(NDxDocument& document, wml::RunContentItem& item, NTx
 }  // namespace
 
 void ImportRun(NDxDocument& document, wml::Run& run, NTxPendingParagraph& paragraph) {
-  NTxRunList& runList = paragraph.AddRunList();
-  runList.bag = ImportRunProperties(document, paragraph.bag, run.properties.get());
+  NTxRunList* runList =
+      &paragraph.AddRunList(ImportRunProperties(document, paragraph.bag, run.properties.get()));
   for (const auto& item : run.contents) {
     if (document.IsCancelled()) return;
-    ImportRunInnerContent(document, *item, runList);
+    if (item->kind == RunContentKind::Ruby) {
+      runList = &ImportRuby(document, paragraph, item->As<wml::Ruby>(), *runList);
+    } else {
+      ImportRunInnerContent(document, *item, *runList);
+    }
   }
 }
 

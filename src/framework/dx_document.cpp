@@ -1,5 +1,8 @@
 #include "framework/dx_document.h"
 
+#include "content/comments/comments.h"
+#include "content/notes/foot_endnote.h"
+#include "content/notes/note_key.h"
 #include "content/tables/table_stack.h"
 #include "formatting/lists/numbering_importer.h"
 #include "formatting/styles/style_cache.h"
@@ -22,6 +25,18 @@ NDxDocument::~NDxDocument() = default;
 NTxNumberingImporter& NDxDocument::GetNumberingImporter() {
   return GetOrMake(m_numberingImporter, *this);
 }
+
+void NDxDocument::ImportFootnoteContent(const NTxNoteKey& key) {
+  GetFootEndnote().ImportNoteContent(StoryKind::Footnote, key.id);
+}
+
+void NDxDocument::ImportEndnoteContent(const NTxNoteKey& key) {
+  GetFootEndnote().ImportNoteContent(StoryKind::Endnote, key.id);
+}
+
+NDxComments& NDxDocument::GetComments() { return GetOrMake(m_comments, *this); }
+
+NDxFootEndnote& NDxDocument::GetFootEndnote() { return GetOrMake(m_footEndnote, *this); }
 
 NTxStyleCache& NDxDocument::GetStyleCache() { return GetOrMake(m_styleCache); }
 

@@ -6,6 +6,8 @@
 
 namespace inlet {
 
+class NDxComments;
+class NDxFootEndnote;
 class NDxToggleHandle;
 class NTxNumberingImporter;
 class NTxStyleCache;
@@ -19,6 +21,8 @@ class NDxDocument final : public NOoxmlDocumentBase {
 
   /// Opens the package, reads its parts in order and always finishes (read_sequence.cpp).
   HRESULT Import(const NTxImportSource& source, FormatId format) override;
+  void ImportFootnoteContent(const NTxNoteKey& key) override;
+  void ImportEndnoteContent(const NTxNoteKey& key) override;
 
   /// Only while the package is being read.
   const wml::WordMainPart& GetMainPart() const { return m_mainPart.value(); }
@@ -34,6 +38,8 @@ class NDxDocument final : public NOoxmlDocumentBase {
   // Members made on first use
 
   NTxNumberingImporter& GetNumberingImporter();
+  NDxComments& GetComments();
+  NDxFootEndnote& GetFootEndnote();
   NTxStyleCache& GetStyleCache();
   NTxStylesPartHolder& GetStylesPartHolder();
   NTxTableStack& GetTableStack();
@@ -51,6 +57,8 @@ class NDxDocument final : public NOoxmlDocumentBase {
   bool m_hasDamagedStory = false;
 
   std::unique_ptr<NTxNumberingImporter> m_numberingImporter;
+  std::unique_ptr<NDxComments> m_comments;
+  std::unique_ptr<NDxFootEndnote> m_footEndnote;
   std::unique_ptr<NTxStyleCache> m_styleCache;
   std::unique_ptr<NTxStylesPartHolder> m_stylesPartHolder;
   std::unique_ptr<NTxTableStack> m_tableStack;

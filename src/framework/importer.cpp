@@ -1,8 +1,12 @@
 #include "framework/importer.h"
 
+#include "content/fields/field_builder.h"
+#include "content/notes/note_references.h"
+#include "content/ranges/range_managers.h"
 #include "content/tables/para_context.h"
 #include "drawing/drawing_importer.h"
 #include "formatting/fonts/font_registry.h"
+#include "formatting/settings/settings_sink.h"
 #include "formatting/styles/style_sheet_builder.h"
 #include "framework/capture_target.h"
 #include "framework/exception.h"
@@ -46,6 +50,27 @@ INTxSectionList* NTxDocumentImporter::FindSectionList() {
   return m_sectionList.Get();
 }
 
+TextRange NTxDocumentImporter::GetStoryRange(StoryKind kind) {
+  TextRange range;
+  Require(GetStoryList().GetStoryRange(kind, range), "the host lacks a story");
+  return range;
+}
+
+AuthorIndex NTxDocumentImporter::GetAuthorIndex(WStrView name, AuthorKind kind, WStrView initials) {
+  AuthorIndex index = kNoAuthor;
+  if (IsCancelled()) return index;
+  if (!m_authors) m_authors = GetService<INTxAuthorService>(*m_hostDocument);
+  // Only comments have initials, and their author may already be known from a tracked change.
+  if (m_authors && (Failed(m_authors->FindAuthor(name, index)) || !initials.empty())) {
+    m_authors->AddAuthor(name, kind, initials, index);
+  }
+  return index;
+}
+
+void NTxDocumentImporter::PushFieldRecord(bool isLocked, FieldType type) {
+  GetFieldBuilder().PushField(GetCurrentStory().GetKind(), isLocked, type);
+}
+
 void NTxDocumentImporter::AdvanceProgressStage(uint64_t units) {
   if (m_breakIo) m_breakIo->AdvanceStage(units);
 }
@@ -64,6 +89,16 @@ NTxDrawingImporter& NTxDocumentImporter::GetDrawingImporter() {
   return GetOrMake(m_drawingImporter, *this, GetDrawingCallback());
 }
 
+NTxFieldBuilder& NTxDocumentImporter::GetFieldBuilder() {
+  return GetOrMake(m_fieldBuilder, *m_hostDocument);
+}
+
+NTxNoteReferences& NTxDocumentImporter::GetNoteReferences() {
+  return GetOrMake(m_noteReferences, *this);
+}
+
+NTxSettingsSink& NTxDocumentImporter::GetSettingsSink() { return GetOrMake(m_settingsSink, *this); }
+
 NTxHostStoryCache& NTxDocumentImporter::GetHostStoryCache() {
   return GetOrMake(m_hostStoryCache, *m_hostDocument);
 }
@@ -81,8 +116,14 @@ NTxWarningCollector& NTxDocumentImporter::GetWarningCollector() {
   return GetOrMake(m_warningCollector, *m_hostDocument);
 }
 
+void NTxDocumentImporter::CreateRangeManagers() {
+  m_rangeManagers = NTxRangeManagers::Create(*this);
+}
+
 void NTxDocumentImporter::FinishMembers() {
   if (m_styleSheetBuilder) m_styleSheetBuilder->FinishDeferredStyles();
+  if (m_noteReferences) m_noteReferences->FinishNotes();
+  if (m_settingsSink) m_settingsSink->Finish();
   EndStory();
   if (m_warningCollector) m_warningCollector->ShowImportWarnings();
 }

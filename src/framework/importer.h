@@ -7,6 +7,7 @@
 
 #include "framework/import_mode.h"
 #include "framework/story_context.h"
+#include "platform/host/authors.h"
 #include "platform/host/document.h"
 #include "platform/host/progress.h"
 #include "platform/host/ranges.h"
@@ -16,13 +17,19 @@ namespace inlet {
 struct INTxDrawingCallBack;
 class NTxBaseParaContext;
 class NTxCaptureTarget;
+class NTxFieldBuilder;
 class NTxFontRegistry;
 class NTxDrawingImporter;
 class NTxHostStoryCache;
 class NTxInsertionParagraphInfo;
+class NTxNoteReferences;
 class NTxPendingParagraph;
+class NTxRangeManagers;
+class NTxSettingsSink;
 class NTxStyleSheetBuilder;
 class NTxWarningCollector;
+enum class FieldType : uint8_t;
+struct NTxNoteKey;
 
 /// The host's side of an import; it knows no file format.
 class NTxDocumentImporter {
@@ -36,6 +43,9 @@ class NTxDocumentImporter {
   HRESULT RunImport(const NTxImportSource& source, FormatId format);
   /// The import itself, on whichever thread `RunImport` chose.
   virtual HRESULT Import(const NTxImportSource& source, FormatId format);
+  /// These write a note's content into the current story, in a format that has notes.
+  virtual void ImportFootnoteContent(const NTxNoteKey& /*key*/) {}
+  virtual void ImportEndnoteContent(const NTxNoteKey& /*key*/) {}
 
   // The host
 
@@ -45,6 +55,8 @@ class NTxDocumentImporter {
   INTxStoryList& GetStoryList();
   /// Null when the host gives none.
   INTxSectionList* FindSectionList();
+  /// All the text of one kind, as the host has it now.
+  TextRange GetStoryRange(StoryKind kind);
   const NTxImportMode& GetImportMode() const { return m_mode; }
   Position GetInsertionPosition() const { return m_insertionPosition; }
   /// The nesting word of the place where the import began.
@@ -54,6 +66,9 @@ class NTxDocumentImporter {
     return m_insertionInfo.get();
   }
   WStrView GetFormatName() const { return m_formatName; }
+  /// Adds a person whom the host does not know yet. `kNoAuthor` once the import is cancelled, and
+  /// when the host keeps no list.
+  AuthorIndex GetAuthorIndex(WStrView name, AuthorKind kind, WStrView initials = {});
 
   // Progress and cancel. Only a threaded import has a progress object.
 
@@ -81,6 +96,10 @@ class NTxDocumentImporter {
   void WriteParagraph(NTxPendingParagraph& paragraph);
   /// Has the host insert another document at the current position of the main story.
   void InsertContentStream(IStream& content);
+  /// Announces a field whose begin is being queued for the current story.
+  void PushFieldRecord(bool isLocked, FieldType type);
+  /// Null in a content-only import.
+  NTxRangeManagers* GetRangeManagers() const { return m_rangeManagers.get(); }
 
   /// Resolves what a drawing refers to in its file.
   virtual INTxDrawingCallBack& GetDrawingCallback() = 0;
@@ -88,10 +107,13 @@ class NTxDocumentImporter {
   // Members made on first use
 
   NTxCaptureTarget& GetCaptureTarget();
+  NTxFieldBuilder& GetFieldBuilder();
   NTxFontRegistry& GetFontRegistry();
   NTxDrawingImporter& GetDrawingImporter();
   NTxHostStoryCache& GetHostStoryCache();
   NTxBaseParaContext& GetParaContext();
+  NTxNoteReferences& GetNoteReferences();
+  NTxSettingsSink& GetSettingsSink();
   NTxStyleSheetBuilder& GetStyleSheetBuilder();
   NTxWarningCollector& GetWarningCollector();
 
@@ -102,6 +124,7 @@ class NTxDocumentImporter {
     return *member;
   }
 
+  void CreateRangeManagers();
   /// Finishes the members that exist, then ends the current story and shows the warnings.
   void FinishMembers();
 
@@ -112,6 +135,7 @@ class NTxDocumentImporter {
   ComPtr<INTxHostDocument> m_hostDocument;
   ComPtr<INTxStoryList> m_storyList;
   ComPtr<INTxSectionList> m_sectionList;
+  ComPtr<INTxAuthorService> m_authors;
   NTxImportMode m_mode;
   Position m_insertionPosition = kNoPosition;
   uint32_t m_insertionPointState = 0;
@@ -120,10 +144,14 @@ class NTxDocumentImporter {
   std::vector<std::unique_ptr<NTxStoryContext>> m_stories;
 
   std::unique_ptr<NTxCaptureTarget> m_captureTarget;
+  std::unique_ptr<NTxFieldBuilder> m_fieldBuilder;
   std::unique_ptr<NTxFontRegistry> m_fontRegistry;
   std::unique_ptr<NTxDrawingImporter> m_drawingImporter;
   std::unique_ptr<NTxHostStoryCache> m_hostStoryCache;
   std::unique_ptr<NTxBaseParaContext> m_paraContext;
+  std::unique_ptr<NTxNoteReferences> m_noteReferences;
+  std::unique_ptr<NTxRangeManagers> m_rangeManagers;
+  std::unique_ptr<NTxSettingsSink> m_settingsSink;
   std::unique_ptr<NTxStyleSheetBuilder> m_styleSheetBuilder;
   std::unique_ptr<NTxWarningCollector> m_warningCollector;
 };

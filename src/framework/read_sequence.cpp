@@ -1,10 +1,12 @@
 // The order of one document import: open, set up, read the parts, finish.
 
 #include "content/body_callback.h"
+#include "content/ranges/range_managers.h"
 #include "customization/customization_steps.h"
 #include "drawing/drawing_importer.h"
 #include "filter/package_opener.h"
 #include "formatting/fonts/font_table_import.h"
+#include "formatting/settings/settings_sink.h"
 #include "formatting/styles/styles_part_holder.h"
 #include "framework/dx_document.h"
 
@@ -38,6 +40,8 @@ HRESULT NDxDocument::Import(const NTxImportSource& source, FormatId format) {
 void NDxDocument::SetUpImport() {
   GetDrawingImporter().SeedShapeIdFromHost();
   if (GetImportMode().IsModeClass02()) return;
+  CreateRangeManagers();
+  GetSettingsSink().TellImportKind();
   BeginMainStory();
 }
 
@@ -69,6 +73,7 @@ HRESULT NDxDocument::ReadBody() {
 
 void NDxDocument::FinishImport() {
   if (!GetImportMode().IsModeClass02()) {
+    GetRangeManagers()->Finish();
     FinishMembers();
   }
   GetDrawingImporter().FinishDrawings(NTxDrawingImporter::Scope::Document);

@@ -4,6 +4,7 @@
 #include <variant>
 #include <vector>
 
+#include "content/notes/note_key.h"
 #include "platform/os/stream.h"
 #include "values/property_bag.h"
 
@@ -12,6 +13,7 @@ namespace inlet {
 namespace wml {
 struct WmlDrawing;
 }
+struct NTxCommentRecord;
 
 enum class RunItemKind {
   CarriageReturn,
@@ -57,11 +59,13 @@ struct PositionalTabItem {
 
 struct NTxRunItem {
   /// A plain pointer is to a model that outlives the paragraph's write.
-  using Payload = std::variant<std::monostate,          //
-                               WStr,                    //
-                               const wml::WmlDrawing*,  //
-                               SymbolItem,              //
-                               PositionalTabItem,       //
+  using Payload = std::variant<std::monostate,           //
+                               WStr,                     //
+                               const wml::WmlDrawing*,   //
+                               NTxNoteKey,               //
+                               const NTxCommentRecord*,  //
+                               SymbolItem,               //
+                               PositionalTabItem,        //
                                ComPtr<IStream>>;
 
   RunItemKind kind;

@@ -1,5 +1,8 @@
 #include "framework/run_writer.h"
 
+#include "content/fields/field_builder.h"
+#include "content/notes/note_references.h"
+#include "content/ranges/range_managers.h"
 #include "drawing/drawing_importer.h"
 #include "drawing/unbuilt_content.h"
 #include "framework/importer.h"
@@ -45,6 +48,23 @@ void WriteRunItem(NTxDocumentImporter& importer, NTxStoryContext& story, NTxRunI
   switch (item.kind) {
     case RunItemKind::Text: story.InsertText(std::get<WStr>(item.payload), runList.bag); break;
     case RunItemKind::ParagraphEnd: break;
+    case RunItemKind::FieldBegin: importer.GetFieldBuilder().MarkBegin(story, runList.bag); break;
+    case RunItemKind::FieldSeparator:
+      importer.GetFieldBuilder().MarkSeparator(story, runList.bag);
+      break;
+    case RunItemKind::FieldEnd: importer.GetFieldBuilder().MarkEnd(story, runList.bag); break;
+    case RunItemKind::FootnoteReference:
+      importer.GetNoteReferences().AddFootnoteReference(story, std::get<NTxNoteKey>(item.payload),
+                                                        runList.bag);
+      break;
+    case RunItemKind::EndnoteReference:
+      importer.GetNoteReferences().AddEndnoteReference(story, std::get<NTxNoteKey>(item.payload),
+                                                       runList.bag);
+      break;
+    case RunItemKind::CommentReference:
+      importer.GetRangeManagers()->GetCommentManager().AddReference(
+          *std::get<const NTxCommentRecord*>(item.payload), story.GetPosition(), runList.bag);
+      break;
     case RunItemKind::Symbol:
       WriteSymbol(story, std::get<SymbolItem>(item.payload), runList.EditBag());
       break;

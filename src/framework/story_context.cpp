@@ -25,11 +25,7 @@ NTxStoryContext::NTxStoryContext(NTxDocumentImporter& importer, StoryKind kind, 
 
 NTxStoryContext::~NTxStoryContext() = default;
 
-TextRange NTxStoryContext::GetStoryRange() const {
-  TextRange range;
-  Require(m_importer.GetStoryList().GetStoryRange(m_kind, range), "the host lacks a story");
-  return range;
-}
+TextRange NTxStoryContext::GetStoryRange() const { return m_importer.GetStoryRange(m_kind); }
 
 void NTxStoryContext::SyncPositions() {
   const TextRange story = GetStoryRange();

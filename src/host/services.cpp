@@ -1,11 +1,16 @@
 // The table of a document's services.
 
+#include "host/annotations/author_list.h"
+#include "host/annotations/comments.h"
 #include "host/document.h"
 #include "host/drawing/drawing_layer.h"
+#include "host/fields/field_manager.h"
 #include "host/font_table.h"
 #include "host/import/import_site.h"
 #include "host/import/insertion_service.h"
 #include "host/lists.h"
+#include "host/settings/document_settings.h"
+#include "host/settings/protection.h"
 #include "host/styles/style_sheet.h"
 #include "host/text/host_switch.h"
 #include "host/text/range_collection.h"
@@ -22,11 +27,16 @@ void OfferServices(Document& document) {
   document.Offer<FontTable>();
   document.Offer<DrawingLayer>();
   document.Offer<HostSwitch>();
+  document.Offer<AuthorList>();
+  document.Offer<DocumentSettings>();
+  document.Offer<FieldManager>();
   document.Offer<ImportSite>();
   document.Offer<InsertionService>();
+  document.Offer<Protection>();
   document.Offer<ListService>();
   document.Offer<SectionList>();
   document.Offer<StoryCollection>();
+  SetUpComments(document);
   document.Offer<StoryContainer>();
   document.Offer<StyleSheet>();
   document.Offer<TextService>();

@@ -3,10 +3,13 @@
 #include <ostream>
 
 #include "cli/format_names.h"
+#include "cli/json/annotations.h"
 #include "cli/json/bag.h"
+#include "cli/json/fields.h"
 #include "cli/json/fonts.h"
 #include "cli/json/lists.h"
 #include "cli/json/sections.h"
+#include "cli/json/settings.h"
 #include "cli/json/shapes.h"
 #include "cli/json/stories.h"
 #include "cli/json/styles.h"
@@ -33,6 +36,9 @@ void WriteCapture(Json& json, const NTxCaptureObject& capture) {
 void WriteContent(Json& json, const host::Document& document) {
   WriteStories(json, document);
   WriteSections(json, document);
+  WriteFields(json, document);
+  WriteAnnotations(json, document);
+  WriteSettings(json, document);
   WriteStyles(json, document);
   WriteShapes(json, document);
   WriteTheme(json, document);

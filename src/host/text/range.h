@@ -6,7 +6,7 @@
 
 namespace inlet::host {
 
-class Range final : public ComObject<INTxHostRange> {
+class Range : public ComObject<INTxHostRange> {
  public:
   explicit Range(TrackedRange extent) : m_extent(extent) {}
 
@@ -25,6 +25,23 @@ class Range final : public ComObject<INTxHostRange> {
   TrackedRange m_extent;
   lum::NPropertyBagRef m_bag;
   INTxShapeLayout* m_shape = nullptr;  // the drawing layer owns it
+};
+
+/// A range that also has the interfaces of one collection.
+template <class... Interfaces>
+class RangeWith : public Range, public Interfaces... {
+ public:
+  using Range::Range;
+
+  HRESULT QueryInterface(const GUID& iid, void** out) final {
+    *out = nullptr;
+    ((*out = iid == Interfaces::kIid ? static_cast<Interfaces*>(this) : *out), ...);
+    if (!*out) return Range::QueryInterface(iid, out);
+    AddRef();
+    return S_OK;
+  }
+  uint32_t AddRef() final { return Range::AddRef(); }
+  uint32_t Release() final { return Range::Release(); }
 };
 
 }  // namespace inlet::host

@@ -42,7 +42,7 @@ HRESULT RangeCollection::CreateRange(TextRange range, ComPtr<INTxHostRange>& cre
     const int32_t rest = std::max(0, (*place)->Get().length - range.length);
     (*place)->m_extent = TrackedRange(*story, {range.End(), rest}, atStart);
   }
-  created = *m_ranges.insert(place, MakeCom<Range>(TrackedRange(*story, range, atStart)));
+  created = *m_ranges.insert(place, m_maker(TrackedRange(*story, range, atStart)));
   return S_OK;
 }
 

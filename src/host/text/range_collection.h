@@ -12,6 +12,8 @@ class Document;
 
 class RangeCollection final : public ComObject<INTxHostStory> {
  public:
+  using Maker = std::function<ComPtr<Range>(TrackedRange)>;
+
   RangeCollection(Document& document, HostStoryId id) : m_document(document), m_id(id) {}
 
   HRESULT CreateRange(TextRange range, ComPtr<INTxHostRange>& created) override;
@@ -23,10 +25,13 @@ class RangeCollection final : public ComObject<INTxHostStory> {
 
   const std::vector<ComPtr<Range>>& GetRanges() const { return m_ranges; }
   std::optional<size_t> FindIndex(const INTxHostRange& range) const;
+  /// For a collection whose members are more than plain ranges.
+  void SetMaker(Maker maker) { m_maker = std::move(maker); }
 
  private:
   Document& m_document;
   HostStoryId m_id;
+  Maker m_maker = MakeCom<Range, TrackedRange>;
   std::vector<ComPtr<Range>> m_ranges;
   std::vector<ComPtr<Range>> m_removed;  // bags may still point at them
 };

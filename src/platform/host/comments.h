@@ -15,7 +15,7 @@ struct NCommentData : IUnknown {
   virtual AuthorIndex GetAuthor() const = 0;
   /// An automation date, or 0.
   virtual double GetDate() const = 0;
-  /// The comment's number, which only the host sets.
+  /// A number for the host's own use.
   virtual int32_t GetIndex() const = 0;
 
   virtual HRESULT SetComment(INTxHostRange* comment) = 0;

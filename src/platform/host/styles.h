@@ -12,6 +12,8 @@ enum class StyleType { Paragraph = 1, Character = 2, Table = 3 };
 enum class BuiltinStyle : uint32_t {
   Normal = 0,
   Heading1 = 1,
+  FootnoteReference = 38,
+  EndnoteReference = 42,
   DefaultParagraphFont = 65,
   NormalTable = 105,
   /// A user's style.

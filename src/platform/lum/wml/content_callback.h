@@ -10,8 +10,11 @@ namespace inlet::wml {
 struct SectPr;
 struct WmlAltChunk;
 struct WmlBackground;
+struct WmlComment;
+struct WmlNote;
 struct WmlParagraph;
 struct WmlTable;
+struct WmlRangeMark;
 
 /// Each item belongs to the callback from the call on. A failure ends the read with that result.
 class WmlContentCallBack {
@@ -25,6 +28,17 @@ class WmlContentCallBack {
 
   /// The properties of the section that the end of a body closes.
   virtual HRESULT AddLastSectionPr(const SectPr& /*section*/) { return S_OK; }
+  /// A start or an end of a bookmark, a permission or a comment's range; its kind says which.
+  virtual HRESULT AddRangeMark(std::unique_ptr<WmlRangeMark> mark) = 0;
+
+  // These bracket the blocks of one comment or note. A read that ends early does not leave.
+
+  virtual HRESULT EnterComment(const WmlComment& /*comment*/) { return S_OK; }
+  virtual HRESULT LeaveComment() { return S_OK; }
+  virtual HRESULT EnterFootnote(const WmlNote& /*note*/) { return S_OK; }
+  virtual HRESULT LeaveFootnote() { return S_OK; }
+  virtual HRESULT EnterEndnote(const WmlNote& /*note*/) { return S_OK; }
+  virtual HRESULT LeaveEndnote() { return S_OK; }
 };
 
 }  // namespace inlet::wml

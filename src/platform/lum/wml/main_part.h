@@ -7,6 +7,9 @@ namespace inlet::wml {
 
 struct WmlFontTablePart;
 struct WmlNumberingPart;
+struct WmlCommentsPart;
+struct WmlEndnotesPart;
+struct WmlFootnotesPart;
 struct WmlStylesPart;
 
 struct WordMainPart : WmlPart {
@@ -14,6 +17,9 @@ struct WordMainPart : WmlPart {
 
   std::optional<WmlFontTablePart> GetFontTablePart() const;
   std::optional<WmlNumberingPart> GetNumberingPart() const;
+  std::optional<WmlCommentsPart> GetCommentsPart() const;
+  std::optional<WmlEndnotesPart> GetEndnotesPart() const;
+  std::optional<WmlFootnotesPart> GetFootnotesPart() const;
   std::optional<WmlStylesPart> GetStylesPart() const;
   /// None unless the id leads to a header or a footer.
   std::optional<WmlPart> GetHeaderFooterPart(WStrView relationshipId) const;

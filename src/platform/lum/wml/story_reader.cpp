@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/lum/wml/annotations/comment.h"
+#include "platform/lum/wml/annotations/note.h"
+#include "platform/lum/wml/annotations/range_marks.h"
 #include "platform/lum/wml/content_callback.h"
 #include "platform/lum/wml/content_reader.h"
 #include "platform/lum/wml/drawing/drawing_items.h"
@@ -21,6 +24,9 @@ constexpr xml::Token kRoots[] = {w_document,  w_glossaryDocument, w_hdr,     w_f
 /// The elements below a root whose children are the blocks of a story.
 constexpr xml::Token kContainers[] = {w_body};
 
+/// The same for the elements that stand only directly in a root, and so never in each other.
+constexpr xml::Token kEntries[] = {w_comment, w_footnote, w_endnote};
+
 template <class Model>
 std::unique_ptr<Model> Take(std::unique_ptr<WmlContentItem>& item) {
   return std::unique_ptr<Model>(&item.release()->As<Model>());
@@ -31,6 +37,12 @@ HRESULT Deliver(std::unique_ptr<WmlContentItem>& item, WmlContentCallBack& callb
     case ContentKind::Paragraph: return callback.AddParagraph(Take<WmlParagraph>(item));
     case ContentKind::Table: return callback.AddTable(Take<WmlTable>(item));
     case ContentKind::PartStream: return callback.AddAltChunk(Take<WmlAltChunk>(item));
+    case ContentKind::BookmarkStart:
+    case ContentKind::BookmarkEnd:
+    case ContentKind::PermStart:
+    case ContentKind::PermEnd:
+    case ContentKind::CommentRangeStart:
+    case ContentKind::CommentRangeEnd: return callback.AddRangeMark(Take<WmlRangeMark>(item));
     default: return S_OK;
   }
 }
@@ -41,7 +53,8 @@ class StoryReader final : public xml::BlockHandler {
       : m_part(part), m_callback(callback) {}
 
   bool IsContainer(xml::Token token, size_t depth) const noexcept override {
-    return depth == 0 || std::ranges::count(kContainers, token) != 0;
+    return depth == 0 || std::ranges::count(kContainers, token) != 0 ||
+           (depth == 1 && std::ranges::count(kEntries, token) != 0);
   }
 
   HRESULT OnEnter(const xml::Element& container) override {
@@ -49,7 +62,21 @@ class StoryReader final : public xml::BlockHandler {
     if (isRoot && std::ranges::count(kRoots, container.GetToken()) == 0) {
       return m_part.ReportProblem("the part holds no word-processing text");
     }
-    return S_OK;
+    switch (container.GetToken()) {
+      case w_comment: return m_callback.EnterComment(ReadComment(container));
+      case w_footnote: return m_callback.EnterFootnote(ReadNote(container));
+      case w_endnote: return m_callback.EnterEndnote(ReadNote(container));
+      default: return S_OK;
+    }
+  }
+
+  HRESULT OnLeave(xml::Token container) override {
+    switch (container) {
+      case w_comment: return m_callback.LeaveComment();
+      case w_footnote: return m_callback.LeaveFootnote();
+      case w_endnote: return m_callback.LeaveEndnote();
+      default: return S_OK;
+    }
   }
 
   HRESULT OnBlock(const xml::Element& block) override {

@@ -1,10 +1,15 @@
 #include "platform/lum/wml/annotations/comment.h"
 
+#include "platform/lum/wml/main_part.h"
 #include "platform/lum/xml/element.h"
 
 namespace inlet::wml {
 
 using enum xml::Token;
+
+std::optional<WmlCommentsPart> WordMainPart::GetCommentsPart() const {
+  return FindRelated<WmlCommentsPart>();
+}
 
 WmlComment ReadComment(const xml::Element& element) {
   return {.id = element.String(w_id),

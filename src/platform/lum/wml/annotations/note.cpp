@@ -1,5 +1,6 @@
 #include "platform/lum/wml/annotations/note.h"
 
+#include "platform/lum/wml/main_part.h"
 #include "platform/lum/xml/element.h"
 
 namespace inlet::wml {
@@ -12,6 +13,14 @@ constexpr NameMap<NoteType> kNoteTypes{{"separator", NoteType::Separator},
                                        {"continuationNotice", NoteType::ContinuationNotice}};
 
 }  // namespace
+
+std::optional<WmlFootnotesPart> WordMainPart::GetFootnotesPart() const {
+  return FindRelated<WmlFootnotesPart>();
+}
+
+std::optional<WmlEndnotesPart> WordMainPart::GetEndnotesPart() const {
+  return FindRelated<WmlEndnotesPart>();
+}
 
 WmlNote ReadNote(const xml::Element& element) {
   return {element.String(w_id).value_or(WStr()),

@@ -14,9 +14,6 @@ struct WmlNote {
   NoteType type = NoteType::Normal;
 };
 
-using WmlFootnote = WmlNote;
-using WmlEndnote = WmlNote;
-
 struct NoteReference : RunContentItem {
   using RunContentItem::RunContentItem;
 

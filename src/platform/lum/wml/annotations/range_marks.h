@@ -17,9 +17,6 @@ struct WmlRangeMark : WmlContentItem {
   std::optional<WStr> id;
 };
 
-using WmlCommentRangeStart = WmlRangeMark;
-using WmlCommentRangeEnd = WmlRangeMark;
-
 /// The table columns, from 0, to which a range over rows is narrowed.
 struct ColumnSpan {
   std::optional<int32_t> first;

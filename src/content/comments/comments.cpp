@@ -1,0 +1,64 @@
+#include "content/comments/comments.h"
+
+#include "content/paragraph_import.h"
+#include "framework/dx_document.h"
+#include "framework/run_list.h"
+#include "platform/lum/wml/annotations/comment.h"
+#include "values/parsers.h"
+
+namespace inlet {
+
+HRESULT NDxComments::EnterComment(const wml::WmlComment& comment) {
+  NTxCommentRecord& record = m_records.emplace_back();
+  record.id = CommentIdOrDefault(comment.id);
+  if (comment.author) {
+    record.author =
+        m_document.GetAuthorIndex(*comment.author, AuthorKind::CommentAuthor, comment.initials);
+  }
+  record.date = ParseXsdDateTime(comment.date);
+
+  m_document.BeginStory(StoryKind::Comment);
+  m_isInComment = true;
+  return m_document.CancelResult();
+}
+
+HRESULT NDxComments::LeaveComment() {
+  NTxCommentRecord& record = m_records.back();
+  m_isInComment = false;
+  record.hostComment = m_document.EndStory();
+  m_unreferenced.emplace(record.id, &record);
+  return m_document.CancelResult();
+}
+
+const NTxCommentRecord& NDxComments::FindCommentRecord(const WStr& id) {
+  EnsureCommentsRead();
+  if (const auto entry = m_unreferenced.extract(id)) return *entry.mapped();
+
+  m_document.BeginStory(StoryKind::Comment);
+  WriteEmptyParagraph(m_document);
+  m_records.push_back({id, m_document.EndStory()});
+  return m_records.back();
+}
+
+// A block outside every comment would land in the middle of the main text.
+HRESULT NDxComments::AddItem(std::unique_ptr<wml::WmlContentItem> item) {
+  return NDxCommonContent::AddItem(m_isInComment ? std::move(item) : nullptr);
+}
+
+void NDxComments::EnsureCommentsRead() {
+  if (std::exchange(m_isRead, true)) return;
+  const auto part = m_document.GetMainPart().GetCommentsPart();
+  if (!part) return;
+  m_document.ReadStoryPart(*part, *this);
+  // A cancel or a damaged part ends the read inside a comment.
+  if (m_isInComment) LeaveComment();
+}
+
+void ImportCommentReference(NDxDocument& document, const wml::CommentReference& reference,
+                            NTxRunList& runList) {
+  if (!IsItemAllowedInCurrentStory(document, StoryItem::CommentMark)) return;
+  runList.Add(RunItemKind::CommentReference,
+              &document.GetComments().FindCommentRecord(CommentIdOrDefault(reference.id)));
+}
+
+}  // namespace inlet
