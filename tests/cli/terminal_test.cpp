@@ -2,14 +2,19 @@
 
 #include <csignal>
 #include <sstream>
+#include <thread>
 
 #include <gmock/gmock.h>
 
 #include "cli/driver.h"
+#include "cli/options.h"
+#include "cli/terminal/interaction.h"
 #include "cli/terminal/password.h"
 #include "cli/terminal/progress_bar.h"
 #include "host/call_gate.h"
+#include "host/import/import_site.h"
 #include "support/encryption.h"
+#include "support/import.h"
 
 namespace inlet::test {
 namespace {
@@ -55,6 +60,32 @@ TEST(ThreadedDriver, CtrlCEndsWithItsOwnStatusAndPrintsNothing) {
   EXPECT_EQ(outcome.status, 130);
   EXPECT_EQ(outcome.out, "");
   EXPECT_THAT(outcome.err, EndsWith(": cancelled (0xFFF40009)\n"));
+}
+
+TEST(ThreadedDriver, CtrlCStopsTheReadThroughTheFilter) {
+  const TemporaryFile file(Package(Para("one") + Para("two")).Build());
+  Imported doc;
+  cli::Options options;
+  options.isThreaded = true;
+  std::ostringstream err;
+  cli::Interaction interaction(options, doc.Host(), err);
+
+  const auto inherited = std::signal(SIGINT, SIG_DFL);
+  const host::CallGate gate([&](std::string_view operation) {
+    if (operation != "InsertText") return S_OK;
+    std::raise(SIGINT);
+    const ComPtr<IBreakIO> progress = doc.Host().Get<host::ImportSite>().GetBreakIO();
+    while (!progress->IsCancelled()) std::this_thread::yield();
+    return S_OK;
+  });
+  HRESULT filterResult = S_OK;
+  interaction.Attend(file.Path(), [&] {
+    return filterResult = doc.TryImport(host::Source(FromUtf8(file.Path())));
+  });
+  std::signal(SIGINT, inherited);
+  lum::TakeProblems();
+  EXPECT_EQ(filterResult, kCancelled);
+  EXPECT_EQ(doc.MainText(), "one¶");
 }
 
 TEST(ProgressBar, AppearsAtTheFirstTickAndLeavesTheLineEmpty) {

@@ -1,0 +1,51 @@
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "host/call_gate.h"
+#include "host/import/import_site.h"
+#include "platform/os/message_queue.h"
+#include "support/import.h"
+
+namespace inlet::test {
+namespace {
+
+/// Imports on the worker, and presses Escape at the first host call there that `isTime` picks.
+HRESULT ImportAndCancel(Imported& doc, const TemporaryFile& file,
+                        const std::function<bool(std::string_view)>& isTime) {
+  const auto caller = std::this_thread::get_id();
+  const auto queue = MessageQueue::Current();
+  const host::CallGate gate([&](std::string_view operation) {
+    if (std::this_thread::get_id() == caller) return S_OK;
+    const ComPtr<IBreakIO> progress = doc.Host().Get<host::ImportSite>().GetBreakIO();
+    if (progress->IsCancelled() || !isTime(operation)) return S_OK;
+    queue->Post({WM_KEYDOWN, VK_ESCAPE});
+    while (!progress->IsCancelled()) std::this_thread::yield();
+    return S_OK;
+  });
+  doc.Host().SetImportFlags(import_flag::kThreaded | import_flag::kEscapeCancels);
+  return doc.TryImport(host::Source(FromUtf8(file.Path())));
+}
+
+TEST(ThreadedCancel, AtAnyPointLeavesADocumentThatKeepsTheHostsRules) {
+  constexpr int kPointCount = 40;
+  const TemporaryFile tour(Package::FromFolder("examples/tour").Build());
+  int callCount = 0;
+  Imported whole;
+  ASSERT_EQ(ImportAndCancel(whole, tour, [&](std::string_view) { return ++callCount < 0; }), S_OK);
+  EXPECT_EQ(whole.MainText(), Import(Package::FromFolder("examples/tour")).MainText());
+
+  for (int point = 0; point < callCount; point += 1 + callCount / kPointCount) {
+    SCOPED_TRACE(point);
+    Imported doc;
+    int calls = 0;
+    ASSERT_EQ(ImportAndCancel(doc, tour, [&](std::string_view) { return calls++ == point; }),
+              kCancelled);
+    EXPECT_EQ(doc.Problems(), "");
+    EXPECT_THAT(doc.MainText(), testing::EndsWith("¶"));
+    EXPECT_NE(doc.Json(), "");
+  }
+}
+
+}  // namespace
+}  // namespace inlet::test
