@@ -3,20 +3,23 @@
 #include "platform/host/properties/paragraph.h"
 
 namespace inlet::test {
-namespace {
 
-std::string Wrap(const std::string& name, std::string_view content) {
-  return "<w:" + name + ">" + std::string(content) + "</w:" + name + ">";
+std::string Wml(std::string_view name, std::string_view content, std::string_view attributes) {
+  return "<w:" + std::string(name) + " " + std::string(attributes) + ">" + std::string(content) +
+         "</w:" + std::string(name) + ">";
 }
-
-}  // namespace
 
 std::string Val(std::string_view name, std::string_view value) {
   return "<w:" + std::string(name) + " w:val='" + std::string(value) + "'/>";
 }
 
-std::string PPr(std::string_view content) { return Wrap("pPr", content); }
-std::string RPr(std::string_view content) { return Wrap("rPr", content); }
+std::string PPr(std::string_view content) { return Wml("pPr", content); }
+std::string RPr(std::string_view content) { return Wml("rPr", content); }
+std::string SizePr(int halfPoints) { return RPr(Val("sz", std::to_string(halfPoints))); }
+
+std::string TabStopXml(std::string_view kind, int position) {
+  return "<w:tab w:val='" + std::string(kind) + "' w:pos='" + std::to_string(position) + "'/>";
+}
 
 std::string StyleXml(std::string_view type, std::string_view id, std::string_view content,
                      std::string_view name, std::string_view attributes) {
@@ -38,7 +41,7 @@ std::string TableStyle(std::string_view id, std::string_view content) {
 }
 
 std::string DocDefaults(std::string_view run, std::string_view paragraph) {
-  return Wrap("docDefaults", Wrap("rPrDefault", RPr(run)) + Wrap("pPrDefault", PPr(paragraph)));
+  return Wml("docDefaults", Wml("rPrDefault", RPr(run)) + Wml("pPrDefault", PPr(paragraph)));
 }
 
 Package Styled(std::string_view styles, std::string_view body) {
@@ -67,6 +70,13 @@ lum::NPropertyBagRef StyleRunBag(const Imported& document, std::string_view name
 std::string StyleName(const lum::NPropertyBagRef& bag) {
   const host::Style* style = host::Style::From(bag.Get(paragraph::kStyle));
   return style ? ToUtf8(style->GetDefinition().name) : "";
+}
+
+std::vector<int32_t> TabPositions(const lum::NPropertyBagRef& bag) {
+  std::vector<int32_t> positions;
+  const TabTable* table = bag.Get(paragraph::kTabs);
+  for (int i = 0; table && i < table->count; ++i) positions.push_back(+table->positions[i]);
+  return positions;
 }
 
 }  // namespace inlet::test

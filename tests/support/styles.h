@@ -6,10 +6,15 @@
 
 namespace inlet::test {
 
+/// An element of the main namespace: Wml("tabs", stops).
+std::string Wml(std::string_view name, std::string_view content, std::string_view attributes = "");
 /// An element with only a w:val: Val("basedOn", "Normal").
 std::string Val(std::string_view name, std::string_view value);
 std::string PPr(std::string_view content);
 std::string RPr(std::string_view content);
+/// Run properties with only a font size.
+std::string SizePr(int halfPoints);
+std::string TabStopXml(std::string_view kind, int position);
 
 /// A w:style. Its name defaults to its id, which makes it a built-in style if the name is one.
 std::string StyleXml(std::string_view type, std::string_view id, std::string_view content = "",
@@ -31,5 +36,6 @@ lum::NPropertyBagRef StyleRunBag(const Imported& document, std::string_view name
 
 /// The name of the style that a bag names; empty for none.
 std::string StyleName(const lum::NPropertyBagRef& bag);
+std::vector<int32_t> TabPositions(const lum::NPropertyBagRef& bag);
 
 }  // namespace inlet::test

@@ -1,6 +1,7 @@
 #include "cli/json/styles.h"
 
 #include "cli/json/bag.h"
+#include "cli/json/tables.h"
 #include "host/document.h"
 #include "host/styles/style_sheet.h"
 #include "platform/os/enum_map.h"
@@ -39,6 +40,8 @@ void WriteRegion(Json& json, const host::RegionBags& bags) {
   const auto member = [&](std::string_view key, const lum::NPropertyBagRef& bag, auto write) {
     if (!lum::IsPropertyBagEmpty(bag)) json.Object(key, [&] { write(json, bag); });
   };
+  member("row", bags.row, WriteParagraphBag);
+  member("cell", bags.cell, WriteBag<cell::Properties>);
   member("paragraph", bags.paragraph, WriteParagraphBag);
   member("run", bags.run, WriteRunBag);
 }

@@ -29,6 +29,14 @@ NTxTableStyleBagSet ConvertTableStylePr(NDxDocument& document, const wml::StyleF
       Succeeded(ConvertRunProperties(document, source.run.get(), bag))) {
     set.runBag = std::move(bag);
   }
+  if (lum::NPropertyBagRef bag(GetDefaultTableTemplate());
+      Succeeded(ConvertTableRowProperties(document, source.table.get(), source.row.get(), bag))) {
+    set.rowBag = std::move(bag);
+  }
+  if (source.cell) {
+    set.cellBag = lum::NPropertyBagRef(GetDefaultCellTemplate());
+    ConvertCellProperties(document, *source.cell, set.cellBag);
+  }
   return set;
 }
 

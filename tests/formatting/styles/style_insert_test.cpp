@@ -7,7 +7,6 @@
 namespace inlet::test {
 namespace {
 
-std::string Size(int halfPoints) { return RPr(Val("sz", std::to_string(halfPoints))); }
 std::string In(std::string_view style) { return P(R("x"), Val("pStyle", style)); }
 
 int32_t SizeOf(const Imported& doc, std::string_view style) {
@@ -16,13 +15,13 @@ int32_t SizeOf(const Imported& doc, std::string_view style) {
 
 TEST(StyleInsert, KeepsTheHostsUserStylesAndAddsNewOnes) {
   auto doc = Import(Styled(DocDefaults("<w:rFonts w:ascii='Old'/>") + ParagraphStyle("Normal") +
-                               ParagraphStyle("Body", Val("basedOn", "Normal") + Size(20)),
+                               ParagraphStyle("Body", Val("basedOn", "Normal") + SizePr(20)),
                            Para("z")));
   const lum::NPropertyBagRef body = StyleBag(doc, "Body");
 
   const std::string tabs = PPr("<w:tabs><w:tab w:val='left' w:pos='9'/></w:tabs>");
-  doc.Insert(Styled(DocDefaults("<w:rFonts w:ascii='New'/>") + ParagraphStyle("New", Size(30)) +
-                        StyleXml("paragraph", "B", Val("basedOn", "New") + tabs + Size(40), "Body"),
+  doc.Insert(Styled(DocDefaults("<w:rFonts w:ascii='New'/>") + ParagraphStyle("New", SizePr(30)) +
+                        StyleXml("paragraph", "B", Val("basedOn", "New") + tabs + SizePr(40), "Body"),
                     In("B") + In("New")),
              0);
 
@@ -55,19 +54,19 @@ TEST(StyleInsert, OverwritesABuiltinStyleOnlyWhileItHasItsDefaultDefinition) {
 TEST(StyleInsert, SetsTheLinksOfAChangedStyleOnlyWhenItsPropertiesDiffer) {
   const std::string keep = PPr("<w:keepLines/>");
   auto doc =
-      Import(Styled(DocDefaults("") + ParagraphStyle("Same", keep + Size(20)) +
-                    ParagraphStyle("Other", keep + Size(20)) + CharacterStyle("SameRun", Size(20)) +
-                    CharacterStyle("OtherRun", Size(20)) + TableStyle("Table")));
+      Import(Styled(DocDefaults("") + ParagraphStyle("Same", keep + SizePr(20)) +
+                    ParagraphStyle("Other", keep + SizePr(20)) + CharacterStyle("SameRun", SizePr(20)) +
+                    CharacterStyle("OtherRun", SizePr(20)) + TableStyle("Table")));
   for (const char* name : {"Same", "Other", "SameRun", "OtherRun", "Table"}) {
     StyleOf(doc, name).SetFlags(style_flag::kChanged);
   }
 
   const std::string next = Val("next", "New");
   doc.Insert(Styled(ParagraphStyle("New") + CharacterStyle("Run") + TableStyle("Grid") +
-                    ParagraphStyle("Same", next + keep + Size(20)) +
-                    ParagraphStyle("Other", next + keep + Size(22)) +
-                    CharacterStyle("SameRun", Val("basedOn", "Run") + Size(20)) +
-                    CharacterStyle("OtherRun", Val("basedOn", "Run") + Size(22)) +
+                    ParagraphStyle("Same", next + keep + SizePr(20)) +
+                    ParagraphStyle("Other", next + keep + SizePr(22)) +
+                    CharacterStyle("SameRun", Val("basedOn", "Run") + SizePr(20)) +
+                    CharacterStyle("OtherRun", Val("basedOn", "Run") + SizePr(22)) +
                     TableStyle("Table", Val("basedOn", "Grid"))),
              0);
   EXPECT_EQ(StyleOf(doc, "Same").GetDefinition().next, nullptr);
@@ -79,9 +78,9 @@ TEST(StyleInsert, SetsTheLinksOfAChangedStyleOnlyWhenItsPropertiesDiffer) {
 }
 
 TEST(StyleInsert, GivesANewlyLinkedCharacterStyleTheHostsRunProperties) {
-  auto doc = Import(Styled(ParagraphStyle("Body", Size(20))));
-  doc.Insert(Styled(ParagraphStyle("Body", Size(40)) +
-                    CharacterStyle("BodyChar", Val("link", "Body") + Size(40))),
+  auto doc = Import(Styled(ParagraphStyle("Body", SizePr(20))));
+  doc.Insert(Styled(ParagraphStyle("Body", SizePr(40)) +
+                    CharacterStyle("BodyChar", Val("link", "Body") + SizePr(40))),
              0);
   EXPECT_EQ(StyleOf(doc, "Body").GetDefinition().link, &StyleOf(doc, "BodyChar"));
   EXPECT_EQ(StyleBag(doc, "BodyChar").Get(run::kFontSize), 200);
@@ -98,7 +97,7 @@ TEST(StyleInsert, TouchesNoHostStyleWhenAskedNotTo) {
   Imported doc;
   const std::string before = doc.Json("/styles/2");
   doc.Insert(
-      Styled(ParagraphStyle("heading 1", PPr("<w:keepLines/>") + Size(40)) + ParagraphStyle("New"),
+      Styled(ParagraphStyle("heading 1", PPr("<w:keepLines/>") + SizePr(40)) + ParagraphStyle("New"),
              In("heading 1") + In("New")),
       0, mode::kInsert | mode::kKeepHostStyles);
   EXPECT_EQ(doc.Json("/styles/2"), before);
@@ -116,7 +115,7 @@ TEST(StyleInsert, FlattensANewStyleAgainstAKeptBaseInACell) {
   doc.Insert(Styled(DocDefaults(Val("kern", "3")) +
                     ParagraphStyle("Normal", PPr("<w:keepLines/><w:bidi/>") +
                                                  RPr(Val("sz", "30") + "<w:caps/>")) +
-                    ParagraphStyle("New", Val("basedOn", "Normal") + Size(40)) +
+                    ParagraphStyle("New", Val("basedOn", "Normal") + SizePr(40)) +
                     ParagraphStyle("Derived", Val("basedOn", "New")) +
                     CharacterStyle("Base", RPr("<w:strike/>")) +
                     CharacterStyle("Em", Val("basedOn", "Base"))),
@@ -144,7 +143,7 @@ TEST(StyleInsert, FlattensANewStyleAgainstAKeptBaseInACell) {
 TEST(StyleInsert, SkipsAStyleThatTheHostRefuses) {
   const host::CallGate gate(
       [](std::string_view operation) { return operation == "CreateStyle" ? E_FAIL : S_OK; });
-  const auto doc = Import(Styled(ParagraphStyle("Body", Size(20)), In("Body")));
+  const auto doc = Import(Styled(ParagraphStyle("Body", SizePr(20)), In("Body")));
   EXPECT_EQ(doc.MainText(), "x¶");
   EXPECT_EQ(StyleName(doc.ParagraphBag(0)), "Normal");
 }

@@ -9,24 +9,12 @@ namespace inlet::test {
 namespace {
 
 std::string BasedOn(std::string_view id) { return Val("basedOn", id); }
-std::string Size(int halfPoints) { return RPr(Val("sz", std::to_string(halfPoints))); }
 
-std::string Tab(std::string_view kind, int position) {
-  return "<w:tab w:val='" + std::string(kind) + "' w:pos='" + std::to_string(position) + "'/>";
-}
-std::string Tabs(const std::string& stops) { return "<w:tabs>" + stops + "</w:tabs>"; }
-
-std::vector<int32_t> TabPositions(const lum::NPropertyBagRef& bag) {
-  std::vector<int32_t> positions;
-  const TabTable* table = bag.Get(paragraph::kTabs);
-  for (int i = 0; table && i < table->count; ++i) positions.push_back(+table->positions[i]);
-  return positions;
-}
 
 TEST(StyleSheet, GivesTheDefaultsToRootStylesOnly) {
   const auto doc =
       Import(Styled(DocDefaults(Val("sz", "22") + Val("kern", "2"), "<w:spacing w:after='160'/>") +
-                        ParagraphStyle("Normal", Size(24)) + ParagraphStyle("Root") +
+                        ParagraphStyle("Normal", SizePr(24)) + ParagraphStyle("Root") +
                         ParagraphStyle("Body", BasedOn("Normal")),
                     P(R("a"), Val("pStyle", "Body"))));
 
@@ -159,10 +147,10 @@ TEST(StyleSheet, ResolvesAndReleasesAVeryLongChain) {
 
 TEST(StyleSheet, InheritsTabStopsOverThoseOfTheDefaults) {
   const auto doc = Import(Styled(
-      DocDefaults("", Tabs(Tab("left", 100) + Tab("left", 200))) +
+      DocDefaults("", Wml("tabs", TabStopXml("left", 100) + TabStopXml("left", 200))) +
       ParagraphStyle("A", BasedOn("B")) +
-      ParagraphStyle("B", BasedOn("C") + PPr(Tabs(Tab("clear", 720) + Tab("right", 900)))) +
-      ParagraphStyle("C", PPr(Tabs(Tab("left", 720) + Tab("left", 1440) + Tab("clear", 200))))));
+      ParagraphStyle("B", BasedOn("C") + PPr(Wml("tabs", TabStopXml("clear", 720) + TabStopXml("right", 900)))) +
+      ParagraphStyle("C", PPr(Wml("tabs", TabStopXml("left", 720) + TabStopXml("left", 1440) + TabStopXml("clear", 200))))));
   EXPECT_EQ(TabPositions(StyleBag(doc, "C")), (std::vector{100, 720, 1440}));
   EXPECT_EQ(TabPositions(StyleBag(doc, "A")), (std::vector{100, 900, 1440}));
 }
@@ -179,7 +167,7 @@ TEST(StyleSheet, LinksAStyleToItsListLevel) {
                         ParagraphStyle("Wild", BasedOn("One") + numbered(Val("ilvl", "99"))),
                     P(R("a"), Val("pStyle", "One")))
                  .Part("numbering", "<w:abstractNum w:abstractNumId='0'><w:lvl w:ilvl='0'>" +
-                                        PPr(Tabs(Tab("num", 360)) + "<w:ind w:left='720'/>") +
+                                        PPr(Wml("tabs", TabStopXml("num", 360)) + "<w:ind w:left='720'/>") +
                                         "</w:lvl></w:abstractNum><w:num w:numId='1'>" +
                                         Val("abstractNumId", "0") + "</w:num>"));
 
