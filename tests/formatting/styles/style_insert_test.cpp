@@ -20,10 +20,11 @@ TEST(StyleInsert, KeepsTheHostsUserStylesAndAddsNewOnes) {
   const lum::NPropertyBagRef body = StyleBag(doc, "Body");
 
   const std::string tabs = PPr("<w:tabs><w:tab w:val='left' w:pos='9'/></w:tabs>");
-  doc.Insert(Styled(DocDefaults("<w:rFonts w:ascii='New'/>") + ParagraphStyle("New", SizePr(30)) +
-                        StyleXml("paragraph", "B", Val("basedOn", "New") + tabs + SizePr(40), "Body"),
-                    In("B") + In("New")),
-             0);
+  doc.Insert(
+      Styled(DocDefaults("<w:rFonts w:ascii='New'/>") + ParagraphStyle("New", SizePr(30)) +
+                 StyleXml("paragraph", "B", Val("basedOn", "New") + tabs + SizePr(40), "Body"),
+             In("B") + In("New")),
+      0);
 
   EXPECT_EQ(SizeOf(doc, "Body"), 200);
   EXPECT_TRUE(StyleBag(doc, "Body").HasSameValues(body));
@@ -53,10 +54,10 @@ TEST(StyleInsert, OverwritesABuiltinStyleOnlyWhileItHasItsDefaultDefinition) {
 
 TEST(StyleInsert, SetsTheLinksOfAChangedStyleOnlyWhenItsPropertiesDiffer) {
   const std::string keep = PPr("<w:keepLines/>");
-  auto doc =
-      Import(Styled(DocDefaults("") + ParagraphStyle("Same", keep + SizePr(20)) +
-                    ParagraphStyle("Other", keep + SizePr(20)) + CharacterStyle("SameRun", SizePr(20)) +
-                    CharacterStyle("OtherRun", SizePr(20)) + TableStyle("Table")));
+  auto doc = Import(Styled(DocDefaults("") + ParagraphStyle("Same", keep + SizePr(20)) +
+                           ParagraphStyle("Other", keep + SizePr(20)) +
+                           CharacterStyle("SameRun", SizePr(20)) +
+                           CharacterStyle("OtherRun", SizePr(20)) + TableStyle("Table")));
   for (const char* name : {"Same", "Other", "SameRun", "OtherRun", "Table"}) {
     StyleOf(doc, name).SetFlags(style_flag::kChanged);
   }
@@ -96,10 +97,10 @@ TEST(StyleInsert, MakesNoLoopWithTheHostsOwnBases) {
 TEST(StyleInsert, TouchesNoHostStyleWhenAskedNotTo) {
   Imported doc;
   const std::string before = doc.Json("/styles/2");
-  doc.Insert(
-      Styled(ParagraphStyle("heading 1", PPr("<w:keepLines/>") + SizePr(40)) + ParagraphStyle("New"),
-             In("heading 1") + In("New")),
-      0, mode::kInsert | mode::kKeepHostStyles);
+  doc.Insert(Styled(ParagraphStyle("heading 1", PPr("<w:keepLines/>") + SizePr(40)) +
+                        ParagraphStyle("New"),
+                    In("heading 1") + In("New")),
+             0, mode::kInsert | mode::kKeepHostStyles);
   EXPECT_EQ(doc.Json("/styles/2"), before);
   EXPECT_EQ(StyleName(doc.ParagraphBag(0)), "heading 1");
   EXPECT_EQ(StyleName(doc.ParagraphBag(2)), "New");

@@ -10,7 +10,6 @@ namespace {
 
 std::string BasedOn(std::string_view id) { return Val("basedOn", id); }
 
-
 TEST(StyleSheet, GivesTheDefaultsToRootStylesOnly) {
   const auto doc =
       Import(Styled(DocDefaults(Val("sz", "22") + Val("kern", "2"), "<w:spacing w:after='160'/>") +
@@ -149,8 +148,10 @@ TEST(StyleSheet, InheritsTabStopsOverThoseOfTheDefaults) {
   const auto doc = Import(Styled(
       DocDefaults("", Wml("tabs", TabStopXml("left", 100) + TabStopXml("left", 200))) +
       ParagraphStyle("A", BasedOn("B")) +
-      ParagraphStyle("B", BasedOn("C") + PPr(Wml("tabs", TabStopXml("clear", 720) + TabStopXml("right", 900)))) +
-      ParagraphStyle("C", PPr(Wml("tabs", TabStopXml("left", 720) + TabStopXml("left", 1440) + TabStopXml("clear", 200))))));
+      ParagraphStyle("B", BasedOn("C") + PPr(Wml("tabs", TabStopXml("clear", 720) +
+                                                             TabStopXml("right", 900)))) +
+      ParagraphStyle("C", PPr(Wml("tabs", TabStopXml("left", 720) + TabStopXml("left", 1440) +
+                                              TabStopXml("clear", 200))))));
   EXPECT_EQ(TabPositions(StyleBag(doc, "C")), (std::vector{100, 720, 1440}));
   EXPECT_EQ(TabPositions(StyleBag(doc, "A")), (std::vector{100, 900, 1440}));
 }
@@ -166,10 +167,11 @@ TEST(StyleSheet, LinksAStyleToItsListLevel) {
                         ParagraphStyle("Off", BasedOn("One") + numbered(Val("numId", "0"))) +
                         ParagraphStyle("Wild", BasedOn("One") + numbered(Val("ilvl", "99"))),
                     P(R("a"), Val("pStyle", "One")))
-                 .Part("numbering", "<w:abstractNum w:abstractNumId='0'><w:lvl w:ilvl='0'>" +
-                                        PPr(Wml("tabs", TabStopXml("num", 360)) + "<w:ind w:left='720'/>") +
-                                        "</w:lvl></w:abstractNum><w:num w:numId='1'>" +
-                                        Val("abstractNumId", "0") + "</w:num>"));
+                 .Part("numbering",
+                       "<w:abstractNum w:abstractNumId='0'><w:lvl w:ilvl='0'>" +
+                           PPr(Wml("tabs", TabStopXml("num", 360)) + "<w:ind w:left='720'/>") +
+                           "</w:lvl></w:abstractNum><w:num w:numId='1'>" +
+                           Val("abstractNumId", "0") + "</w:num>"));
 
   const lum::NPropertyBagRef one = StyleBag(doc, "One");
   const auto& list = *static_cast<host::List*>(one.Get(paragraph::kList));

@@ -58,8 +58,9 @@ std::string CellBorders(const Imported& doc) {
   for (const lum::NPropertyBagRef& row : RowBags(doc)) {
     const NCellProps& cells = *row.Get(table::kCells);
     for (size_t i = 0; i < cells.Count(); ++i) {
-      for (const auto& side : {cell::kLeftBorder, cell::kTopBorder, cell::kRightBorder,
-                               cell::kBottomBorder, cell::kInsideHorizontal, cell::kInsideVertical}) {
+      for (const auto& side :
+           {cell::kLeftBorder, cell::kTopBorder, cell::kRightBorder, cell::kBottomBorder,
+            cell::kInsideHorizontal, cell::kInsideVertical}) {
         const TableBorderRecord* border = cells.GetBag(i).Get(side);
         digits += border ? std::to_string(border->width / 20) : "-";
       }
@@ -73,11 +74,11 @@ TEST(TableStyles, AppliesAnInheritedRegionWhereTheRowNamesIt) {
   const std::string header =
       RPr("<w:b/>") + Wml("tcPr", Borders("tcBorders", {{"left", 1}, {"insideV", 2}}));
   const std::string cells = Cell() + Cell() + Cell();
-  const auto doc = Import(
-      Styled(TableStyle("A", Val("basedOn", "B")) + TableStyle("B", Val("basedOn", "C")) +
-                 TableStyle("C", Region("firstRow", header) + Region("lastRow", header)),
-             Table("A", Row(cells, Val("cnfStyle", "100000000000")) + Row(cells),
-                   "<w:tblLook w:firstRow='1' w:lastRow='1'/>")));
+  const auto doc =
+      Import(Styled(TableStyle("A", Val("basedOn", "B")) + TableStyle("B", Val("basedOn", "C")) +
+                        TableStyle("C", Region("firstRow", header) + Region("lastRow", header)),
+                    Table("A", Row(cells, Val("cnfStyle", "100000000000")) + Row(cells),
+                          "<w:tblLook w:firstRow='1' w:lastRow='1'/>")));
 
   for (const Position position : {0, 2, 4}) EXPECT_EQ(doc.RunBag(position).Find(run::kBold), true);
   for (const Position position : {7, 9, 11}) EXPECT_FALSE(doc.RunBag(position).Has(run::kBold));
@@ -86,9 +87,11 @@ TEST(TableStyles, AppliesAnInheritedRegionWhereTheRowNamesIt) {
 }
 
 TEST(TableStyles, GivesEachCellItsShareOfARegionsBorders) {
-  const std::string all = Wml("tcPr", Borders("tcBorders", {{"left", 1}, {"top", 2}, {"right", 3},
-                                                             {"bottom", 4}, {"insideH", 5},
-                                                             {"insideV", 6}}));
+  const std::string all = Wml(
+      "tcPr",
+      Borders(
+          "tcBorders",
+          {{"left", 1}, {"top", 2}, {"right", 3}, {"bottom", 4}, {"insideH", 5}, {"insideV", 6}}));
   const struct {
     std::string style;
     std::string_view region;
@@ -130,10 +133,10 @@ TEST(TableStyles, LetsTheStrongestRegionWin) {
 }
 
 TEST(TableStyles, GivesARowBothCornersButACellOnlyOne) {
-  const auto doc = Import(Styled(
-      TableStyle("T", Region("nwCell", Wml("trPr", "<w:cantSplit/>")) +
-                          Region("neCell", Wml("trPr", "<w:tblHeader/>") + RPr("<w:b/>"))),
-      Table("T", Row(Cell(In({"firstRowFirstColumn", "firstRowLastColumn"}))))));
+  const auto doc = Import(
+      Styled(TableStyle("T", Region("nwCell", Wml("trPr", "<w:cantSplit/>")) +
+                                 Region("neCell", Wml("trPr", "<w:tblHeader/>") + RPr("<w:b/>"))),
+             Table("T", Row(Cell(In({"firstRowFirstColumn", "firstRowLastColumn"}))))));
   EXPECT_EQ(RowBags(doc)[0].Find(table::kCannotSplit), true);
   EXPECT_EQ(RowBags(doc)[0].Find(table::kHeaderRow), true);
   EXPECT_FALSE(doc.RunBag(0).Has(run::kBold));
@@ -143,8 +146,7 @@ TEST(TableStyles, TakesTheTablesBordersFromTheNearestStyleThatHasAny) {
   const auto borders = [](const std::string& side, int width) {
     return Wml("tblPr", Borders("tblBorders", {{side, width}}));
   };
-  const std::string margin =
-      Wml("tblPr", Wml("tblCellMar", "<w:left w:w='50' w:type='dxa'/>"));
+  const std::string margin = Wml("tblPr", Wml("tblCellMar", "<w:left w:w='50' w:type='dxa'/>"));
   const auto doc = Import(Styled(
       TableStyle("A", Val("basedOn", "B") + margin + Region("firstRow", borders("right", 4)) +
                           Wml("tcPr", Val("textDirection", "btLr") + Val("vAlign", "center"))) +
@@ -192,21 +194,22 @@ TEST(TableStyles, StaysBelowStylesAndListsButAboveTheDefaults) {
 
 TEST(TableStyles, CountsAsASourceOfToggles) {
   const std::string both = RPr("<w:caps/><w:b/>");
-  const auto doc = Import(
-      Styled(DocDefaults("<w:b/>") + ParagraphStyle("Normal") + ParagraphStyle("Body", both) +
-                 CharacterStyle("Em", both) + TableStyle("T", Region("firstRow", both)),
-             Table("T", Row(Cell(In({"firstRow"}), P(R("a") + R("b", Val("rStyle", "Em")),
-                                                     Val("pStyle", "Body")))))));
+  const auto doc = Import(Styled(
+      DocDefaults("<w:b/>") + ParagraphStyle("Normal") + ParagraphStyle("Body", both) +
+          CharacterStyle("Em", both) + TableStyle("T", Region("firstRow", both)),
+      Table("T", Row(Cell(In({"firstRow"}),
+                          P(R("a") + R("b", Val("rStyle", "Em")), Val("pStyle", "Body")))))));
   EXPECT_EQ(doc.RunBag(0).Find(run::kAllCaps), false);
   EXPECT_EQ(doc.RunBag(0).Find(run::kBold), true);  // the default stands in for the third source
   EXPECT_EQ(doc.RunBag(1).Find(run::kAllCaps), true);
 }
 
 TEST(TableStyles, MergesARegionsTabStopsOverTheWholeTables) {
-  const auto doc = Import(Styled(
-      TableStyle("T", PPr(Wml("tabs", TabStopXml("left", 100) + TabStopXml("left", 200))) +
-                          Region("firstRow", PPr(Wml("tabs", TabStopXml("clear", 100) + TabStopXml("left", 300))))),
-      Table("T", Row(Cell(In({"firstRow"})) + Cell()))));
+  const auto doc = Import(
+      Styled(TableStyle("T", PPr(Wml("tabs", TabStopXml("left", 100) + TabStopXml("left", 200))) +
+                                 Region("firstRow", PPr(Wml("tabs", TabStopXml("clear", 100) +
+                                                                        TabStopXml("left", 300))))),
+             Table("T", Row(Cell(In({"firstRow"})) + Cell()))));
   EXPECT_EQ(TabPositions(doc.ParagraphBag(0)), (std::vector{200, 300}));
   EXPECT_EQ(TabPositions(doc.ParagraphBag(2)), (std::vector{100, 200}));
 }
@@ -214,7 +217,7 @@ TEST(TableStyles, MergesARegionsTabStopsOverTheWholeTables) {
 TEST(TableStyles, EndsAtANestedTableAndIsNotAppliedWhenInserting) {
   const std::string inner = Table("Unknown", Row(Cell()));
   const Package package = WithNormal(TableStyle("T", SizePr(9)) + TableStyle("T", SizePr(8)),
-                                 Table("T", Row(Cell("", inner + Para("y")))) + Para("z"));
+                                     Table("T", Row(Cell("", inner + Para("y")))) + Para("z"));
   const auto doc = Import(package);
   EXPECT_FALSE(doc.RunBag(0).Has(run::kFontSize));
   EXPECT_EQ(doc.RunBag(3).Find(run::kFontSize), 80);
@@ -229,11 +232,11 @@ TEST(TableStyles, EndsAtANestedTableAndIsNotAppliedWhenInserting) {
 
 TEST(TableStyles, FormatsFormerPropertiesByTheFormerStyle) {
   const std::string changed = R("a", "<w:i/>" + Wml("rPrChange", RPr(""), "w:author='A'"));
-  const auto doc = Import(WithNormal(
-      TableStyle("New", SizePr(8) + Wml("trPr", "<w:cantSplit/>")) +
-          TableStyle("Old", SizePr(9) + Wml("trPr", "<w:tblHeader/>")),
-      Table("New", Row(Cell("", P(changed))),
-            Wml("tblPrChange", Wml("tblPr", Val("tblStyle", "Old")), "w:author='A'"))));
+  const auto doc = Import(
+      WithNormal(TableStyle("New", SizePr(8) + Wml("trPr", "<w:cantSplit/>")) +
+                     TableStyle("Old", SizePr(9) + Wml("trPr", "<w:tblHeader/>")),
+                 Table("New", Row(Cell("", P(changed))),
+                       Wml("tblPrChange", Wml("tblPr", Val("tblStyle", "Old")), "w:author='A'"))));
   EXPECT_EQ(doc.RunBag(0).Find(run::kFontSize), 80);
   EXPECT_EQ(doc.RunBag(0).GetParentBag().Find(run::kFontSize), 90);
   const lum::NPropertyBagRef former = RowBags(doc)[0].GetParentBag();
@@ -242,11 +245,11 @@ TEST(TableStyles, FormatsFormerPropertiesByTheFormerStyle) {
 }
 
 TEST(TableStyles, GivesTheHostOnlyWhatTheStyleItselfSays) {
-  const auto doc = Import(Styled(
-      TableStyle("T", Val("basedOn", "Normal Table") + PPr("<w:keepNext/>") + SizePr(8) +
-                          Region("lastRow", RPr("<w:b/>") + Wml("trPr", "<w:cantSplit/>") +
-                                                Wml("tcPr", Val("vAlign", "center")))) +
-      TableStyle("Normal Table", Region("firstRow", RPr("<w:i/>")))));
+  const auto doc = Import(
+      Styled(TableStyle("T", Val("basedOn", "Normal Table") + PPr("<w:keepNext/>") + SizePr(8) +
+                                 Region("lastRow", RPr("<w:b/>") + Wml("trPr", "<w:cantSplit/>") +
+                                                       Wml("tcPr", Val("vAlign", "center")))) +
+             TableStyle("Normal Table", Region("firstRow", RPr("<w:i/>")))));
   EXPECT_EQ(doc.Json("/styles/13/properties"), R"({"style":"Normal Table","keepWithNext":true})");
   EXPECT_EQ(doc.Json("/styles/13/regions"),
             R"({"lastRow":{"row":{"properties":{"cannotSplit":true}},)"
