@@ -41,7 +41,11 @@ OpenedPackage OpenEncryptedPackage(IStorage& storage, FormatId format, INTxImpor
   const ComPtr<IStream> plain = CreateMemoryStream();
   const HRESULT result = lum::DecryptStorage_OOXML(storage, site, *plain);
   if (Failed(result)) return {nullptr, result};
-  return OpenPackageFromStream(*plain, format);
+  OpenedPackage opened = OpenPackageFromStream(*plain, format);
+  // The standard scheme has no checksum, so this is how its damage shows. An insert must not take
+  // it for "no package", which it would answer with success.
+  if (!opened.package) opened.result = lum::ReportProblem({"", "the encrypted package is damaged"});
+  return opened;
 }
 
 OpenedPackage OpenPackageFromPath(WStrView path, FormatId format, INTxImportSite* site) {

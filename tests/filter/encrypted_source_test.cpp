@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "host/import/import_site.h"
+#include "platform/os/little_endian.h"
 #include "support/encryption.h"
 #include "support/import.h"
 
@@ -45,6 +46,16 @@ TEST_F(EncryptedSource, AWrongOrMissingPasswordFailsEvenAnInsertAndCachesNothing
   EXPECT_EQ(doc.TryImport(source, {.mode = mode::kInsert}), E_ACCESSDENIED);
   EXPECT_EQ(requestCount, 2);
   EXPECT_EQ(Imported().TryImport(source), E_ACCESSDENIED);
+}
+
+TEST_F(EncryptedSource, DamageThatOnlyTheArchiveRevealsFailsEvenAnInsert) {
+  EncryptedStreams streams =
+      Encrypt(AsBytes(Package(Para("Hello")).Build()), u"secret", Scheme::Standard128);
+  std::fill(streams.package.end() - 64, streams.package.end(), '\0');
+  const Bytes bytes = ToCompoundFile(*streams.ToStorage());
+  const TemporaryFile file(std::string(bytes.begin(), bytes.end()));
+  EXPECT_EQ(doc.TryImport(PathOf(file), {.mode = mode::kInsert}), E_FAIL);
+  EXPECT_THAT(doc.Problems(), testing::EndsWith("the encrypted package is damaged"));
 }
 
 TEST_F(EncryptedSource, AnotherFileAtTheSameAddressDoesNotGetTheDecryptedPackage) {
