@@ -94,8 +94,8 @@ void ConvertColumns(const wml::SectPr& source, NPropertyBagRef& bag) {
                                              source.isGutterOnRight.value_or(false)));
 }
 
-void ConvertLineNumbering(NDxDocument&, const wml::SectPr& source, NPropertyBagRef& bag) {
-  const bool isCustom = false;
+void ConvertLineNumbering(NDxDocument& document, const wml::SectPr& source, NPropertyBagRef& bag) {
+  const bool isCustom = FindAcceptedExtension<wml::CustomLineNumbering>(document, source.extension.get());
   if (!source.lineNumbering && !isCustom) return;
   const wml::LineNumbering numbering = source.lineNumbering.value_or(wml::LineNumbering());
   bag.Set(section::kLineNumbering, {.restart = static_cast<uint8_t>(numbering.restart),

@@ -1,5 +1,8 @@
 #include "formatting/tables/cell_properties.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "formatting/properties/border.h"
 #include "formatting/properties/set_mapped.h"
 #include "formatting/properties/shading.h"
@@ -58,12 +61,30 @@ void ConvertMargins(const wml::CellMargins& margins, NPropertyBagRef& bag) {
   SetTwips(bag, cell::kRightMargin, margins.right);
 }
 
+DiagonalPoint ToDiagonalPoint(int32_t place) {
+  constexpr CellSide kSides[] = {CellSide::First, CellSide::Second, CellSide::Third, CellSide::Fourth};
+  constexpr int32_t kSteps = 100;  // along a side in the host, and of the file's in each of those
+  const int32_t step = std::max(place, 0) / kSteps;
+  const size_t side = step / kSteps;
+  return {step % kSteps, side < std::size(kSides) ? kSides[side] : CellSide::First};
+}
+
+void ConvertDiagonals(const wml::WmlCustomDiagonals& source, NPropertyBagRef& bag) {
+  std::vector<DiagonalRecord> records;
+  for (const auto& [start, end, line] : source.diagonals) {
+    if (start && end) records.push_back({ToDiagonalPoint(*start), ToDiagonalPoint(*end), ToRecord(line)});
+  }
+  if (records.empty()) return;
+  bag.Set(cell::kDiagonalCount, static_cast<int32_t>(records.size()));
+  bag.Set(cell::kDiagonals, records);
+}
+
 int32_t GridWidth(const wml::TblCellPr& source, const wml::TableGrid* grid, size_t column) {
   if (!grid || grid->TableGridCount() == 0) return source.width ? source.width->amount : 0;
   return Saturate<int32_t>(grid->Width(column, source.gridSpan));
 }
 
-void ConvertFields(NDxDocument&, const wml::TblCellPr& source, const wml::TableGrid* grid,
+void ConvertFields(NDxDocument& document, const wml::TblCellPr& source, const wml::TableGrid* grid,
                    size_t column, NPropertyBagRef& bag) {
   bag.Set(cell::kGridWidth, GridWidth(source, grid, column));
   SetWidth(bag, cell::kWidth, source.width);
@@ -73,6 +94,9 @@ void ConvertFields(NDxDocument&, const wml::TblCellPr& source, const wml::TableG
   if (source.margins) ConvertMargins(*source.margins, bag);
   SetMapped(bag, cell::kTextDirection, kTextDirections, source.textDirection);
   SetMapped(bag, cell::kVerticalMerge, kMerges, source.verticalMerge);
+  if (const auto* diagonals = FindAcceptedExtension<wml::WmlCustomDiagonals>(document, source.extension.get())) {
+    ConvertDiagonals(*diagonals, bag);
+  }
 }
 
 }  // namespace

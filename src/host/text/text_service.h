@@ -1,6 +1,8 @@
 // The service through which text is written into the document's stories and read back.
 #pragma once
 
+#include <vector>
+
 #include "platform/host/text.h"
 #include "values/bag_pool.h"
 
