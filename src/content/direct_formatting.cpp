@@ -1,5 +1,8 @@
 #include "content/direct_formatting.h"
 
+#include <utility>
+
+#include "content/tables/table_stack.h"
 #include "formatting/properties/paragraph_properties.h"
 #include "formatting/properties/run_properties.h"
 #include "formatting/styles/table_style_application.h"
@@ -17,11 +20,22 @@ void CompleteRunBag(NDxDocument& document, const lum::NPropertyBagRef& paragraph
   ApplyTableStyleToRunBag(document, paragraphBag, bag);
 }
 
+/// A w:pPr that stands directly in a cell lies under the next paragraph's own, the newest on top.
+void TakeQueuedSets(NDxDocument& document, ParagraphBags& bags) {
+  auto sets = std::exchange(document.GetTableStack().queuedParagraphSets, {});
+  for (; !sets.empty() && !document.IsCancelled(); sets.pop_back()) {
+    const ParagraphBags queued = ImportParagraphProperties(document, sets.back());
+    MergeMissingProperties(queued.paragraph, bags.paragraph);
+    MergeMissingProperties(queued.mark, bags.mark);
+  }
+}
+
 }  // namespace
 
 ParagraphBags ImportParagraphProperties(NDxDocument& document, const wml::ParagraphPr* properties) {
   ParagraphBags bags{lum::NPropertyBagRef(GetDefaultParagraphTemplate()),
                      lum::NPropertyBagRef(GetDefaultRunTemplate())};
+  TakeQueuedSets(document, bags);
   ConvertParagraphProperties(document, properties, ConversionMode::Paragraph, bags.paragraph,
                              &bags.mark);
   if (document.GetImportMode().IsModeClass02()) return bags;

@@ -95,7 +95,8 @@ void ConvertColumns(const wml::SectPr& source, NPropertyBagRef& bag) {
 }
 
 void ConvertLineNumbering(NDxDocument& document, const wml::SectPr& source, NPropertyBagRef& bag) {
-  const bool isCustom = FindAcceptedExtension<wml::CustomLineNumbering>(document, source.extension.get());
+  const bool isCustom =
+      FindAcceptedExtension<wml::CustomLineNumbering>(document, source.extension.get());
   if (!source.lineNumbering && !isCustom) return;
   const wml::LineNumbering numbering = source.lineNumbering.value_or(wml::LineNumbering());
   bag.Set(section::kLineNumbering, {.restart = static_cast<uint8_t>(numbering.restart),

@@ -62,7 +62,8 @@ void ConvertMargins(const wml::CellMargins& margins, NPropertyBagRef& bag) {
 }
 
 DiagonalPoint ToDiagonalPoint(int32_t place) {
-  constexpr CellSide kSides[] = {CellSide::First, CellSide::Second, CellSide::Third, CellSide::Fourth};
+  constexpr CellSide kSides[] = {CellSide::First, CellSide::Second, CellSide::Third,
+                                 CellSide::Fourth};
   constexpr int32_t kSteps = 100;  // along a side in the host, and of the file's in each of those
   const int32_t step = std::max(place, 0) / kSteps;
   const size_t side = step / kSteps;
@@ -72,7 +73,8 @@ DiagonalPoint ToDiagonalPoint(int32_t place) {
 void ConvertDiagonals(const wml::WmlCustomDiagonals& source, NPropertyBagRef& bag) {
   std::vector<DiagonalRecord> records;
   for (const auto& [start, end, line] : source.diagonals) {
-    if (start && end) records.push_back({ToDiagonalPoint(*start), ToDiagonalPoint(*end), ToRecord(line)});
+    if (start && end)
+      records.push_back({ToDiagonalPoint(*start), ToDiagonalPoint(*end), ToRecord(line)});
   }
   if (records.empty()) return;
   bag.Set(cell::kDiagonalCount, static_cast<int32_t>(records.size()));
@@ -94,7 +96,8 @@ void ConvertFields(NDxDocument& document, const wml::TblCellPr& source, const wm
   if (source.margins) ConvertMargins(*source.margins, bag);
   SetMapped(bag, cell::kTextDirection, kTextDirections, source.textDirection);
   SetMapped(bag, cell::kVerticalMerge, kMerges, source.verticalMerge);
-  if (const auto* diagonals = FindAcceptedExtension<wml::WmlCustomDiagonals>(document, source.extension.get())) {
+  if (const auto* diagonals =
+          FindAcceptedExtension<wml::WmlCustomDiagonals>(document, source.extension.get())) {
     ConvertDiagonals(*diagonals, bag);
   }
 }

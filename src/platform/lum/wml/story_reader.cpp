@@ -9,7 +9,7 @@
 #include "platform/lum/wml/content_reader.h"
 #include "platform/lum/wml/drawing/drawing_items.h"
 #include "platform/lum/wml/paragraph.h"
-#include "platform/lum/wml/table/table.h"
+#include "platform/lum/wml/table/table_gatherer.h"
 #include "platform/lum/xml/block_handler.h"
 #include "platform/lum/xml/element.h"
 
@@ -102,7 +102,8 @@ class StoryReader final : public xml::BlockHandler {
 
 HRESULT WmlPart::Read(WmlContentCallBack& callback) const {
   StoryReader reader(*this, callback);
-  return Parse(reader);
+  TableGatherer tables(*this, reader, callback);
+  return Parse(tables);
 }
 
 }  // namespace inlet::wml
