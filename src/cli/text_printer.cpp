@@ -1,10 +1,11 @@
 #include "cli/text_printer.h"
 
+#include <algorithm>
 #include <ostream>
-#include <unordered_set>
+#include <vector>
 
+#include "cli/field_codes.h"
 #include "host/document.h"
-#include "host/fields/field_manager.h"
 #include "platform/host/properties/paragraph.h"
 #include "platform/host/properties/run.h"
 #include "platform/os/enum_map.h"
@@ -30,13 +31,16 @@ bool IsDeleted(const lum::NPropertyBagRef& runBag) {
   return revision && revision->deletion.author != kNoAuthor;
 }
 
+/// 0 for a special character that leaves no trace in plain text.
+char16_t ShownFor(SpecialChar code, const lum::NPropertyBagRef& bag) {
+  if (code == SpecialChar::Symbol) return static_cast<char16_t>(bag.Get(run::kSymbolCharacter));
+  return Lookup(kVisibleSpecials, code).value_or(0);
+}
+
 class TextPrinter {
  public:
-  TextPrinter(std::ostream& out, const host::Document& document)
-      : m_out(out), m_story(document.GetStory(StoryKind::Main)) {
-    for (const auto& field : document.Get<host::FieldManager>().GetFields())
-      m_fieldStarts.insert(field->GetPositions().start);
-  }
+  TextPrinter(std::ostream& out, const host::Story& story)
+      : m_out(out), m_story(story), m_codes(FindFieldCodes(story)) {}
 
   void PrintParagraph(const host::Paragraph& source) {
     using paragraph::EndKind;
@@ -59,45 +63,34 @@ class TextPrinter {
     const bool isSpecial = bag.Get(run::kSpecial);
     const bool isDeleted = IsDeleted(bag);
     for (char16_t c : characters) {
-      if (isSpecial) c = TakeSpecial(static_cast<SpecialChar>(c), bag);
+      if (isSpecial) c = ShownFor(static_cast<SpecialChar>(c), bag);
       if (c == kNoBreakHyphen) c = kUnicodeNoBreakHyphen;
-      if (!isDeleted && m_openCodes == 0 && !IsControl(c)) m_line += c;
+      if (!isDeleted && !IsInCode() && !IsControl(c)) m_line += c;
       ++m_position;
     }
   }
 
-  /// Follows the fields, and gives the character that shows, or 0.
-  char16_t TakeSpecial(SpecialChar code, const lum::NPropertyBagRef& bag) {
-    if (code == SpecialChar::FieldBegin) {
-      // A begin that never ends is no field, and hides nothing.
-      m_fieldIsInCode.push_back(m_fieldStarts.contains(m_position));
-      if (m_fieldIsInCode.back()) ++m_openCodes;
-    } else if (code == SpecialChar::FieldSeparator || code == SpecialChar::FieldEnd) {
-      if (m_fieldIsInCode.empty()) return 0;
-      if (m_fieldIsInCode.back()) --m_openCodes;
-      m_fieldIsInCode.back() = false;
-      if (code == SpecialChar::FieldEnd) m_fieldIsInCode.pop_back();
-    } else if (code == SpecialChar::Symbol) {
-      return static_cast<char16_t>(bag.Get(run::kSymbolCharacter));
-    }
-    return Lookup(kVisibleSpecials, code).value_or(0);
+  bool IsInCode() {
+    for (; m_nextCode < m_codes.size() && m_codes[m_nextCode].start <= m_position; ++m_nextCode)
+      m_hiddenUntil = std::max(m_hiddenUntil, m_codes[m_nextCode].End());
+    return m_position < m_hiddenUntil;
   }
 
   std::ostream& m_out;
   const host::Story& m_story;
-  std::unordered_set<Position> m_fieldStarts;
+  std::vector<TextRange> m_codes;
+  size_t m_nextCode = 0;
+  Position m_hiddenUntil = 0;
   Position m_position = 0;
   WStr m_line;
   bool m_followsCell = false;
-  std::vector<bool> m_fieldIsInCode;
-  size_t m_openCodes = 0;
 };
 
 }  // namespace
 
 void PrintText(std::ostream& out, const host::Document& document) {
   const host::Story& story = document.GetStory(StoryKind::Main);
-  TextPrinter printer(out, document);
+  TextPrinter printer(out, story);
   story.ForEachParagraph(story.GetRange(),
                          [&](const host::Paragraph& source) { printer.PrintParagraph(source); });
 }

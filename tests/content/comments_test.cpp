@@ -68,6 +68,15 @@ TEST(Comments, WithoutTextToCoverAreAnchoredOnTheirMark) {
     EXPECT_EQ(doc.Json("/comments/" + std::to_string(i) + "/range"), ranges[i]);
 }
 
+TEST(Comments, AMarkFurtherOnDoesNotMoveAReference) {
+  const auto doc = Import(WithComments(
+      P(Start(0) + R("a") + Reference("comment", 0) + Reference("comment", 1)) + P(R("b") + End(0)),
+      2));
+  EXPECT_EQ(doc.MainText(), "a{5}¶b{5}¶");
+  EXPECT_EQ(doc.Json("/comments/0/range"), RangeJson(0, 5));
+  EXPECT_EQ(doc.Json("/comments/1/range"), RangeJson(1, 1));
+}
+
 TEST(Comments, TheMarkAndTheRestOfItsRunShareTheRunsLook) {
   const auto doc = Import(WithComments(
       P("<w:r><w:rPr><w:b/></w:rPr>" + Mark("commentReference", 0) + "<w:t>x</w:t></w:r>"), 1));
@@ -86,7 +95,7 @@ TEST(Comments, CountOnlyInTheMainText) {
   EXPECT_EQ(doc.Json("/comments/0/range"), RangeJson(3, 1));
 }
 
-TEST(Comments, DISABLED_InAFinalTableLeaveTheClosingMarkAfterIt) {
+TEST(Comments, InAFinalTableLeaveTheClosingMarkAfterIt) {
   const auto doc = Import(
       WithComments("<w:tbl><w:tr><w:tc>" + P(Commented(0, R("a"))) + "</w:tc></w:tr></w:tbl>", 1));
   EXPECT_EQ(doc.MainText(), "a{5}¶¶¶");

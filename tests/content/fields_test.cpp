@@ -1,3 +1,6 @@
+#include <array>
+#include <sstream>
+
 #include "cli/text_printer.h"
 #include "platform/host/properties/run.h"
 #include "support/import.h"
@@ -58,9 +61,24 @@ TEST(Fields, UnbalancedCharactersLoseNoText) {
                             ComplexField("TIME", R("c"))));
   EXPECT_EQ(doc.MainText(), "a{19}b{19}TIME{20}c{21}¶");
   EXPECT_EQ(doc.Json("/fields"), R"([{"name":"Time","start":3,"separator":8,"end":10}])");
-  std::ostringstream shown;
-  cli::PrintText(shown, doc.Host());
-  EXPECT_EQ(shown.str(), "abc\n");
+}
+
+TEST(Fields, PrintAsAReaderSeesThem) {
+  const std::string ruby = "<w:r>" + Ruby("") + "</w:r>";
+  const std::pair<std::string, std::string> cases[] = {
+      {ComplexField("IF", ComplexField("REF", R("1")) + R("2")), "12"},
+      {kBegin + Instruction("IF") + ComplexField("REF", R("1")) + ruby + kEnd, ""},
+      {kBegin + R("a") + ComplexField("TIME", R("b")), "ab"},
+      {kBegin + Instruction("PAGE") + kSeparate + R("1"), "1"},
+      {ruby + ComplexField("REF", ruby), "bb"},
+      {kBegin + Instruction(R"( EQ \* jc2 \o\ad(\s\up 9(a),(b)) )") + kEnd, "(b)"},
+      {kBegin + Instruction(R"(EQ \* jc2 \o(\s\up 9(a),)") + kEnd, ""},
+      {kBegin + Instruction(R"(EQ \f((1),2))") + kEnd, ""}};
+  for (const auto& [content, expected] : cases) {
+    std::ostringstream shown;
+    cli::PrintText(shown, Import(P(content + R("z"))).Host());
+    EXPECT_EQ(shown.str(), expected + "z\n") << content;
+  }
 }
 
 TEST(Fields, KeepTheirLockAndTheDataOfAnAddIn) {

@@ -81,7 +81,7 @@ TEST(Permissions, NameAPersonOrAGroup) {
   }
 }
 
-TEST(Permissions, DISABLED_AreClippedToTheirColumns) {
+TEST(Permissions, AreClippedToTheirColumns) {
   const std::string end = Mark("permEnd", 1);
   const auto first = [](const std::string& columns) {
     return Cell(P(Mark("permStart", 1, columns) + R("a")));
@@ -102,6 +102,16 @@ TEST(Permissions, DISABLED_AreClippedToTheirColumns) {
       {P(Mark("permStart", 1, Columns(1, 2)) + R("a") + end), RangeJson(0, 1)}};
   for (const auto& [body, range] : cases)
     EXPECT_EQ(Import(body + Para("z")).Json("/permissions/0/range"), range) << body;
+}
+
+TEST(Permissions, OverSeveralRowsAreClippedInTheFirstAndTheLast) {
+  const std::string cells = Cell(Para("a")) + Cell(Para("b")) + Cell(Para("c"));
+  const std::string row = "<w:tr>" + cells + "</w:tr>";
+  const auto doc = Import("<w:tbl><w:tr>" + Mark("permStart", 1, Columns(1, 1)) +
+                          Mark("permStart", 2, Columns(2, 2)) + cells + "</w:tr>" +
+                          Mark("permEnd", 2) + row + Mark("permEnd", 1) + row + "</w:tbl>");
+  EXPECT_EQ(doc.Json("/permissions/0/range"), RangeJson(4, 2));
+  EXPECT_EQ(doc.Json("/permissions/1/range"), RangeJson(2, 9));
 }
 
 TEST(Ranges, AndFieldsAndReferencesDoNotFailACapture) {

@@ -52,12 +52,6 @@ ComPtr<NCommentData> CreateCommentDataAtom(const NTxCommentRecord& record) {
   return atom;
 }
 
-/// The text that a comment covers, with room for its mark as the last character.
-TextRange GetCommentRangeOrPoint(NTxDocxCommentManager& manager, const WStr& id,
-                                 Position position) {
-  return manager.TakeRange(id, position).value_or(TextRange{position, 1});
-}
-
 void SetHostCommentMark(NTxDocumentImporter& importer, Position position,
                         const lum::NPropertyBagRef& bag) {
   Require(importer.GetCurrentStory().GetTextStory().InsertSpecialChar(
@@ -80,9 +74,8 @@ void AttachComment(const NTxCommentRecord& record, INTxHostRange& range) {
 void FinishComments(NTxDocumentImporter& importer, NTxDocxCommentManager& manager) {
   if (manager.References().empty()) return;
 
-  int32_t earlierMarks = 0;
   for (const auto& [record, position, bag] : manager.References()) {
-    const TextRange anchor = GetCommentRangeOrPoint(manager, record->id, position + earlierMarks++);
+    const TextRange anchor = manager.TakeRange(record->id, position);
     SetHostCommentMark(importer, anchor.End() - 1, bag);
     if (const auto range =
             importer.GetHostStoryCache().CreateRange(HostStoryId::CommentRanges, anchor)) {

@@ -17,26 +17,27 @@ void NTxDocxCommentManager::AddReference(const NTxCommentRecord& record, Positio
   m_references.push_back({&record, position, std::move(bag)});
 }
 
-std::optional<TextRange> NTxDocxCommentManager::TakeRange(const WStr& id, Position position) {
+TextRange NTxDocxCommentManager::TakeRange(const WStr& id, Position reference) {
   ShiftedPositions& positions = GetPositions();
-  const auto earliest = m_ranges.lower_bound(id);
-  if (earliest == m_ranges.end() || earliest->first != id) {
-    positions.ShiftRanges(position);
-    return std::nullopt;
+  TextRange original{reference, 0};
+  if (const auto earliest = m_ranges.lower_bound(id);
+      earliest != m_ranges.end() && earliest->first == id) {
+    original = m_ranges.extract(earliest).mapped();
   }
-  const Position start = positions.Current(earliest->second.start);
-  const Position mark = positions.Current(earliest->second.End());
-  m_ranges.erase(earliest);
+  const Position start = positions.Current(original.start);
+  const Position mark = positions.Current(original.End());
   positions.ShiftRanges(mark);
-  return TextRange{start, mark + 1 - start};
+  return {start, mark + 1 - start};
 }
 
 ShiftedPositions& NTxDocxCommentManager::GetPositions() {
   if (m_positions) return *m_positions;
-  std::vector<Position> ends;
-  ends.reserve(2 * m_ranges.size());
-  for (const auto& [id, range] : m_ranges) ends.insert(ends.end(), {range.start, range.End()});
-  return m_positions.emplace(std::move(ends));
+  std::vector<Position> originals;
+  originals.reserve(2 * m_ranges.size() + m_references.size());
+  for (const auto& [id, range] : m_ranges)
+    originals.insert(originals.end(), {range.start, range.End()});
+  for (const NTxCommentReference& reference : m_references) originals.push_back(reference.position);
+  return m_positions.emplace(std::move(originals));
 }
 
 }  // namespace inlet

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "content/ranges/markers.h"
 #include "content/ranges/shifted_positions.h"
@@ -26,9 +28,9 @@ class NTxDocxCommentManager {
 
   const std::vector<NTxCommentReference>& References() const { return m_references; }
 
-  /// The earliest range of a comment, with room for the mark at its end. When there is none, room
-  /// is made at `position` instead. No range may be added after the first call.
-  std::optional<TextRange> TakeRange(const WStr& id, Position position);
+  /// The earliest range of a comment, with room for the mark at its end; without one, only that
+  /// room, at the comment's reference. Nothing may be added after the first call.
+  TextRange TakeRange(const WStr& id, Position reference);
 
  private:
   ShiftedPositions& GetPositions();

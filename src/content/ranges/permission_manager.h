@@ -23,7 +23,7 @@ class NTxDocxExceptionManager {
  public:
   explicit NTxDocxExceptionManager(NTxDocumentImporter& importer) : m_importer(importer) {}
 
-  void OnPermStart(NTxDocxExceptionStart marker, NTxStoryContext& story);
+  void OnPermStart(NTxDocxExceptionStart marker, const NTxStoryContext& story);
   void OnPermEnd(NTxDocxExceptionEnd marker, const NTxStoryContext& story);
 
   void Finish();

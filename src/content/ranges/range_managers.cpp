@@ -29,7 +29,7 @@ void NTxRangeManagers::Place(NTxDocxBookmarkEnd marker, const NTxStoryContext& s
   m_bookmarks.OnEnd(std::move(marker), story.GetPosition(), story.GetKind());
 }
 
-void NTxRangeManagers::Place(NTxDocxExceptionStart marker, NTxStoryContext& story) {
+void NTxRangeManagers::Place(NTxDocxExceptionStart marker, const NTxStoryContext& story) {
   m_permissions.OnPermStart(std::move(marker), story);
 }
 

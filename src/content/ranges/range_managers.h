@@ -20,7 +20,7 @@ class NTxRangeManagers {
 
   void Place(NTxDocxBookmarkStart marker, const NTxStoryContext& story);
   void Place(NTxDocxBookmarkEnd marker, const NTxStoryContext& story);
-  void Place(NTxDocxExceptionStart marker, NTxStoryContext& story);
+  void Place(NTxDocxExceptionStart marker, const NTxStoryContext& story);
   void Place(NTxDocxExceptionEnd marker, const NTxStoryContext& story);
   void Place(NTxDocxCommentRangeStart marker, const NTxStoryContext& story);
   void Place(NTxDocxCommentRangeEnd marker, const NTxStoryContext& story);

@@ -24,8 +24,8 @@ void SetUpComments(Document& document) {
   const StoryCollection& collections = document.Get<StoryCollection>();
   collections.Get(HostStoryId::CommentRanges).SetMaker(MakeCom<CommentedRange, TrackedRange>);
   collections.Get(HostStoryId::Comments)
-      .SetMaker([layer = MakeCom<lum::DataLayer>()](TrackedRange extent) {
-        return MakeCom<Comment>(extent, *layer);
+      .SetMaker([&layer = document.Get<lum::DataLayer>()](TrackedRange extent) {
+        return MakeCom<Comment>(extent, layer);
       });
 }
 
