@@ -42,14 +42,14 @@ std::string Wrap(std::string_view name, std::string_view content) {
   return content.empty() ? "" : Join("<", name, ">", content, "</", name, ">");
 }
 
-std::string Zip(const std::map<std::string, std::string>& files) {
+std::string Zip(const std::map<std::string, std::string>& files, int method) {
   zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, nullptr);
   zip_source_keep(buffer);
   zip_t* archive = zip_open_from_source(buffer, ZIP_TRUNCATE, nullptr);
   for (const auto& [name, bytes] : files) {
     const zip_int64_t index = zip_file_add(
         archive, name.c_str(), zip_source_buffer(archive, bytes.data(), bytes.size(), 0), 0);
-    zip_set_file_compression(archive, index, ZIP_CM_DEFLATE, kFastestLevel);
+    zip_set_file_compression(archive, index, method, kFastestLevel);
   }
   zip_close(archive);
 
@@ -92,13 +92,7 @@ Package::Package(std::string_view body) {
 
 Package Package::FromFolder(const std::string& folder) {
   Package package;
-  const fs::path root = fs::path(INLET_SOURCE_DIR) / folder;
-  for (const auto& entry : fs::recursive_directory_iterator(root)) {
-    if (!entry.is_regular_file()) continue;
-    std::ostringstream bytes;
-    bytes << std::ifstream(entry.path(), std::ios::binary).rdbuf();
-    package.File(entry.path().lexically_relative(root), bytes.str());
-  }
+  package.m_files = ReadFolder(folder);
   return package;
 }
 
@@ -125,7 +119,7 @@ Package& Package::Link(std::string_view id, std::string_view kind, std::string_v
   return *this;
 }
 
-std::string Package::Build() const {
+std::string Package::Build(Compression compression) const {
   std::map<std::string, std::string> files = m_files;
   for (const auto& [name, items] : m_relationships) {
     files.try_emplace(name, Root("rel:Relationships", items));
@@ -136,10 +130,22 @@ std::string Package::Build() const {
     types += Join("<ct:Override PartName=\"/", name, "\" ContentType=\"", type, "\"/>");
   }
   files.try_emplace("[Content_Types].xml", Root("ct:Types", types));
-  return Zip(files);
+  return Zip(files, compression == kStored ? ZIP_CM_STORE : ZIP_CM_DEFLATE);
 }
 
 ComPtr<IStream> Package::ToStream() const { return StreamOf(Build()); }
+
+std::map<std::string, std::string> ReadFolder(const std::string& folder) {
+  std::map<std::string, std::string> files;
+  const fs::path root = fs::path(INLET_SOURCE_DIR) / folder;
+  for (const auto& entry : fs::recursive_directory_iterator(root)) {
+    if (!entry.is_regular_file()) continue;
+    std::ostringstream bytes;
+    bytes << std::ifstream(entry.path(), std::ios::binary).rdbuf();
+    files[entry.path().lexically_relative(root)] = bytes.str();
+  }
+  return files;
+}
 
 ComPtr<IStream> StreamOf(std::string_view bytes) {
   return CreateMemoryStream(Bytes(bytes.begin(), bytes.end()));

@@ -39,7 +39,8 @@ class Package {
   Package& Link(std::string_view id, std::string_view kind, std::string_view target,
                 const std::string& from = kMainPart);
 
-  std::string Build() const;
+  enum Compression { kDeflated, kStored };
+  std::string Build(Compression compression = kDeflated) const;
   ComPtr<IStream> ToStream() const;
 
  private:
@@ -47,6 +48,9 @@ class Package {
   std::map<std::string, std::string> m_contentTypes;
   std::map<std::string, std::string> m_relationships;
 };
+
+/// The files in and below a folder of the project, by their path from there.
+std::map<std::string, std::string> ReadFolder(const std::string& folder);
 
 ComPtr<IStream> StreamOf(std::string_view bytes);
 

@@ -1,0 +1,21 @@
+// What the fuzzers do with an input. The tests replay the inputs in finds/ through the same calls.
+#pragma once
+
+#include <string_view>
+
+namespace inlet::fuzz {
+
+/// Imports the bytes as a stream, as a file and, if they are a compound file, as a storage.
+void ImportRawBytes(std::string_view bytes);
+
+/// Wraps XML into a sound package and imports that. The input is a line of options, and then parts,
+/// each a line with its name and the content of its root element:
+///
+///     01000002 7 1      the import mode (hexadecimal), the position, 1 for a filled target
+///     #body
+///     <w:p>...</w:p>
+///     #styles
+///     <w:style>...</w:style>
+void ImportParts(std::string_view input);
+
+}  // namespace inlet::fuzz

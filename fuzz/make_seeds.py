@@ -1,0 +1,118 @@
+#!/usr/bin/env python3
+"""Makes the fuzzers' seeds and dictionary from documents. The format of a seed is in harness.h."""
+import argparse
+import hashlib
+import pathlib
+import re
+import zipfile
+from xml.etree import ElementTree
+from xml.sax.saxutils import escape
+
+LUM = pathlib.Path(__file__).resolve().parent.parent / "src/platform/lum"
+MOST_RAW_BYTES = 24_000
+MOST_BODY_BYTES = 5_000
+MOST_PART_BYTES = 2_500
+MOST_CHILDREN = 6
+SEEDS_PER_PART = 4
+
+PREFIXES = {uri: prefix for prefix, *uris in re.findall(
+    r'NAMESPACE\((\w+), "(.*)", "(.*)"\)', (LUM / "xml/namespaces.inc").read_text()) for uri in uris if uri}
+PARTS = {  # by root element
+    "w:document": "body", "w:styles": "styles", "w:numbering": "numbering", "w:settings": "settings",
+    "w:footnotes": "footnotes", "w:endnotes": "endnotes", "w:comments": "comments", "w:hdr": "header",
+    "w:ftr": "footer", "w:fonts": "fontTable", "a:theme": "theme", "w:glossaryDocument": "glossary",
+    "orv:customData": "item", "ds:datastoreItem": "itemProps", "app:Properties": "app",
+    "cp:coreProperties": "core", "custom:Properties": "custom"}
+REFERRED = ("styles", "numbering", "footnotes", "endnotes", "comments", "header")
+RELATIONSHIP_IDS = {
+    "w:headerReference": "header", "w:footerReference": "footer", "w:altChunk": "chunk",
+    "w:hyperlink": "link", "a:hlinkClick": "link", "w:attachedTemplate": "link"}
+
+
+def prefixed(name):
+    """None for a name in a namespace that the filter does not know."""
+    if not name.startswith("{"):
+        return name
+    uri, local = name[1:].split("}")
+    return f"{PREFIXES[uri]}:{local}" if uri in PREFIXES else None
+
+
+def write(element):
+    """The element as XML, without the repetition that would only slow the fuzzer down."""
+    name = prefixed(element.tag)
+    if not name:
+        return ""
+    attributes = ""
+    for key, value in element.items():
+        if (key := prefixed(key)) and ":rsid" not in key:
+            value = RELATIONSHIP_IDS.get(name, "image") if key.startswith("r:") else value
+            attributes += f' {key}="{escape(value[:80], {chr(34): "&quot;"})}"'
+    content, seen = escape((element.text or "").strip()[:40]), []
+    for child in element:
+        seen.append(child.tag)
+        if seen.count(child.tag) <= MOST_CHILDREN:
+            content += write(child)
+    return f"<{name}{attributes}>{content}</{name}>" if content else f"<{name}{attributes}/>"
+
+
+def pieces(root, most):
+    """The root's children, in runs of about `most` bytes."""
+    runs = [""]
+    for child in root:
+        for block in map(write, child if prefixed(child.tag) == "w:body" else [child]):
+            if runs[-1] and len(runs[-1]) + len(block) > most:
+                runs.append("")
+            runs[-1] += block if len(block) < 4 * most else ""
+    return runs
+
+
+def seeds(path):
+    parts = {}
+    with zipfile.ZipFile(path) as package:
+        for name in sorted(package.namelist(), key=lambda name: "glossary" in name):
+            root = ElementTree.fromstring(package.read(name)) if name.endswith(".xml") else None
+            if root is not None and (part := PARTS.get(prefixed(root.tag))):
+                parts.setdefault(part, pieces(root, MOST_BODY_BYTES if part == "body" else MOST_PART_BYTES))
+
+    for part, runs in parts.items():
+        for run in runs[:SEEDS_PER_PART * (4 if part == "body" else 1)]:
+            chosen = {"body": "<w:p/>", part: run}
+            if part == "body":
+                chosen |= {name: parts[name][0] for name in REFERRED if name in parts}
+                chosen |= {"chunk": "<w:p/>"} if "w:altChunk" in run else {}
+            elif part == "itemProps":
+                chosen["item"] = "<item/>"
+            yield "00000000 -1 0" + "".join(f"\n#{name}\n{xml}" for name, xml in chosen.items())
+
+
+def dictionary():
+    """Every name in the token list, and every word that a reader compares a value with."""
+    words = set(re.findall(r"TOKEN\(\w+, (\w+)\)", (LUM / "xml/tokens.inc").read_text()))
+    for source in [*LUM.rglob("*.cpp"), *LUM.rglob("*.h"), *(LUM / "../../content").rglob("*.cpp")]:
+        words.update(re.findall(r'"([\w-]{1,24})"', source.read_text(), re.ASCII))
+    return "".join(f'"{word}"\n' for word in sorted(words))
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("out", type=pathlib.Path)
+    parser.add_argument("folders", nargs="+", type=pathlib.Path, help="searched for documents")
+    options = parser.parse_args()
+
+    def keep(fuzzer, seed):
+        (options.out / fuzzer).mkdir(parents=True, exist_ok=True)
+        (options.out / fuzzer / hashlib.sha1(seed).hexdigest()).write_bytes(seed)
+
+    for path in (path for folder in options.folders for path in folder.rglob("*.do[ct][xm]")):
+        if path.stat().st_size <= MOST_RAW_BYTES:
+            keep("raw", path.read_bytes())
+        try:
+            for seed in seeds(path):
+                keep("parts", seed.encode())
+        except (zipfile.BadZipFile, ElementTree.ParseError, RecursionError):
+            print(f"{path.name}: no XML to take")
+    (options.out / "dictionary").write_text(dictionary())
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,14 @@
+// Makes a sound package around the parts of a fuzzer's input (see harness.h).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "support/package.h"
+
+namespace inlet::fuzz {
+
+/// A part's relationship id is its name. The ids "image" and "link" are always there.
+std::string PackParts(std::string_view input);
+
+}  // namespace inlet::fuzz
