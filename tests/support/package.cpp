@@ -19,7 +19,7 @@ constexpr NameMap<std::string_view> kNamespaces{
 #define NAMESPACE(prefix, transitional, strict) {#prefix, transitional},
 #include "platform/lum/xml/namespaces.inc"
 #undef NAMESPACE
-    {"v", "urn:schemas-microsoft-com:vml"}, {"o", "urn:schemas-microsoft-com:office:office"}};
+    {"o", "urn:schemas-microsoft-com:office:office"}};
 
 constexpr NameMap<std::string_view> kRootNames{
     {"header", "hdr"}, {"footer", "ftr"}, {"fontTable", "fonts"}};

@@ -1,6 +1,7 @@
 #include "formatting/lists/list_level.h"
 
 #include "formatting/lists/level_text.h"
+#include "formatting/lists/picture_bullets.h"
 #include "formatting/properties/paragraph_properties.h"
 #include "formatting/properties/run_properties.h"
 #include "platform/host/properties/paragraph.h"
@@ -34,7 +35,8 @@ uint16_t MapNumberFormat(wml::NumberFormat format) {
 
 }  // namespace
 
-NTxListLevelRecord ConvertListLevel(NDxDocument& document, const wml::Level& level) {
+NTxListLevelRecord ConvertListLevel(NDxDocument& document, const wml::Level& level,
+                                    PictureBullets& bullets) {
   NTxListLevelRecord record;
   record.text = ConvertLevelText(level.text);
   record.start = level.start.value_or(0);
@@ -49,6 +51,10 @@ NTxListLevelRecord ConvertListLevel(NDxDocument& document, const wml::Level& lev
   record.isLegacy = level.legacy.isOn;
   record.legacySpace = level.legacy.space;
   record.legacyIndent = level.legacy.indent;
+  if (const auto* bullet = level.pictureBulletId ? bullets.Find(*level.pictureBulletId) : nullptr) {
+    record.picture = bullet->image;
+    record.pictureFormat = bullet->format;
+  }
 
   record.paragraphBag = lum::NPropertyBagRef(GetDefaultParagraphTemplate());
   ConvertParagraphProperties(document, level.paragraphProperties.get(), ConversionMode::ListLevel,
@@ -58,9 +64,10 @@ NTxListLevelRecord ConvertListLevel(NDxDocument& document, const wml::Level& lev
   return record;
 }
 
-NTxListLevelRecord ConvertLevelOverride(NDxDocument& document, const wml::LevelOverride& source) {
+NTxListLevelRecord ConvertLevelOverride(NDxDocument& document, const wml::LevelOverride& source,
+                                        PictureBullets& bullets) {
   NTxListLevelRecord record;
-  if (source.level) record = ConvertListLevel(document, *source.level);
+  if (source.level) record = ConvertListLevel(document, *source.level, bullets);
   record.overridesLevel = source.level != nullptr;
   record.overridesStart = source.start.has_value();
   const bool hasOwnStart = source.level && source.level->start;

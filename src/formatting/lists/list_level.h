@@ -6,13 +6,16 @@
 namespace inlet {
 
 class NDxDocument;
+class PictureBullets;
 
 namespace wml {
 struct Level;
 struct LevelOverride;
 }  // namespace wml
 
-NTxListLevelRecord ConvertListLevel(NDxDocument& document, const wml::Level& level);
-NTxListLevelRecord ConvertLevelOverride(NDxDocument& document, const wml::LevelOverride& source);
+NTxListLevelRecord ConvertListLevel(NDxDocument& document, const wml::Level& level,
+                                    PictureBullets& bullets);
+NTxListLevelRecord ConvertLevelOverride(NDxDocument& document, const wml::LevelOverride& source,
+                                        PictureBullets& bullets);
 
 }  // namespace inlet

@@ -57,6 +57,7 @@ void NTxNumberingImporter::ReadNumbering() {
   const auto part = m_document.GetMainPart().GetNumberingPart();
   if (!part) return;
   part->Read(m_numbering);
+  m_pictureBullets.emplace(m_document, *part, m_numbering.pictureBullets);
 
   std::unordered_map<int32_t, const wml::AbstractNum*> abstracts;
   for (const wml::AbstractNum& abstract : m_numbering.abstractNums) {
@@ -112,7 +113,8 @@ void NTxNumberingImporter::ConvertAbstractLevels(const wml::AbstractNum& abstrac
     count = std::max(count, level.index + 1);
   }
   for (int32_t i = 0; i < count && !m_document.IsCancelled(); ++i) {
-    const auto record = levels[i] ? ConvertListLevel(m_document, *levels[i]) : NTxListLevelRecord();
+    const auto record = levels[i] ? ConvertListLevel(m_document, *levels[i], *m_pictureBullets)
+                                  : NTxListLevelRecord();
     list.SetLevels(i, {&record, 1});
   }
 }
@@ -141,7 +143,8 @@ INTxHostList* NTxNumberingImporter::DeriveNumList(INTxHostList& base, const wml:
   }
   for (int32_t i = 0; i < kListLevelCount && !m_document.IsCancelled(); ++i) {
     if (!overrides[i]) continue;
-    const NTxListLevelRecord record = ConvertLevelOverride(m_document, *overrides[i]);
+    const NTxListLevelRecord record =
+        ConvertLevelOverride(m_document, *overrides[i], *m_pictureBullets);
     list->SetLevels(i, {&record, 1});
   }
   return list.Get();

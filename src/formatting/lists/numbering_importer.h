@@ -3,6 +3,7 @@
 
 #include <unordered_map>
 
+#include "formatting/lists/picture_bullets.h"
 #include "platform/host/lists.h"
 #include "platform/lum/wml/numbering/numbering.h"
 
@@ -39,7 +40,8 @@ class NTxNumberingImporter {
   bool m_isRead = false;
   bool m_isConverting = false;
   wml::Numbering m_numbering;
-  std::unordered_map<int32_t, Entry> m_entries;  // by numbering id
+  std::optional<PictureBullets> m_pictureBullets;  // once there is a numbering part
+  std::unordered_map<int32_t, Entry> m_entries;    // by numbering id
   std::unordered_map<const wml::AbstractNum*, INTxHostList*> m_abstractLists;
 };
 

@@ -86,6 +86,18 @@ Num ReadNum(const xml::Element& element) {
   return num;
 }
 
+/// The image is that of the first VML shape that has one.
+NumPicBullet ReadPictureBullet(const xml::Element& element) {
+  NumPicBullet bullet{element.Int(w_numPicBulletId), {}};
+  const xml::Element* picture = element.Child(w_pict);
+  if (!picture) return bullet;
+  for (const xml::Element& shape : *picture) {
+    const xml::Element* image = shape.Child(v_imagedata);
+    if (image && bullet.imageId.empty()) bullet.imageId = image->String(r_id).value_or(WStr());
+  }
+  return bullet;
+}
+
 }  // namespace
 
 std::optional<WmlNumberingPart> WordMainPart::GetNumberingPart() const {
@@ -95,6 +107,7 @@ std::optional<WmlNumberingPart> WordMainPart::GetNumberingPart() const {
 HRESULT WmlNumberingPart::Read(Numbering& numbering) const {
   return ReadChildren([&](const xml::Element& child) {
     switch (child.GetToken()) {
+      case w_numPicBullet: numbering.pictureBullets.push_back(ReadPictureBullet(child)); break;
       case w_abstractNum: numbering.abstractNums.push_back(ReadAbstractNum(child)); break;
       case w_num: numbering.nums.push_back(ReadNum(child)); break;
       default: break;

@@ -52,7 +52,13 @@ struct Num {
   std::vector<LevelOverride> overrides;
 };
 
+struct NumPicBullet {
+  std::optional<int32_t> id;
+  WStr imageId;  // a relationship of the numbering part; empty when there is none
+};
+
 struct Numbering {
+  std::vector<NumPicBullet> pictureBullets;
   std::vector<AbstractNum> abstractNums;
   std::vector<Num> nums;
 };
