@@ -1,6 +1,7 @@
 #include "drawing/drawing_callback.h"
 
 #include "framework/ooxml_document.h"
+#include "platform/lum/package/part_name.h"
 
 namespace inlet {
 namespace {
@@ -16,9 +17,13 @@ HRESULT NOoxmlDrawingCallback::GetExternalTarget(WStrView id, INTxHostMedia& rec
 }
 
 std::string NOoxmlDrawingCallback::GetPartUrl(WStrView id) {
-  const RelationshipTarget target = ResolveRelationship(id);
-  if (target.part) return target.part->GetName();
-  return target.url.empty() ? std::string() : std::string(kExternalPrefix) + ToUtf8(target.url);
+  const lum::Part* part = m_document.GetCurrentPart();
+  const lum::Relationship* relationship = part ? part->FindRelationship(id) : nullptr;
+  if (!relationship) return {};
+  if (const auto target = part->GetTarget(*relationship)) return target->GetName();
+  const std::string target = ToUtf8(relationship->target);
+  return relationship->isExternal ? std::string(kExternalPrefix) + target
+                                  : lum::ResolvePartName(part->GetName(), target);
 }
 
 RelationshipTarget NOoxmlDrawingCallback::ResolveRelationship(WStrView id) {

@@ -41,6 +41,11 @@ class NTxDrawingImporter {
     return m_state.GetMediaForRelationship(id, media);
   }
 
+  /// What the host holds for a picture that an equation names.
+  HRESULT GetHostShapeForId(WStrView id, ComPtr<INTxHostMedia>& media) {
+    return GetMediaForRelationship(id, media);
+  }
+
   enum class Scope { Document, DrawingsOnly };
   /// Settles what needed the whole document, also after a failed read (finish/end_pass.cpp).
   void FinishDrawings(Scope scope);

@@ -1,6 +1,7 @@
 #include "drawing/import_state.h"
 
 #include "framework/importer.h"
+#include "framework/insertion_frame_check.h"
 #include "framework/warning_collector.h"
 
 namespace inlet {
@@ -24,7 +25,7 @@ bool NTxDrawingImportState::CanPlaceShapeHere(bool isPermitted) {
   if (IsPlacementFree(GetImportMode())) return true;
 
   ImportWarning warning = ImportWarning::ObjectInResizableTextBox;
-  {
+  if (!IsResizableOrRotatedTextBox(m_importer)) {
     if (isPermitted || IsItemAllowedInCurrentStory(m_importer, StoryItem::Drawing)) return true;
     warning = GetImportMode().IsModeClass01() ? ImportWarning::PastedDrawingsLost
                                               : ImportWarning::DrawingCannotBePlaced;

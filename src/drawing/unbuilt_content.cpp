@@ -4,7 +4,7 @@
 
 namespace inlet {
 
-void SkipVmlPicture(NTxDocumentImporter& importer) {
+void ImportVmlPicture(NTxDocumentImporter& importer) {
   constexpr uint64_t kProgressPerVmlPicture = 300;
   importer.ReportCharProgress(kProgressPerVmlPicture);
 }

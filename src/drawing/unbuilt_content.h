@@ -1,5 +1,5 @@
-// The seam for drawing content that the filter does not import yet: VML pictures and shapes, OLE
-// objects and controls, charts, diagrams, ink, and the text inside shapes.
+// The seam for drawing content that the filter does not import yet. Nothing here writes to the host.
+// Text inside shapes, VML shape defaults, OLE objects and controls have no entry at all.
 #pragma once
 
 #include "platform/os/hresult.h"
@@ -8,11 +8,14 @@ namespace inlet {
 
 class NTxDocumentImporter;
 
-/// A w:pict or a w:object writes nothing.
-void SkipVmlPicture(NTxDocumentImporter& importer);
+/// A w:pict or a w:object only counts as progress.
+void ImportVmlPicture(NTxDocumentImporter& importer);
 
-/// What reading a chart, a diagram or ink into its shape answers. It is no failure, so the frame is
-/// placed empty and the later shapes of its group are kept.
-inline constexpr HRESULT kFrameLeftEmpty = S_FALSE;
+// These three leave their frame empty. That is no failure: the frame is placed, and the later shapes
+// of its group are kept.
+
+inline HRESULT ReadChart() { return S_FALSE; }
+inline HRESULT ReadSmartArt() { return S_FALSE; }
+inline HRESULT ReadInk() { return S_FALSE; }
 
 }  // namespace inlet

@@ -75,7 +75,7 @@ void WriteRunItem(NTxDocumentImporter& importer, NTxStoryContext& story, NTxRunI
       importer.GetDrawingImporter().ImportDrawing(*std::get<const wml::WmlDrawing*>(item.payload),
                                                   story, runList.bag);
       break;
-    case RunItemKind::VmlObject: SkipVmlPicture(importer); break;
+    case RunItemKind::VmlObject: ImportVmlPicture(importer); break;
     case RunItemKind::ContentStream:
       importer.InsertContentStream(*std::get<ComPtr<IStream>>(item.payload));
       break;

@@ -1,3 +1,4 @@
+#include "host/import/text_frame.h"
 #include "support/drawings.h"
 
 namespace inlet::test {
@@ -35,6 +36,17 @@ TEST(DrawingModes, InsertIntoAFootnoteKeepsOnlyPicturesAndWarnsOnce) {
               R"({"width":20,"height":20,"wrapSide":0,"wrapType":7})");
     EXPECT_EQ(doc.Json("/warnings"), warnings);
   }
+}
+
+TEST(DrawingModes, ResizableTextBoxRefusesEvenAnInlinePicture) {
+  auto doc = Import(Para(""));
+  doc.Host().SetTextFrame(static_cast<INTxTextFrameHost*>(
+      MakeCom<host::TextFrame>(host::TextFrame::Traits{.isResizableOrRotated = true}).Get()));
+  doc.Insert(WithImage(P(R("a") + Inline(Pic()) + Anchored(Wsp(2)))), 0);
+
+  EXPECT_EQ(doc.Json("/shapes"), "[]");
+  EXPECT_EQ(doc.Json("/warnings"),
+            R"(["Cannot insert any object to the text box which can be resized or rotated."])");
 }
 
 TEST(DrawingModes, PasteIntoACanvasAddsChildrenAndWritesNoAnchor) {

@@ -85,11 +85,31 @@ TEST(Picture, LinkLoaderHearsOfEachTopShapeEvenAfterAFailedDrawing) {
 }
 
 TEST(Picture, WithoutItsPartIsPlacedWithoutBytes) {
-  const auto doc =
-      Import(Package(P(Inline(Pic(R"(r:embed="gone")")) + Inline(Pic(R"(r:embed="unknown")"))))
-                 .Link("gone", "image", "../../outside.png"));
+  const auto doc = Import(
+      WithLinks(P(Inline(Pic(R"(r:embed="gone" r:link="web")")) +
+                  Inline(Pic(R"(r:embed="lost")")) + Inline(Pic(R"(r:embed="unknown")"))))
+          .Link("gone", "image", "../../outside.png")
+          .Link("lost", "image", "media/lost.png"));
+  EXPECT_EQ(doc.MainText(), "{1}{1}{1}¶");
+  EXPECT_EQ(doc.Json("/media"), R"([{"link":"http://h/a%20b.png"},{},{}])");
+}
+
+TEST(Picture, FailsEachTimeForAPartOfWhichTheHostMadeNoMedia) {
+  int calls = 0;
+  const host::CallGate gate([&](std::string_view called) {
+    return called == "CreateMedia" && ++calls == 1 ? E_FAIL : S_OK;
+  });
+  const auto doc = Import(WithLinks(P(Inline(Pic()) + Inline(Pic(R"(r:embed="image" r:link="web")")))));
   EXPECT_EQ(doc.MainText(), "{1}{1}¶");
-  EXPECT_EQ(doc.Json("/media"), "[{}]");
+  EXPECT_EQ(doc.Json("/media"), "[]");
+}
+
+TEST(Picture, InACellOutlivesTheReadingOfItsParagraph) {
+  const std::string cell = "<w:tc>" + P(Inline(Pic())) + P(Anchored(Wsp(2))) + "</w:tc>";
+  const auto doc = Import(WithImage("<w:tbl><w:tr>" + cell + cell + "</w:tr></w:tbl>" + P("")));
+  EXPECT_EQ(doc.Json("/shapes/1/anchor"), R"({"position":4,"inline":true})");
+  EXPECT_EQ(doc.Json("/shapes/3/anchor"), R"({"position":6,"inline":false})");
+  EXPECT_EQ(BytesOf(doc, 0), kImage);
 }
 
 TEST(Picture, TextAroundABrokenDrawingArrives) {
@@ -160,6 +180,7 @@ TEST(Background, ColoursThePageOnlyInAPlainOpen) {
   doc.Insert(withBackground(R"(w:color="00FF00")"), 0);
   EXPECT_EQ(doc.Json("/background"), R"({"fill":{"type":2,"color":{"rgb":"FF0000"}}})");
   EXPECT_EQ(Import(withBackground("")).Json("/background"), "{}");
+  EXPECT_EQ(Import(withBackground(R"(w:color="auto")")).Json("/background"), "{}");
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "platform/lum/limits.h"
 #include "support/drawings.h"
 
 namespace inlet::test {
@@ -87,6 +88,21 @@ TEST(ShapeTree, ConnectorsComeToNameTheHostsIds) {
             R"({"startConnection":)" + connection("/shapes/1/children/1") + "}");
   EXPECT_EQ(doc.Json("/shapes/1/children/0/properties"),
             R"({"startConnection":)" + connection("/shapes/1/children/2") + "}");
+}
+
+TEST(ShapeTree, GroupsNestAsDeepAsElementsMay) {
+  constexpr size_t kDepth = lum::limits::kMaxElementDepth - 20;
+  std::string opening, closing;
+  for (size_t i = 0; i < kDepth; ++i) {
+    opening += "<wpg:grpSp>";
+    closing += "</wpg:grpSp>";
+  }
+  const auto doc = Import(P(Anchored("<wpg:wgp>" + opening + Wsp(2) + closing + "</wpg:wgp>")));
+
+  size_t depth = 0;
+  const drawing::AbstractShape* shape = ShapeAt(doc, 0).GetInnerGroup()->children().at(0);
+  for (; shape->isGroup(); shape = shape->children().at(0)) ++depth;
+  EXPECT_EQ(depth, kDepth);
 }
 
 TEST(ShapeTree, LockedCanvasIsAGroup) {

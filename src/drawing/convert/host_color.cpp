@@ -16,10 +16,6 @@ using drawing::kOpaque;
 using drawing::TransformOperation;
 namespace ColorHelper = drawing::ColorHelper;
 
-bool IsAutomatic(const ColorRecord* record) {
-  return !record || (record->kind == ColorKind::Value && record->value < ColorRecord::kFirstColor);
-}
-
 drawing::SchemeColor GetSchemeColor(const ColorRecord& record) {
   return static_cast<drawing::SchemeColor>(record.theme.index);
 }
@@ -49,8 +45,12 @@ drawing::Rgba ResolveSchemeColor(const ColorRecord& record, INTxHostDocument* th
 
 }  // namespace
 
+bool IsAutomaticColor(const ColorRecord* record) {
+  return !record || (record->kind == ColorKind::Value && record->value < ColorRecord::kFirstColor);
+}
+
 Color ConvertHostColorToDrawingColor(const ColorRecord* record) {
-  if (IsAutomatic(record)) {
+  if (IsAutomaticColor(record)) {
     constexpr auto kAutomatic = drawing::SystemColor::WindowText;
     return {Color::System{kAutomatic, ColorHelper::getSystemColor(kAutomatic)}};
   }
@@ -68,7 +68,7 @@ Color ConvertHostColorToDrawingColor(const ColorRecord* record) {
 
 bool AreHostColorsEqual(const ColorRecord* a, const ColorRecord* b) {
   if (a && b) return std::memcmp(a, b, sizeof(ColorRecord)) == 0;
-  return IsAutomatic(a) && IsAutomatic(b);
+  return IsAutomaticColor(a) && IsAutomaticColor(b);
 }
 
 uint32_t HostColorToRgb(const ColorRecord* record, INTxHostDocument* themeSource) {

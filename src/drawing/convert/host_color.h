@@ -9,7 +9,9 @@ namespace inlet {
 
 struct INTxHostDocument;
 
-/// A null record stands for the automatic colour, here and in the comparison.
+// For these three, a null record stands for the automatic colour.
+
+bool IsAutomaticColor(const ColorRecord* record);
 drawing::Color ConvertHostColorToDrawingColor(const ColorRecord* record);
 bool AreHostColorsEqual(const ColorRecord* a, const ColorRecord* b);
 

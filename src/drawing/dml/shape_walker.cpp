@@ -183,9 +183,14 @@ HRESULT NDmlShapeWalker::ConvertDmlGraphicFrame(const dml::GraphicFrame& source,
 }
 
 HRESULT NDmlShapeWalker::ConvertDmlGraphicData(const dml::GraphicData& graphic, Shape& shape) {
-  if (graphic.IsFrameContent()) return kFrameLeftEmpty;
-  if (graphic.kind == dml::GraphicKind::Shapes) return E_FAIL;
-  return ConvertByKind(*graphic.shape, shape);
+  switch (graphic.kind) {
+    case dml::GraphicKind::Picture:
+    case dml::GraphicKind::ContentPart: return ConvertByKind(*graphic.shape, shape);
+    case dml::GraphicKind::Diagram: return ReadSmartArt();
+    case dml::GraphicKind::Chart: return ReadChart();
+    case dml::GraphicKind::Shapes: break;
+  }
+  return E_FAIL;
 }
 
 HRESULT NDmlShapeWalker::ConvertDmlContentPart(const dml::DmlShape& source, Shape& shape) {
@@ -196,7 +201,7 @@ HRESULT NDmlShapeWalker::ConvertDmlContentPart(const dml::DmlShape& source, Shap
     ConvertChildNonVisualProps(source, shape);
     if (source.spPr.transform) ConvertXfrmWithHostBounds(*source.spPr.transform, shape, m_callback);
   }
-  return kFrameLeftEmpty;
+  return ReadInk();
 }
 
 }  // namespace inlet

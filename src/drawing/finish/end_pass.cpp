@@ -26,6 +26,8 @@ void OrderLayerShapes(INTxHostDrawingLayer& drawingLayer, const NTxDocumentImpor
 }
 
 void ApplyBackgroundFill(INTxHostDrawingLayer& drawingLayer, const ColorRecord& color) {
+  // Converted, the automatic colour is that of text, and the page would be black.
+  if (IsAutomaticColor(&color)) return;
   if (drawing::AbstractShape* background = drawingLayer.GetBackgroundShape()) {
     background->properties().fill.Edit().setColor(ConvertHostColorToDrawingColor(&color));
   }

@@ -9,9 +9,13 @@ TEST(PictureBullets, GiveALevelItsImageAndTheFormatOfItsExtension) {
   Package package(P("", R"(<w:numPr><w:numId w:val="1"/></w:numPr>)"));
   for (size_t i = 0; i < std::size(targets); ++i) {
     const std::string n = std::to_string(i);
-    bullets += R"(<w:numPicBullet w:numPicBulletId=")" + n + R"("><w:pict><v:shapetype/><v:shape/>
-        <v:shape><v:imagedata r:id="r)" +
-               n + R"("/></v:shape></w:pict></w:numPicBullet>)";
+    std::string picture = R"(<w:pict><v:shapetype/><v:shape/><v:shape><v:imagedata r:id="r)" + n +
+                          R"("/></v:shape></w:pict>)";
+    if (i == 1) {
+      picture = R"(<mc:AlternateContent><mc:Choice Requires="v">)" + picture +
+                "</mc:Choice><mc:Fallback><w:drawing/></mc:Fallback></mc:AlternateContent>";
+    }
+    bullets += R"(<w:numPicBullet w:numPicBulletId=")" + n + R"(">)" + picture + "</w:numPicBullet>";
     levels += R"(<w:lvl w:ilvl=")" + n + R"("><w:lvlPicBulletId w:val=")" + n + R"("/></w:lvl>)";
     package.Link("r" + n, "image", targets[i], "word/numbering.xml");
     if (targets[i].starts_with("a.")) package.File("word/" + targets[i], std::string(i + 1, 'x'));

@@ -11,7 +11,7 @@ Space SpaceOf(const Element& element) { return FindSpace(element.GetName().names
 
 bool IsTextMarkup(const Element& element) {
   const Space space = SpaceOf(element);
-  return element.GetToken() != w_drawing &&
+  return element.GetToken() != w_drawing && element.GetToken() != w_numPicBullet &&
          (space == Space::w || space == Space::m || space == Space::mc);
 }
 

@@ -1,15 +1,14 @@
 #include "platform/lum/wml/drawing/placement.h"
 
+#include "platform/lum/dml/attributes.h"
 #include "platform/lum/xml/alternate_content.h"
 #include "platform/lum/xml/element.h"
-#include "platform/os/saturate.h"
 
 namespace inlet::wml {
 namespace {
 
 using enum xml::Token;
-
-constexpr int32_t kWholePercentage = 100000;
+using dml::kWholePercentage;
 
 constexpr NameMap<RelativeFrom> kRelativeFrom{{"margin", RelativeFrom::Margin},
                                               {"page", RelativeFrom::Page},
@@ -37,10 +36,6 @@ constexpr NameMap<WrapText> kWrapTexts{{"bothSides", WrapText::BothSides},
 
 std::optional<int32_t> ReadLength(const xml::Element& element, xml::Token attribute) {
   return element.Measure(attribute, xml::Unit::Emu);
-}
-
-uint64_t ReadExtent(const xml::Element& element, xml::Token attribute) {
-  return Saturate<uint64_t>(element.Emu(attribute).value_or(0));
 }
 
 TextDistances ReadDistances(const xml::Element& element) {
@@ -107,7 +102,7 @@ AnchorWrap ReadWrap(const xml::Element& element, WrapKind kind) {
 
 std::unique_ptr<DrawingAnchor> ReadAnchorAttributes(const xml::Element& element) {
   auto anchor = std::make_unique<DrawingAnchor>();
-  anchor->relativeHeight = Saturate<uint32_t>(element.Int64(at_relativeHeight).value_or(0));
+  anchor->relativeHeight = dml::ReadUnsigned(element, at_relativeHeight).value_or(0);
   anchor->hidden = element.Bool(at_hidden);
   anchor->usesSimplePosition = element.Bool(at_simplePos).value_or(false);
   anchor->behindDoc = element.Bool(at_behindDoc).value_or(false);
@@ -135,8 +130,8 @@ void ReadAnchorChild(const xml::Element& child, const lum::Part& part, DrawingAn
 void ReadPlacementChild(const xml::Element& child, const lum::Part& part, WmlDrawing& drawing) {
   switch (child.GetToken()) {
     case wp_extent:
-      drawing.cx = ReadExtent(child, at_cx);
-      drawing.cy = ReadExtent(child, at_cy);
+      drawing.cx = dml::ReadLength(child, at_cx).value_or(0);
+      drawing.cy = dml::ReadLength(child, at_cy).value_or(0);
       break;
     case wp_effectExtent: drawing.effectExtent = ReadEffectExtent(child); break;
     case wp_docPr: drawing.docPr = dml::ReadNvDrawingPr(child, part); break;

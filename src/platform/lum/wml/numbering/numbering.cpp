@@ -1,6 +1,7 @@
 #include "platform/lum/wml/numbering/numbering.h"
 
 #include "platform/lum/wml/main_part.h"
+#include "platform/lum/xml/alternate_content.h"
 #include "platform/lum/xml/element.h"
 
 namespace inlet::wml {
@@ -87,14 +88,15 @@ Num ReadNum(const xml::Element& element) {
 }
 
 /// The image is that of the first VML shape that has one.
-NumPicBullet ReadPictureBullet(const xml::Element& element) {
+NumPicBullet ReadPictureBullet(const xml::Element& element, const lum::Part& part) {
   NumPicBullet bullet{element.Int(w_numPicBulletId), {}};
-  const xml::Element* picture = element.Child(w_pict);
-  if (!picture) return bullet;
-  for (const xml::Element& shape : *picture) {
-    const xml::Element* image = shape.Child(v_imagedata);
-    if (image && bullet.imageId.empty()) bullet.imageId = image->String(r_id).value_or(WStr());
-  }
+  xml::ForEachChosenChild(element, part, [&](const xml::Element& picture) {
+    if (picture.GetToken() != w_pict) return;
+    for (const xml::Element& shape : picture) {
+      const xml::Element* image = shape.Child(v_imagedata);
+      if (image && bullet.imageId.empty()) bullet.imageId = image->String(r_id).value_or(WStr());
+    }
+  });
   return bullet;
 }
 
@@ -107,7 +109,7 @@ std::optional<WmlNumberingPart> WordMainPart::GetNumberingPart() const {
 HRESULT WmlNumberingPart::Read(Numbering& numbering) const {
   return ReadChildren([&](const xml::Element& child) {
     switch (child.GetToken()) {
-      case w_numPicBullet: numbering.pictureBullets.push_back(ReadPictureBullet(child)); break;
+      case w_numPicBullet: numbering.pictureBullets.push_back(ReadPictureBullet(child, *this)); break;
       case w_abstractNum: numbering.abstractNums.push_back(ReadAbstractNum(child)); break;
       case w_num: numbering.nums.push_back(ReadNum(child)); break;
       default: break;
