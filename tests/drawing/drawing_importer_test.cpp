@@ -5,6 +5,7 @@
 #include "drawing/finish/fit_shapes.h"
 #include "framework/dx_document.h"
 #include "host/application.h"
+#include "host/call_gate.h"
 #include "platform/lum/wml/drawing/placement.h"
 #include "platform/lum/wml/word_process_document.h"
 #include "platform/lum/xml/element.h"
@@ -38,10 +39,10 @@ class DirectImport {
   HRESULT Refill(INTxHostShape& shape, std::optional<ShapeRect> frame = {}) {
     return Drawings().ImportDrawingWithGroup(shape, *m_drawing, frame);
   }
+  NTxDrawingImporter& Drawings() { return m_importer.GetDrawingImporter(); }
+  const dml::DmlShape& Source() const { return *m_drawing->graphic.shape; }
 
  private:
-  NTxDrawingImporter& Drawings() { return m_importer.GetDrawingImporter(); }
-
   ComPtr<host::ImportTarget> m_target;
   NDxDocument m_importer;
   PartScope m_scope;
@@ -88,6 +89,37 @@ TEST(PastedGroup, WrapsALonePictureAsTheUserPrefers) {
     EXPECT_EQ(doc.Json("/shapes/0/layout/horizontalPosition"), "0");
     EXPECT_EQ(doc.Json("/media/0/size"), "10");
   }
+}
+
+TEST(PastedGroup, ConvertsAChildThatTheHostGivesNoLayout) {
+  const auto doc = Import(P(""));
+  const host::CallGate gate(
+      [](std::string_view called) { return called == "CreateAnchoredShape" ? E_FAIL : S_OK; });
+  Paste(doc, Wsp(2, Xfrm(0, 0, 1270, 635)));
+  EXPECT_EQ(ShapeAt(doc, 0).GetLayout(), nullptr);
+  EXPECT_EQ(doc.Json("/shapes/0/importedSize"), "[2,1]");
+}
+
+TEST(DrawingMedia, ThatTheHostDidNotMakeFailsAtEveryLookup) {
+  const auto doc = Import(P(""));
+  DirectImport import(doc, mode::kInsert, InlineDrawing(Pic()));
+  const host::CallGate gate(
+      [](std::string_view called) { return called == "CreateMedia" ? E_FAIL : S_OK; });
+  ComPtr<INTxHostMedia> media;
+  EXPECT_EQ(import.Drawings().GetMediaForRelationship(u"image", media), E_FAIL);
+  EXPECT_EQ(import.Drawings().GetMediaForRelationship(u"image", media), E_FAIL);
+}
+
+TEST(ParsedShape, KeepsTheContentOfItsTextBox) {
+  const auto doc = Import(P(""));
+  const DirectImport import(
+      doc, mode::kInsert,
+      InlineDrawing(Wsp(2, "", R"(<wps:txbx id="5"><w:txbxContent>)" + Para("a") + Para("b") +
+                                   "</w:txbxContent></wps:txbx>")));
+  const auto& box = import.Source().As<dml::NormalShape>().textBox;
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->chainId, 5);
+  EXPECT_EQ(box->contents.size(), 2u);
 }
 
 TEST(RefilledShape, GivesEachChildItsOwnSourceAndRefusesAnotherCount) {

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "host/call_gate.h"
 #include "host/drawing/link_loader.h"
 #include "support/drawings.h"
@@ -47,6 +49,25 @@ TEST(Picture, InAHeaderResolvesAgainstThatPartAndJoinsItsLayer) {
   EXPECT_EQ(BytesOf(doc, 1), "GIF89a");
 }
 
+TEST(Picture, InANoteOrACommentResolvesAgainstThatPart) {
+  const auto doc = Import(
+      WithImage(P(R"(<w:r><w:footnoteReference w:id="1"/><w:commentReference w:id="1"/></w:r>)" +
+                  Inline(Pic())))
+          .Part("footnotes", R"(<w:footnote w:id="1">)" + P(Inline(Pic())) + "</w:footnote>")
+          .Part("comments", R"(<w:comment w:id="1">)" + P(Inline(Pic())) + "</w:comment>")
+          .File("word/note.gif", "note")
+          .File("word/comment.gif", "comment")
+          .Link("image", "image", "note.gif", "word/footnotes.xml")
+          .Link("image", "image", "comment.gif", "word/comments.xml"));
+
+  EXPECT_THAT((std::vector{BytesOf(doc, 0), BytesOf(doc, 1), BytesOf(doc, 2)}),
+              testing::UnorderedElementsAre(kImage, "note", "comment"));
+  // The comment's marks go in when the text is complete.
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(doc.Text(ShapeAt(doc, i).GetLayout()->GetRange().Get()), "{1}");
+  }
+}
+
 TEST(Picture, AnchorTakesTheRunsFormattingAndMovesWithLaterText) {
   auto doc = Import(WithImage(
       P("<w:r><w:rPr><w:b/></w:rPr>" + InlineDrawing(Pic()) + "</w:r>" + InlineDrawing(Pic()))));
@@ -92,16 +113,6 @@ TEST(Picture, WithoutItsPartIsPlacedWithoutBytes) {
           .Link("lost", "image", "media/lost.png"));
   EXPECT_EQ(doc.MainText(), "{1}{1}{1}¶");
   EXPECT_EQ(doc.Json("/media"), R"([{"link":"http://h/a%20b.png"},{},{}])");
-}
-
-TEST(Picture, FailsEachTimeForAPartOfWhichTheHostMadeNoMedia) {
-  int calls = 0;
-  const host::CallGate gate([&](std::string_view called) {
-    return called == "CreateMedia" && ++calls == 1 ? E_FAIL : S_OK;
-  });
-  const auto doc = Import(WithLinks(P(Inline(Pic()) + Inline(Pic(R"(r:embed="image" r:link="web")")))));
-  EXPECT_EQ(doc.MainText(), "{1}{1}¶");
-  EXPECT_EQ(doc.Json("/media"), "[]");
 }
 
 TEST(Picture, InACellOutlivesTheReadingOfItsParagraph) {
