@@ -112,10 +112,10 @@ TEST(DrawingMedia, ThatTheHostDidNotMakeFailsAtEveryLookup) {
 
 TEST(ParsedShape, KeepsTheContentOfItsTextBox) {
   const auto doc = Import(P(""));
-  const DirectImport import(
-      doc, mode::kInsert,
-      InlineDrawing(Wsp(2, "", R"(<wps:txbx id="5"><w:txbxContent>)" + Para("a") + Para("b") +
-                                   "</w:txbxContent></wps:txbx>")));
+  const DirectImport import(doc, mode::kInsert,
+                            InlineDrawing(Wsp(2, "",
+                                              R"(<wps:txbx id="5"><w:txbxContent>)" + Para("a") +
+                                                  Para("b") + "</w:txbxContent></wps:txbx>")));
   const auto& box = import.Source().As<dml::NormalShape>().textBox;
   ASSERT_TRUE(box);
   EXPECT_EQ(box->chainId, 5);

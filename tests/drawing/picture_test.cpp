@@ -106,11 +106,11 @@ TEST(Picture, LinkLoaderHearsOfEachTopShapeEvenAfterAFailedDrawing) {
 }
 
 TEST(Picture, WithoutItsPartIsPlacedWithoutBytes) {
-  const auto doc = Import(
-      WithLinks(P(Inline(Pic(R"(r:embed="gone" r:link="web")")) +
-                  Inline(Pic(R"(r:embed="lost")")) + Inline(Pic(R"(r:embed="unknown")"))))
-          .Link("gone", "image", "../../outside.png")
-          .Link("lost", "image", "media/lost.png"));
+  const auto doc =
+      Import(WithLinks(P(Inline(Pic(R"(r:embed="gone" r:link="web")")) +
+                         Inline(Pic(R"(r:embed="lost")")) + Inline(Pic(R"(r:embed="unknown")"))))
+                 .Link("gone", "image", "../../outside.png")
+                 .Link("lost", "image", "media/lost.png"));
   EXPECT_EQ(doc.MainText(), "{1}{1}{1}¶");
   EXPECT_EQ(doc.Json("/media"), R"([{"link":"http://h/a%20b.png"},{},{}])");
 }

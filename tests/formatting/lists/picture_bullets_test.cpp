@@ -15,7 +15,8 @@ TEST(PictureBullets, GiveALevelItsImageAndTheFormatOfItsExtension) {
       picture = R"(<mc:AlternateContent><mc:Choice Requires="v">)" + picture +
                 "</mc:Choice><mc:Fallback><w:drawing/></mc:Fallback></mc:AlternateContent>";
     }
-    bullets += R"(<w:numPicBullet w:numPicBulletId=")" + n + R"(">)" + picture + "</w:numPicBullet>";
+    bullets +=
+        R"(<w:numPicBullet w:numPicBulletId=")" + n + R"(">)" + picture + "</w:numPicBullet>";
     levels += R"(<w:lvl w:ilvl=")" + n + R"("><w:lvlPicBulletId w:val=")" + n + R"("/></w:lvl>)";
     package.Link("r" + n, "image", targets[i], "word/numbering.xml");
     if (targets[i].starts_with("a.")) package.File("word/" + targets[i], std::string(i + 1, 'x'));

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "cli/json/drawing/values.h"
+#include "host/drawing/media.h"
 #include "platform/lum/drawing/color_helper.h"
 #include "platform/os/overloaded.h"
 
@@ -74,12 +75,21 @@ static void Write(Json& json, const GradientStop& stop) {
   });
 }
 
+/// As its position in the document's `media`.
+static void WriteMedia(Json& json, const ComPtr<INTxHostMedia>& media) {
+  if (media) json.Member("media", static_cast<const host::Media&>(*media).GetIndex());
+}
+
 static void Write(Json& json, const PictureLayer& layer) {
-  json.Object([&] { WriteIfAny(json, "effects", layer.effects); });
+  json.Object([&] {
+    WriteMedia(json, layer.blipAtom);
+    WriteIfAny(json, "effects", layer.effects);
+  });
 }
 
 static void Write(Json& json, const Blip& blip) {
   json.Object([&] {
+    WriteMedia(json, blip.blipAtom);
     json.Member("linkKind", blip.linkKind);
     json.Member("compression", blip.compression);
     json.Member("useLocalDpi", blip.useLocalDpi);

@@ -6,8 +6,8 @@ namespace inlet::xml {
 
 class Element;
 
-/// True unless it offers a drawing or one of the product's extensions, or is part of a drawing or of a picture bullet.
-/// `parent` is null for a block.
+/// True unless it offers a drawing or one of the product's extensions, or is part of a drawing or
+/// of a picture bullet. `parent` is null for a block.
 bool YieldsToFallback(const Element& alternateContent, const Element* parent);
 
 }  // namespace inlet::xml

@@ -109,7 +109,9 @@ std::optional<WmlNumberingPart> WordMainPart::GetNumberingPart() const {
 HRESULT WmlNumberingPart::Read(Numbering& numbering) const {
   return ReadChildren([&](const xml::Element& child) {
     switch (child.GetToken()) {
-      case w_numPicBullet: numbering.pictureBullets.push_back(ReadPictureBullet(child, *this)); break;
+      case w_numPicBullet:
+        numbering.pictureBullets.push_back(ReadPictureBullet(child, *this));
+        break;
       case w_abstractNum: numbering.abstractNums.push_back(ReadAbstractNum(child)); break;
       case w_num: numbering.nums.push_back(ReadNum(child)); break;
       default: break;
