@@ -131,6 +131,37 @@ TEST(Numbering, TellsNoListFromAnUnknownOne) {
   EXPECT_FALSE(Import(Item(1)).ParagraphBag(0).Has(paragraph::kList));
 }
 
+TEST(Numbering, TakesItsLevelsThroughANumberingStyle) {
+  const auto link = [](const std::string& id) {
+    return R"(<w:numStyleLink w:val=")" + id + R"("/>)" + Lvl(3, R"(<w:start w:val="9"/>)");
+  };
+  const auto style = [](const std::string& id, int numId) {
+    return R"(<w:style w:type="numbering" w:styleId=")" + id + R"("><w:pPr>)" + NumPr(numId) +
+           "</w:pPr></w:style>";
+  };
+  const auto doc =
+      Import(Package(Item(1) + Item(2) + Item(3))
+                 .Part("styles", style("Real", 7) + style("Loop", 2))
+                 .Part("numbering", kOutline + Abstract(1, link("Real")) +
+                                        Abstract(2, link("Loop")) + Abstract(3, link("Missing")) +
+                                        Num(1, 1) + Num(2, 2) + Num(3, 3) + Num(7, 7)));
+  EXPECT_EQ(LevelOf(doc, 0, 3).start, 4);
+  EXPECT_EQ(LevelOf(doc, 1, 3).start, 9);
+  EXPECT_EQ(LevelOf(doc, 2, 3).start, 9);
+}
+
+TEST(Numbering, LeavesTheLevelToAStyleThatGivesOne) {
+  const auto doc =
+      Import(Package(P("", R"(<w:pStyle w:val="S"/>)" + NumPr(1, "")))
+                 .Part("styles",
+                       R"(<w:style w:type="paragraph" w:styleId="S"><w:name w:val="S"/><w:pPr>)" +
+                           NumPr(1, "3") + "</w:pPr></w:style>")
+                 .Part("numbering", kOutline + Num(1, 7)));
+  EXPECT_FALSE(doc.ParagraphBag(0).Has(paragraph::kListLevel));
+  EXPECT_EQ(doc.ParagraphBag(0).Resolve(paragraph::kListLevel), 3);
+  EXPECT_EQ(doc.Json("/lists/0/levels/3/style"), R"("S")");
+}
+
 TEST(Numbering, SkipsLevelsOutOfRange) {
   const auto doc = Import(
       Package(Item(1, "2000000000"))
