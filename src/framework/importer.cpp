@@ -8,6 +8,7 @@
 #include "formatting/fonts/font_registry.h"
 #include "formatting/settings/settings_sink.h"
 #include "formatting/styles/style_sheet_builder.h"
+#include "formatting/text_effects/effect_pool.h"
 #include "framework/capture_target.h"
 #include "framework/exception.h"
 #include "framework/host_story_cache.h"
@@ -71,6 +72,11 @@ void NTxDocumentImporter::PushFieldRecord(bool isLocked, FieldType type) {
   GetFieldBuilder().PushField(GetCurrentStory().GetKind(), isLocked, type);
 }
 
+int32_t NTxDocumentImporter::GetHostCompatibilityVersion() {
+  if (!m_compatibilityVersion) m_compatibilityVersion = m_hostDocument->GetCompatibilityVersion();
+  return *m_compatibilityVersion;
+}
+
 void NTxDocumentImporter::AdvanceProgressStage(uint64_t units) {
   if (m_breakIo) m_breakIo->AdvanceStage(units);
 }
@@ -82,6 +88,8 @@ void NTxDocumentImporter::ReportCharProgress(uint64_t count) {
 NTxCaptureTarget& NTxDocumentImporter::GetCaptureTarget() {
   return GetOrMake(m_captureTarget, *this);
 }
+
+NTxEffectPool& NTxDocumentImporter::GetEffectPool() { return GetOrMake(m_effectPool); }
 
 NTxFontRegistry& NTxDocumentImporter::GetFontRegistry() { return GetOrMake(m_fontRegistry, *this); }
 

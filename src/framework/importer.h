@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "framework/import_mode.h"
@@ -17,6 +18,7 @@ namespace inlet {
 struct INTxDrawingCallBack;
 class NTxBaseParaContext;
 class NTxCaptureTarget;
+class NTxEffectPool;
 class NTxFieldBuilder;
 class NTxFontRegistry;
 class NTxDrawingImporter;
@@ -53,6 +55,8 @@ class NTxDocumentImporter {
   INTxImportTarget& GetImportTarget() const { return m_target; }
   INTxHostDocument& GetHostDocument() const { return *m_hostDocument; }
   INTxStoryList& GetStoryList();
+  /// The host is asked once, so not to be called before the settings are read.
+  int32_t GetHostCompatibilityVersion();
   /// Null when the host gives none.
   INTxSectionList* FindSectionList();
   /// All the text of one kind, as the host has it now.
@@ -107,6 +111,7 @@ class NTxDocumentImporter {
   // Members made on first use
 
   NTxCaptureTarget& GetCaptureTarget();
+  NTxEffectPool& GetEffectPool();
   NTxFieldBuilder& GetFieldBuilder();
   NTxFontRegistry& GetFontRegistry();
   NTxDrawingImporter& GetDrawingImporter();
@@ -134,6 +139,7 @@ class NTxDocumentImporter {
   WStr m_formatName;
   ComPtr<INTxHostDocument> m_hostDocument;
   ComPtr<INTxStoryList> m_storyList;
+  std::optional<int32_t> m_compatibilityVersion;
   ComPtr<INTxSectionList> m_sectionList;
   ComPtr<INTxAuthorService> m_authors;
   NTxImportMode m_mode;
@@ -144,6 +150,7 @@ class NTxDocumentImporter {
   std::vector<std::unique_ptr<NTxStoryContext>> m_stories;
 
   std::unique_ptr<NTxCaptureTarget> m_captureTarget;
+  std::unique_ptr<NTxEffectPool> m_effectPool;
   std::unique_ptr<NTxFieldBuilder> m_fieldBuilder;
   std::unique_ptr<NTxFontRegistry> m_fontRegistry;
   std::unique_ptr<NTxDrawingImporter> m_drawingImporter;

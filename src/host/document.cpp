@@ -2,6 +2,7 @@
 
 #include "host/application.h"
 #include "host/call_gate.h"
+#include "host/settings/document_settings.h"
 #include "host/styles/style_sheet.h"
 #include "host/theme/theme.h"
 
@@ -41,6 +42,10 @@ HRESULT Document::GetTextFrameObject(ComPtr<IUnknown>& object) {
 bool Document::QueryStyleZeroState() {
   Style* const normal = Get<StyleSheet>().Find(BuiltinStyle::Normal);
   return normal && (normal->Flags() & style_flag::kChanged) != 0;
+}
+
+int32_t Document::GetCompatibilityVersion() {
+  return Get<DocumentSettings>().GetBag().Get(setting::kCompatibilityVersion);
 }
 
 HRESULT Document::GetDrawingDocument(ComPtr<INTxHostDrawingDocument>& drawingDocument) {

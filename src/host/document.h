@@ -26,6 +26,7 @@ class Document final : public ComObject<INTxHostDocument> {
   void SetWaitTitle(WStr title) { m_waitTitle = std::move(title); }
   HRESULT GetTextFrameObject(ComPtr<IUnknown>& object) override;
   bool QueryStyleZeroState() override;
+  int32_t GetCompatibilityVersion() override;
   HRESULT GetDrawingDocument(ComPtr<INTxHostDrawingDocument>& drawingDocument) override;
   HRESULT GetThemeObject(ComPtr<INTxHostTheme>& theme) override;
   drawing::SchemeColorMapping* GetSchemeColorMapping() override;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "cli/json/lists.h"
+#include "cli/json/text_effects.h"
 #include "cli/json/values.h"
 #include "values/property_bag.h"
 

@@ -8,11 +8,6 @@ namespace {
 
 using drawing::PositiveFixedAngle;
 
-drawing::Rotation ConvertSphereRotation(const dml::SphereRotation& source) {
-  return {PositiveFixedAngle(source.latitude), PositiveFixedAngle(source.longitude),
-          PositiveFixedAngle(source.revolution)};
-}
-
 drawing::BackdropPlane ConvertBackdropPlane(const dml::Backdrop& source) {
   const auto convert = [](const dml::Backdrop::Vector& vector) {
     return drawing::BackdropPlane::Vector{double(vector[0]), double(vector[1]), double(vector[2])};
@@ -42,6 +37,11 @@ drawing::Bevel ConvertBevel(const dml::Bevel& source) {
 }
 
 }  // namespace
+
+drawing::Rotation ConvertSphereRotation(const dml::SphereRotation& source) {
+  return {PositiveFixedAngle(source.latitude), PositiveFixedAngle(source.longitude),
+          PositiveFixedAngle(source.revolution)};
+}
 
 void ConvertScene3D(const dml::Scene3D& source, drawing::Scene3D& target) {
   if (source.plane) target.backdropPlane = ConvertBackdropPlane(*source.plane);

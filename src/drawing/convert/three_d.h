@@ -5,6 +5,8 @@
 
 namespace inlet {
 
+drawing::Rotation ConvertSphereRotation(const dml::SphereRotation& source);
+
 /// The target keeps what the source does not state.
 void ConvertScene3D(const dml::Scene3D& source, drawing::Scene3D& target);
 void ConvertShape3D(const dml::Shape3D& source, drawing::Shape3D& target);

@@ -1,14 +1,14 @@
 #include "formatting/properties/color.h"
 
+#include "platform/lum/drawing/color_helper.h"
 #include "platform/os/enum_map.h"
 
 namespace inlet {
 namespace {
 
+using drawing::kOpaque;
+using drawing::kRgbMask;
 using wml::ThemeColorName;
-
-constexpr uint32_t kRgbMask = 0x00FFFFFF;
-constexpr uint32_t kOpaque = 0xFF000000;
 
 constexpr EnumMap<ThemeColorName, uint16_t> kThemeColorIndexes{
     {ThemeColorName::Dark1, 0},        {ThemeColorName::Light1, 1},

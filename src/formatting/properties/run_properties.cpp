@@ -9,6 +9,7 @@
 #include "formatting/properties/run_codes.h"
 #include "formatting/properties/shading.h"
 #include "formatting/styles/style_references.h"
+#include "formatting/text_effects/run_effects.h"
 #include "framework/dx_document.h"
 #include "platform/os/saturate.h"
 
@@ -131,6 +132,7 @@ void ConvertRunPropertyFields(NDxDocument& document, const RunPr& source, NPrope
   }
   if (source.languages) ConvertLanguages(*source.languages, bag);
   if (source.rare) ConvertRareProperties(*source.rare, bag);
+  ConvertRunEffects(document, source, bag);
 }
 
 void ConvertChange(NDxDocument& document, const wml::RunPrChange& change, NPropertyBagRef& bag) {

@@ -57,6 +57,8 @@ struct INTxHostDocument : IUnknown {
   virtual HRESULT GetWaitTitle(WStr& title) = 0;
   /// Whether the user has changed "Normal".
   virtual bool QueryStyleZeroState() = 0;
+  /// The version of the file format whose features the document may use.
+  virtual int32_t GetCompatibilityVersion() = 0;
 
   virtual HRESULT GetDrawingDocument(ComPtr<INTxHostDrawingDocument>& drawingDocument) = 0;
   virtual HRESULT GetThemeObject(ComPtr<INTxHostTheme>& theme) = 0;

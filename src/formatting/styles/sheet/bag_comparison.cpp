@@ -33,6 +33,8 @@ bool AreColorsEqual(PropertyValue a, PropertyValue b) {
   return !a || !b || AreHostColorsEqual(Color::Decode(a), Color::Decode(b));
 }
 
+bool AreEffectsEqual(PropertyValue a, PropertyValue b) { return !a || !b || AreObjectsEqual(a, b); }
+
 char16_t GetLeaderCharacter(const TabRecord& stop) {
   constexpr WStrView kLeadersByKind = u" .-__\u00B7";
   if (stop.leaderIsCharacter) return static_cast<char16_t>(stop.leader);
@@ -68,7 +70,9 @@ constexpr EnumMap<PropertyId, Comparator> kRunComparators{
     {run::kColor.id, AreColorsEqual},         {run::kUnderlineColor.id, AreColorsEqual},
     {run::kEmphasisColor.id, AreColorsEqual}, {run::kBorderColor.id, AreColorsEqual},
     {run::kHighlight.id, AreColorsEqual},     {run::kShadingColor.id, AreColorsEqual},
-    {run::kShadingFill.id, AreColorsEqual}};
+    {run::kShadingFill.id, AreColorsEqual}, {run::kGlowEffect.id, AreEffectsEqual},
+{run::kShape3D.id, AreEffectsEqual}, {run::kReflectionEffect.id, AreEffectsEqual}, {run::kShadowEffect.id, AreEffectsEqual},
+{run::kTextOutline.id, AreEffectsEqual}, {run::kTextFill.id, AreEffectsEqual}};
 
 bool ComparePropertyValues(PropertyValue a, PropertyValue b, PropertyId id, BagKind kind) {
   if (a == b) return true;

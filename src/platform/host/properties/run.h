@@ -8,6 +8,21 @@ namespace inlet {
 
 struct INTxHostStyle;
 
+// Whoever reads or writes the effects of text includes platform/host/text_effects.h.
+struct TxGlowEffect;
+struct TxReflectionEffect;
+struct TxShadowEffect;
+namespace drawing {
+struct Fill;
+struct Outline;
+struct Scene3D;
+struct Shape3D;
+}  // namespace drawing
+namespace lum {
+template <class Value>
+class ValueAtom;
+}
+
 namespace run {
 
 enum class Underline { None = 0, Continuous = 1, WordsOnly = 2 };
@@ -81,6 +96,17 @@ inline constexpr Property<int32_t> kNumberSpacing{0xE0000042, "numberSpacing"};
 inline constexpr Property<uint32_t> kStylisticSets{0xE0000043, "stylisticSets"};
 inline constexpr Property<Flag> kContextualAlternates{0xE0000052, "contextualAlternates"};
 
+template <class Value>
+using EffectProperty = Property<ComPtr<lum::ValueAtom<Value>>>;
+
+inline constexpr EffectProperty<drawing::Outline> kTextOutline{0xB0000046, "textOutline"};
+inline constexpr EffectProperty<drawing::Fill> kTextFill{0xB0000047, "textFill"};
+inline constexpr EffectProperty<TxGlowEffect> kGlowEffect{0xB0000048, "glowEffect"};
+inline constexpr EffectProperty<TxShadowEffect> kShadowEffect{0xB0000049, "shadowEffect"};
+inline constexpr EffectProperty<TxReflectionEffect> kReflectionEffect{0xB000004A, "reflectionEffect"};
+inline constexpr EffectProperty<drawing::Shape3D> kShape3D{0xB000004B, "shape3D"};
+inline constexpr EffectProperty<drawing::Scene3D> kScene3D{0xB000004C, "scene3D"};
+
 // What a special character needs beyond its code.
 inline constexpr Property<int32_t> kSymbolCharacter{0xE0000029, "symbolCharacter"};
 inline constexpr Property<int32_t> kSymbolFont{0xE000002A, "symbolFont"};
@@ -99,7 +125,7 @@ using Properties = PropertySet<
     kFitTextWidth, kEastAsianLayout, kRightToLeft, kHasBorder, kBorderStyle, kBorderWidth,
     kBorderColor, kHighlight, kShadingColor, kShadingPattern, kShadingFill, kLanguage,
     kComplexScriptLanguage, kEastAsianLanguage, kLigatures, kNumberForm, kNumberSpacing,
-    kStylisticSets, kContextualAlternates, kSymbolCharacter, kSymbolFont, kBreakClear,
+    kStylisticSets, kContextualAlternates, kTextOutline, kTextFill, kGlowEffect, kShadowEffect, kReflectionEffect, kShape3D, kScene3D, kSymbolCharacter, kSymbolFont, kBreakClear,
     kContentControlId, kTabAlignment, kTabRelativeTo, kTabLeader>;
 
 }  // namespace run

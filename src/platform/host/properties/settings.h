@@ -9,8 +9,9 @@ namespace setting {
 
 /// Where the last edit was made.
 inline constexpr Property<BookmarkRecord> kGoBackRange{0x0002003A, "goBackRange"};
+inline constexpr Property<int32_t> kCompatibilityVersion{0xE0020043, "compatibilityVersion", 12};
 
-using Properties = PropertySet<kGoBackRange>;
+using Properties = PropertySet<kGoBackRange, kCompatibilityVersion>;
 
 }  // namespace setting
 

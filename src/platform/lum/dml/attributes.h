@@ -23,4 +23,13 @@ inline std::string_view ReadName(const xml::Element& element, xml::Token attribu
   return element.Value(attribute).value_or("");
 }
 
+/// None when the attribute is missing, and `other` for a name that `map` does not know.
+template <class Code>
+std::optional<Code> ReadCode(const xml::Element& element, xml::Token attribute,
+                             std::optional<Code> (&map)(std::string_view), Code other) {
+  const auto name = element.Value(attribute);
+  if (!name) return std::nullopt;
+  return map(*name).value_or(other);
+}
+
 }  // namespace inlet::dml

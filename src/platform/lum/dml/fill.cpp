@@ -35,7 +35,7 @@ std::vector<GradStop> ReadStops(const xml::Element& list) {
 PathShadePr ReadPathShade(const xml::Element& element) {
   PathShadePr shade{.fillToRect = ReadChildRectangle(element, a_fillToRect)};
   if (const auto name = element.Value(at_path))
-    shade.path = Lookup(kPathShades, *name).value_or(FillShadeType::Circle);
+    shade.path = MapPathShade(*name).value_or(FillShadeType::Circle);
   return shade;
 }
 
@@ -74,6 +74,8 @@ TileInfo ReadTile(const xml::Element& element) {
 }
 
 }  // namespace
+
+std::optional<FillShadeType> MapPathShade(std::string_view name) { return Lookup(kPathShades, name); }
 
 BlipFill ReadBlipFill(const xml::Element& element) {
   BlipFill fill{ReadUnsigned(element, at_dpi), element.Bool(at_rotWithShape)};

@@ -81,6 +81,8 @@ struct BlipFill {
 
 using Fill = std::variant<NoFill, SolidFill, GradFill, BlipFill, PatternFill, GroupFill>;
 
+std::optional<drawing::FillShadeType> MapPathShade(std::string_view name);
+
 /// Null for an element that is no fill.
 std::unique_ptr<Fill> ReadFillElement(const xml::Element& element);
 /// The fill that `parent` holds as a child, or null.

@@ -65,6 +65,14 @@ std::vector<DashStop> ReadCustomDash(const xml::Element& element) {
 
 }  // namespace
 
+std::optional<LineCap> MapLineCap(std::string_view name) { return Lookup(kCaps, name); }
+
+std::optional<CompoundLine> MapCompoundLine(std::string_view name) { return Lookup(kCompounds, name); }
+
+std::optional<PenAlignment> MapPenAlignment(std::string_view name) { return Lookup(kAlignments, name); }
+
+std::optional<Dash> MapPresetDash(std::string_view name) { return Lookup(kDashes, name); }
+
 Line ReadLine(const xml::Element& element) {
   Line line{.width = ReadUnsigned(element, at_w),
             .cap = element.Enum(at_cap, kCaps),

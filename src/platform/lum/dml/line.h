@@ -24,6 +24,13 @@ struct Line {
   drawing::LineEnd tailEnd;
 };
 
+// An unknown name gives none.
+
+std::optional<drawing::LineCap> MapLineCap(std::string_view name);
+std::optional<drawing::CompoundLine> MapCompoundLine(std::string_view name);
+std::optional<drawing::PenAlignment> MapPenAlignment(std::string_view name);
+std::optional<drawing::LineDashType> MapPresetDash(std::string_view name);
+
 Line ReadLine(const xml::Element& element);
 
 }  // namespace inlet::dml

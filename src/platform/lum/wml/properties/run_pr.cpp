@@ -1,5 +1,6 @@
 #include "platform/lum/wml/properties/run_pr.h"
 
+#include "platform/lum/wml/text_effects/text_effects.h"
 #include "platform/lum/xml/element.h"
 #include "platform/os/ensure.h"
 
@@ -163,6 +164,13 @@ void ReadRareProperty(const xml::Element& child, RunPr& run) {
       break;
     case w14_stylisticSets: rare().stylisticSets = ReadStylisticSets(child); break;
     case w14_cntxtAlts: rare().contextualAlternates = child.OnOff(w14_val); break;
+    case w14_glow:
+    case w14_shadow:
+    case w14_reflection:
+    case w14_textOutline:
+    case w14_textFill:
+    case w14_scene3d:
+    case w14_props3d: ReadTextEffect(child, Ensure(rare().effects)); break;
     case w_ins: Ensure(run.revisions).insertion = ReadChangeAttr(child); break;
     case w_del: Ensure(run.revisions).deletion = ReadChangeAttr(child); break;
     case w_moveFrom: Ensure(run.revisions).moveFrom = ReadChangeAttr(child); break;
@@ -207,6 +215,9 @@ void ReadProperty(const xml::Element& child, RunPr& run) {
 }
 
 }  // namespace
+
+RareRunPr::RareRunPr() = default;
+RareRunPr::~RareRunPr() = default;
 
 std::unique_ptr<RunPr> ReadRunPr(const xml::Element& element) {
   auto run = std::make_unique<RunPr>();

@@ -106,8 +106,14 @@ enum class Ligatures : uint8_t { None, Standard, Contextual, Historical, Discret
 enum class NumberForm : uint8_t { Default, Lining, OldStyle };
 enum class NumberSpacing : uint8_t { Default, Proportional, Tabular };
 
+struct W14TextEffects;
+
 /// The properties that few runs have.
 struct RareRunPr {
+  RareRunPr();
+  ~RareRunPr();
+
+  std::unique_ptr<W14TextEffects> effects;
   std::optional<Border> border;
   std::optional<Shading> shading;
   std::optional<int32_t> scale;           // percent
