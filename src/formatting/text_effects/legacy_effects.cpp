@@ -26,7 +26,8 @@ struct LegacyShadow {
   double alpha;
 };
 
-constexpr LegacyShadow kShadow{4 * kPoint, 3 * kPoint, kDownRight, 1, RectangleAlignment::TopLeft, 0.4};
+constexpr LegacyShadow kShadow{4 * kPoint, 3 * kPoint, kDownRight, 1, RectangleAlignment::TopLeft,
+                               0.4};
 constexpr LegacyShadow kEmboss{0, 2 * kPoint, kUpLeft, 0, RectangleAlignment::None, 0.5};
 constexpr LegacyShadow kImprint{0, 2 * kPoint, kDownRight, 0, RectangleAlignment::None, 0.5};
 

@@ -81,8 +81,8 @@ TEST(TextEffects, ConvertColors) {
       {"tint", 27},   {"shade", 26},  {"alpha", 0}, {"hueMod", 13}, {"sat", 23},
       {"satOff", 25}, {"satMod", 24}, {"lum", 17},  {"lumOff", 19}, {"lumMod", 18}};
   for (const auto& [name, code] : transforms) {
-    EXPECT_THAT(Opened("<w14:glow><w14:srgbClr w14:val='000000'><w14:red w14:val='1'/><w14:" + name +
-                       " w14:val='50000'/></w14:srgbClr></w14:glow>"),
+    EXPECT_THAT(Opened("<w14:glow><w14:srgbClr w14:val='000000'><w14:red w14:val='1'/><w14:" +
+                       name + " w14:val='50000'/></w14:srgbClr></w14:glow>"),
                 IsJson("{'glowEffect': {'color': {'rgb': '000000', 'transforms': [{'operation': " +
                        std::to_string(code) + ", 'value': 0.5}]}}}"));
   }
@@ -147,7 +147,8 @@ TEST(TextFill, ReplacesTheRunsColorWhenItIsSolid) {
   const std::pair<std::string, std::string> colors[]{
       {"<w14:srgbClr w14:val='123456'/>", R"({"argb":"0xFF123456"})"},
       {"<w14:schemeClr w14:val='tx2'/>", R"({"theme":15})"},
-      {"<w14:schemeClr w14:val='bg1'><w14:lumMod w14:val='60000'/><w14:lumOff w14:val='40000'/></w14:schemeClr>",
+      {"<w14:schemeClr w14:val='bg1'><w14:lumMod w14:val='60000'/><w14:lumOff "
+       "w14:val='40000'/></w14:schemeClr>",
        R"({"theme":12,"tint":153})"},
       {"", R"({"argb":"0xFFFF0000"})"}};
   for (const auto& [xml, json] : colors) {
@@ -198,7 +199,8 @@ TEST(TextEffects, CompareByHowTheyLook) {
 
 std::string LegacyOutline(const std::string& color) {
   return "'outline': true, 'textOutline': {'width': 9525, 'cap': 0, 'compound': 0, 'alignment': 0,"
-         "'dash': 0, 'join': 2, 'fill': {'type': 2, 'color': " + color + "}}";
+         "'dash': 0, 'join': 2, 'fill': {'type': 2, 'color': " +
+         color + "}}";
 }
 
 std::string Relief(const std::string& direction) {
@@ -206,7 +208,8 @@ std::string Relief(const std::string& direction) {
                                                               {'operation': 18, 'value': 0.75}]})") +
          R"(, 'shadowEffect': {'color': {'rgb': '000000', 'transforms': [{'operation': 0, 'value': 0.5}]},
             'blurRadius': 0, 'distance': 25400, 'scaleX': 0, 'scaleY': 0, 'skewX': 0, 'skewY': 0,
-            'alignment': 9, 'direction': )" + direction + "}}";
+            'alignment': 9, 'direction': )" +
+         direction + "}}";
 }
 
 TEST(LegacyEffects, BecomeTextEffectsWhenPasted) {

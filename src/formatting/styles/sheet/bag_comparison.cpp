@@ -70,9 +70,10 @@ constexpr EnumMap<PropertyId, Comparator> kRunComparators{
     {run::kColor.id, AreColorsEqual},         {run::kUnderlineColor.id, AreColorsEqual},
     {run::kEmphasisColor.id, AreColorsEqual}, {run::kBorderColor.id, AreColorsEqual},
     {run::kHighlight.id, AreColorsEqual},     {run::kShadingColor.id, AreColorsEqual},
-    {run::kShadingFill.id, AreColorsEqual}, {run::kGlowEffect.id, AreEffectsEqual},
-{run::kShape3D.id, AreEffectsEqual}, {run::kReflectionEffect.id, AreEffectsEqual}, {run::kShadowEffect.id, AreEffectsEqual},
-{run::kTextOutline.id, AreEffectsEqual}, {run::kTextFill.id, AreEffectsEqual}};
+    {run::kShadingFill.id, AreColorsEqual},   {run::kGlowEffect.id, AreEffectsEqual},
+    {run::kShape3D.id, AreEffectsEqual},      {run::kReflectionEffect.id, AreEffectsEqual},
+    {run::kShadowEffect.id, AreEffectsEqual}, {run::kTextOutline.id, AreEffectsEqual},
+    {run::kTextFill.id, AreEffectsEqual}};
 
 bool ComparePropertyValues(PropertyValue a, PropertyValue b, PropertyId id, BagKind kind) {
   if (a == b) return true;

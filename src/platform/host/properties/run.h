@@ -103,7 +103,8 @@ inline constexpr EffectProperty<drawing::Outline> kTextOutline{0xB0000046, "text
 inline constexpr EffectProperty<drawing::Fill> kTextFill{0xB0000047, "textFill"};
 inline constexpr EffectProperty<TxGlowEffect> kGlowEffect{0xB0000048, "glowEffect"};
 inline constexpr EffectProperty<TxShadowEffect> kShadowEffect{0xB0000049, "shadowEffect"};
-inline constexpr EffectProperty<TxReflectionEffect> kReflectionEffect{0xB000004A, "reflectionEffect"};
+inline constexpr EffectProperty<TxReflectionEffect> kReflectionEffect{0xB000004A,
+                                                                      "reflectionEffect"};
 inline constexpr EffectProperty<drawing::Shape3D> kShape3D{0xB000004B, "shape3D"};
 inline constexpr EffectProperty<drawing::Scene3D> kScene3D{0xB000004C, "scene3D"};
 
@@ -125,7 +126,8 @@ using Properties = PropertySet<
     kFitTextWidth, kEastAsianLayout, kRightToLeft, kHasBorder, kBorderStyle, kBorderWidth,
     kBorderColor, kHighlight, kShadingColor, kShadingPattern, kShadingFill, kLanguage,
     kComplexScriptLanguage, kEastAsianLanguage, kLigatures, kNumberForm, kNumberSpacing,
-    kStylisticSets, kContextualAlternates, kTextOutline, kTextFill, kGlowEffect, kShadowEffect, kReflectionEffect, kShape3D, kScene3D, kSymbolCharacter, kSymbolFont, kBreakClear,
+    kStylisticSets, kContextualAlternates, kTextOutline, kTextFill, kGlowEffect, kShadowEffect,
+    kReflectionEffect, kShape3D, kScene3D, kSymbolCharacter, kSymbolFont, kBreakClear,
     kContentControlId, kTabAlignment, kTabRelativeTo, kTabLeader>;
 
 }  // namespace run

@@ -75,7 +75,9 @@ TileInfo ReadTile(const xml::Element& element) {
 
 }  // namespace
 
-std::optional<FillShadeType> MapPathShade(std::string_view name) { return Lookup(kPathShades, name); }
+std::optional<FillShadeType> MapPathShade(std::string_view name) {
+  return Lookup(kPathShades, name);
+}
 
 BlipFill ReadBlipFill(const xml::Element& element) {
   BlipFill fill{ReadUnsigned(element, at_dpi), element.Bool(at_rotWithShape)};

@@ -67,9 +67,13 @@ std::vector<DashStop> ReadCustomDash(const xml::Element& element) {
 
 std::optional<LineCap> MapLineCap(std::string_view name) { return Lookup(kCaps, name); }
 
-std::optional<CompoundLine> MapCompoundLine(std::string_view name) { return Lookup(kCompounds, name); }
+std::optional<CompoundLine> MapCompoundLine(std::string_view name) {
+  return Lookup(kCompounds, name);
+}
 
-std::optional<PenAlignment> MapPenAlignment(std::string_view name) { return Lookup(kAlignments, name); }
+std::optional<PenAlignment> MapPenAlignment(std::string_view name) {
+  return Lookup(kAlignments, name);
+}
 
 std::optional<Dash> MapPresetDash(std::string_view name) { return Lookup(kDashes, name); }
 

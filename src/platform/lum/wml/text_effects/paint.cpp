@@ -16,11 +16,10 @@ using drawing::LineJoinType;
 using Transform = drawing::TransformOperation;
 
 constexpr EnumMap<xml::Token, Transform> kTransforms{
-    {w14_tint, Transform::Tint},     {w14_shade, Transform::Shade},
-    {w14_alpha, Transform::Alpha},   {w14_hueMod, Transform::HueMod},
-    {w14_sat, Transform::Sat},       {w14_satOff, Transform::SatOff},
-    {w14_satMod, Transform::SatMod}, {w14_lum, Transform::Lum},
-    {w14_lumOff, Transform::LumOff}, {w14_lumMod, Transform::LumMod}};
+    {w14_tint, Transform::Tint},     {w14_shade, Transform::Shade}, {w14_alpha, Transform::Alpha},
+    {w14_hueMod, Transform::HueMod}, {w14_sat, Transform::Sat},     {w14_satOff, Transform::SatOff},
+    {w14_satMod, Transform::SatMod}, {w14_lum, Transform::Lum},     {w14_lumOff, Transform::LumOff},
+    {w14_lumMod, Transform::LumMod}};
 
 /// Text has no style reference from which a placeholder could take its colour.
 SchemeColorValue ReadSchemeColor(const xml::Element& element) {
