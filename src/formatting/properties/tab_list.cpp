@@ -30,6 +30,11 @@ TabRecord ConvertTabStop(const wml::TabStop& stop) {
           .leader = leader};
 }
 
+template <class Ordered>
+void Truncate(Ordered& stops) {
+  while (stops.size() > TabTable::kCapacity) stops.erase(std::prev(stops.end()));
+}
+
 }  // namespace
 
 NTxTabList ConvertTabList(const wml::ParagraphPr& source) {
@@ -64,6 +69,13 @@ void InheritTabHolder(NTxTabHolder& derived, const NTxTabHolder& base) {
   MergeTabList(derived.list, base.list, &derived.removed);
   derived.removed.insert(base.removed.begin(), base.removed.end());
 }
+
+void KeepLeftmost(NTxTabList& list) {
+  Truncate(list.stops);
+  Truncate(list.cleared);
+}
+
+void KeepLeftmost(TabPositions& positions) { Truncate(positions); }
 
 bool HasTabStops(const lum::NPropertyBagRef& paragraphBag) {
   const TabTable* table = paragraphBag.Get(paragraph::kTabs);

@@ -41,6 +41,11 @@ void MergeTabList(NTxTabList& target, const NTxTabList& source, TabPositions* re
 void MergeTabHolder(const NTxTabHolder& source, NTxTabList& target);
 void InheritTabHolder(NTxTabHolder& derived, const NTxTabHolder& base);
 
+/// Drops what a tab table could not hold. For the stops of a style, which are copied again for each
+/// paragraph and each derived style.
+void KeepLeftmost(NTxTabList& list);
+void KeepLeftmost(TabPositions& positions);
+
 /// Whether the bag itself has a tab table with at least one stop.
 bool HasTabStops(const lum::NPropertyBagRef& paragraphBag);
 

@@ -22,8 +22,10 @@ NTxTableStyleBagSet ConvertTableStylePr(NDxDocument& document, const wml::StyleF
   set.paragraphBag = lum::NPropertyBagRef(GetDefaultParagraphTemplate());
   if (const wml::ParagraphPr* paragraph = source.paragraph.get()) {
     ConvertParagraphProperties(document, paragraph, ConversionMode::TableStyle, set.paragraphBag);
-    if (!paragraph->tabs.empty())
-      set.tabs = std::make_shared<NTxTabList>(ConvertTabList(*paragraph));
+    if (NTxTabList tabs = ConvertTabList(*paragraph); !tabs.IsEmpty()) {
+      KeepLeftmost(tabs);
+      set.tabs = std::make_shared<NTxTabList>(std::move(tabs));
+    }
   }
   if (lum::NPropertyBagRef bag(GetDefaultRunTemplate());
       Succeeded(ConvertRunProperties(document, source.run.get(), bag))) {

@@ -38,7 +38,14 @@ std::string ToUtf8(WStrView text) {
   return ToQt(text).toUtf8().toStdString();
 }
 
-WStr FoldCase(WStrView text) { return ToQt(text).toString().toCaseFolded().toStdU16String(); }
+WStr FoldCase(WStrView text) {
+  WStr folded(text);
+  for (char16_t& c : folded) {
+    if (c >= 0x80) return ToQt(text).toString().toCaseFolded().toStdU16String();
+    if (c >= u'A' && c <= u'Z') c += u'a' - u'A';
+  }
+  return folded;
+}
 
 bool EqualsIgnoringCase(WStrView a, WStrView b) {
   return ToQt(a).compare(ToQt(b), Qt::CaseInsensitive) == 0;

@@ -37,13 +37,6 @@ void LinkStyleToListLevel(StyleBuild& build, INTxHostStyle& style) {
   if (list && *list && IsListLevel(level.value_or(0))) (*list)->LinkStyle(level.value_or(0), style);
 }
 
-/// Each style has a copy of what it inherits, which would be quadratic if a chain could gather more
-/// than a tab table holds.
-template <class Positions>
-void KeepLeftmost(Positions& positions) {
-  while (positions.size() > TabTable::kCapacity) positions.erase(std::prev(positions.end()));
-}
-
 void ResolveStyleTabStops(StyleBuild& build, INTxHostStyle& style, StyleTabHolders& holders) {
   const auto source = build.sources.find(&style);
   if (source == build.sources.end()) return;
@@ -58,8 +51,7 @@ void ResolveStyleTabStops(StyleBuild& build, INTxHostStyle& style, StyleTabHolde
   if (base != holders.end()) InheritTabHolder(holder, base->second);
   CollectTabStops(levelBag, holder.list);
   MergeTabList(holder.list, own, &holder.removed);
-  KeepLeftmost(holder.list.stops);
-  KeepLeftmost(holder.list.cleared);
+  KeepLeftmost(holder.list);
   KeepLeftmost(holder.removed);
 
   if (bag && build.written.contains(&style)) {
