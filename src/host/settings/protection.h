@@ -21,6 +21,9 @@ class Protection final : public ComObject<INTxDocumentProtection> {
   HRESULT AddPermissionRange(TextRange range, EditorId editor) override;
   bool IsStyleRestricted() override { return m_isStyleRestricted; }
 
+  /// What a user does to limit formatting to the unlocked styles that the document has.
+  void RestrictStyles() { m_isStyleRestricted = true; }
+
   ImportState GetImportState() const { return m_importState; }
   const std::vector<Permission>& GetPermissions() const { return m_permissions; }
 

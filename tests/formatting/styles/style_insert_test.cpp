@@ -1,4 +1,5 @@
 #include "host/call_gate.h"
+#include "host/settings/protection.h"
 #include "host/styles/formatting.h"
 #include "platform/host/properties/paragraph.h"
 #include "platform/host/properties/run.h"
@@ -106,6 +107,18 @@ TEST(StyleInsert, TouchesNoHostStyleWhenAskedNotTo) {
   EXPECT_EQ(StyleName(doc.ParagraphBag(2)), "New");
 }
 
+TEST(StyleInsert, TakesOnlyTheUnlockedStylesOfARestrictedDocument) {
+  Imported doc;
+  doc.Host().Get<host::Protection>().RestrictStyles();
+  doc.Import(Styled(ParagraphStyle("Locked", "<w:locked/>") + ParagraphStyle("Free"), Para("z")));
+  doc.Insert(Styled(ParagraphStyle("Locked") + ParagraphStyle("Free") + ParagraphStyle("New"),
+                    In("Locked") + In("Free") + In("New")),
+             0);
+  EXPECT_EQ(StyleName(doc.ParagraphBag(0)), "Normal");
+  EXPECT_EQ(StyleName(doc.ParagraphBag(2)), "Free");
+  EXPECT_EQ(SheetOf(doc).Find(u"New"), nullptr);
+}
+
 TEST(StyleInsert, FlattensANewStyleAgainstAKeptBaseInACell) {
   auto doc = Import(
       Styled(DocDefaults("<w:rFonts w:ascii='Default'/>") +
@@ -147,6 +160,29 @@ TEST(StyleInsert, SkipsAStyleThatTheHostRefuses) {
   const auto doc = Import(Styled(ParagraphStyle("Body", SizePr(20)), In("Body")));
   EXPECT_EQ(doc.MainText(), "x¶");
   EXPECT_EQ(StyleName(doc.ParagraphBag(0)), "Normal");
+}
+
+TEST(StyleInsert, SurvivesTheFailureOfAnyOneHostCall) {
+  const Package package = Styled(
+      DocDefaults(Val("sz", "30"), Wml("tabs", TabStopXml("left", 9))) +
+          ParagraphStyle("Normal", Val("basedOn", "B")) +
+          ParagraphStyle("B", Val("basedOn", "Normal") + Val("next", "B") + SizePr(20)) +
+          CharacterStyle("C", Val("link", "B") + Val("basedOn", "C")) +
+          StyleXml("table", "T", SizePr(20), "C") + ParagraphStyle("B CharProp"),
+      In("B"));
+  for (const uint32_t importMode : {0U, mode::kCellInsert}) {
+    bool hasFailed = true;
+    for (int failing = 0; hasFailed; ++failing) {
+      Imported doc;
+      int calls = 0;
+      const host::CallGate gate(
+          [&](std::string_view) { return calls++ == failing ? E_FAIL : S_OK; });
+      doc.TryImport(package, {.mode = importMode});
+      hasFailed = calls > failing;
+      const host::Style* base = StyleOf(doc, "Normal").GetBase();
+      EXPECT_TRUE(!base || !base->GetBase()) << "a loop when call " << failing << " fails";
+    }
+  }
 }
 
 }  // namespace

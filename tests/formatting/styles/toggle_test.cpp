@@ -21,6 +21,21 @@ TEST(Toggles, ResolvesEveryToggleOfRunsAndMarksAndNothingElse) {
   EXPECT_EQ(doc.RunBag(2).Find(run::kBold), false);
 }
 
+TEST(Toggles, LeavesDirectFormattingSingleSourcesAndCapturedRunsAlone) {
+  const std::string em = Val("rStyle", "Em");
+  const Package package =
+      Styled(ParagraphStyle("Normal", RPr("<w:b/>")) + CharacterStyle("Em", RPr("<w:b/><w:i/>")),
+             P(R("a", em) + R("b", em + "<w:b/>")));
+  const auto doc = Import(package);
+  EXPECT_FALSE(doc.RunBag(0).Has(run::kItalic));
+  EXPECT_EQ(doc.RunBag(1).Find(run::kBold), true);
+
+  NTxCaptureObject capture;
+  const auto host = Import(package, {.mode = mode::kContentOnly, .capture = &capture});
+  EXPECT_EQ(StyleName(capture.runBag), "Em");
+  EXPECT_FALSE(capture.runBag.Has(run::kBold));
+}
+
 TEST(Toggles, ResolvesFormerPropertiesAgainstTheFormerParagraph) {
   const std::string bold = RPr("<w:b/>");
   const std::string em = Val("rStyle", "Em");
