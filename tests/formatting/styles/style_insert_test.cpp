@@ -163,13 +163,13 @@ TEST(StyleInsert, SkipsAStyleThatTheHostRefuses) {
 }
 
 TEST(StyleInsert, SurvivesTheFailureOfAnyOneHostCall) {
-  const Package package = Styled(
-      DocDefaults(Val("sz", "30"), Wml("tabs", TabStopXml("left", 9))) +
-          ParagraphStyle("Normal", Val("basedOn", "B")) +
-          ParagraphStyle("B", Val("basedOn", "Normal") + Val("next", "B") + SizePr(20)) +
-          CharacterStyle("C", Val("link", "B") + Val("basedOn", "C")) +
-          StyleXml("table", "T", SizePr(20), "C") + ParagraphStyle("B CharProp"),
-      In("B"));
+  const Package package =
+      Styled(DocDefaults(Val("sz", "30"), Wml("tabs", TabStopXml("left", 9))) +
+                 ParagraphStyle("Normal", Val("basedOn", "B")) +
+                 ParagraphStyle("B", Val("basedOn", "Normal") + Val("next", "B") + SizePr(20)) +
+                 CharacterStyle("C", Val("link", "B") + Val("basedOn", "C")) +
+                 StyleXml("table", "T", SizePr(20), "C") + ParagraphStyle("B CharProp"),
+             In("B"));
   for (const uint32_t importMode : {0U, mode::kCellInsert}) {
     bool hasFailed = true;
     for (int failing = 0; hasFailed; ++failing) {

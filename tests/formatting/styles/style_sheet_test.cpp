@@ -11,23 +11,23 @@ namespace {
 std::string BasedOn(std::string_view id) { return Val("basedOn", id); }
 
 TEST(StyleSheet, GivesTheDefaultsToRootStylesOnly) {
- for (const std::string& loop : {std::string(), BasedOn("Body")}) {
-  const auto doc =
-      Import(Styled(DocDefaults(Val("sz", "22") + Val("kern", "2"), "<w:spacing w:after='160'/>") +
-                        ParagraphStyle("Normal", loop + SizePr(24)) + ParagraphStyle("Root") +
-                        ParagraphStyle("Body", BasedOn("Normal")),
-                    P(R("a"), Val("pStyle", "Body"))));
+  for (const std::string& loop : {std::string(), BasedOn("Body")}) {
+    const auto doc = Import(
+        Styled(DocDefaults(Val("sz", "22") + Val("kern", "2"), "<w:spacing w:after='160'/>") +
+                   ParagraphStyle("Normal", loop + SizePr(24)) + ParagraphStyle("Root") +
+                   ParagraphStyle("Body", BasedOn("Normal")),
+               P(R("a"), Val("pStyle", "Body"))));
 
-  EXPECT_EQ(StyleBag(doc, "Normal CharProp").Find(run::kFontSize), 240);
-  EXPECT_EQ(StyleBag(doc, "Normal").Find(paragraph::kSpaceAfter), 160);
-  EXPECT_EQ(StyleRunBag(doc, "Root").Find(run::kFontSize), 220);
-  EXPECT_FALSE(StyleBag(doc, "Body").Has(paragraph::kSpaceAfter));
-  EXPECT_TRUE(IsPropertyBagEmpty(StyleRunBag(doc, "Body")));
+    EXPECT_EQ(StyleBag(doc, "Normal CharProp").Find(run::kFontSize), 240);
+    EXPECT_EQ(StyleBag(doc, "Normal").Find(paragraph::kSpaceAfter), 160);
+    EXPECT_EQ(StyleRunBag(doc, "Root").Find(run::kFontSize), 220);
+    EXPECT_FALSE(StyleBag(doc, "Body").Has(paragraph::kSpaceAfter));
+    EXPECT_TRUE(IsPropertyBagEmpty(StyleRunBag(doc, "Body")));
 
-  EXPECT_EQ(host::ResolveParagraphProperty(doc.ParagraphBag(0), paragraph::kSpaceAfter), 160);
-  EXPECT_EQ(host::ResolveRunProperty(doc.ParagraphBag(0), doc.RunBag(0), run::kFontSize), 240);
-  EXPECT_EQ(host::ResolveRunProperty(doc.ParagraphBag(0), doc.RunBag(0), run::kKerning), 20);
-}
+    EXPECT_EQ(host::ResolveParagraphProperty(doc.ParagraphBag(0), paragraph::kSpaceAfter), 160);
+    EXPECT_EQ(host::ResolveRunProperty(doc.ParagraphBag(0), doc.RunBag(0), run::kFontSize), 240);
+    EXPECT_EQ(host::ResolveRunProperty(doc.ParagraphBag(0), doc.RunBag(0), run::kKerning), 20);
+  }
 }
 
 TEST(StyleSheet, GivesAnUndefinedNormalTheDefaultRunProperties) {
