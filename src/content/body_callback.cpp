@@ -1,6 +1,7 @@
 #include "content/body_callback.h"
 
 #include "content/common_content.h"
+#include "content/glossary/glossary_import.h"
 #include "content/sections/section_import.h"
 #include "drawing/drawing_importer.h"
 #include "formatting/properties/color.h"
@@ -27,10 +28,19 @@ class _NDxBody final : public NDxCommonContent {
     return m_document.CancelResult();
   }
 
+  HRESULT AddDocpart(const wml::WmlDocpart& docpart) override {
+    if (!m_document.HasCurrentStory()) return S_OK;
+    const TextRange written = m_document.GetCurrentStory().GetWrittenRange();
+    const int32_t offset = std::exchange(m_docpartsLength, written.length);
+    ImportDocPart(m_document, docpart, {written.start + offset, written.length - offset});
+    return S_OK;
+  }
+
   bool HasFinalSection() const { return m_hasFinalSection; }
 
  private:
   bool m_hasFinalSection = false;
+  int32_t m_docpartsLength = 0;
 };
 
 }  // namespace

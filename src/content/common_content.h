@@ -16,6 +16,9 @@ class NDxCommonContent : public wml::WmlContentCallBack {
   HRESULT AddTable(std::unique_ptr<wml::WmlTable> table) override;
   HRESULT AddAltChunk(std::unique_ptr<wml::WmlAltChunk> chunk) override;
   HRESULT AddRangeMark(std::unique_ptr<wml::WmlRangeMark> mark) override;
+  HRESULT AddRevision(std::unique_ptr<wml::WmlInsDel> container) override;
+  HRESULT AddSdtBlock(std::unique_ptr<wml::WmlContentControl> control) override;
+  HRESULT AddSdtRevMark(std::unique_ptr<wml::WmlSdtRevMark> mark) override;
 
  protected:
   /// Every block operation ends here. The answer tells the reader whether the user cancelled.

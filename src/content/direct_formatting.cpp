@@ -5,6 +5,7 @@
 #include "content/tables/table_stack.h"
 #include "formatting/properties/paragraph_properties.h"
 #include "formatting/properties/run_properties.h"
+#include "formatting/revisions/change_reduction.h"
 #include "formatting/styles/table_style_application.h"
 #include "formatting/styles/toggle_handle.h"
 #include "framework/dx_document.h"
@@ -18,6 +19,7 @@ void CompleteRunBag(NDxDocument& document, const lum::NPropertyBagRef& paragraph
                     lum::NPropertyBagRef& bag) {
   document.GetToggleHandle().ResolveToggleProperties(paragraphBag, bag);
   ApplyTableStyleToRunBag(document, paragraphBag, bag);
+  NormalizeRunDirectFormatting(document, paragraphBag, bag);
 }
 
 /// A w:pPr that stands directly in a cell lies under the next paragraph's own, the newest on top.
@@ -42,6 +44,7 @@ ParagraphBags ImportParagraphProperties(NDxDocument& document, const wml::Paragr
 
   CompleteRunBag(document, bags.paragraph, bags.mark);
   ApplyTableStyleToParagraphBag(document, bags.paragraph);
+  NormalizeParagraphDirectFormatting(document, bags.paragraph);
   return bags;
 }
 

@@ -1,17 +1,24 @@
 #include "content/paragraph_import.h"
 
+#include "content/controls/control_import.h"
+#include "content/controls/open_sdt_stack.h"
 #include "content/direct_formatting.h"
 #include "content/fields/field_import.h"
 #include "content/fields/hyperlink_import.h"
 #include "content/part_stream.h"
 #include "content/ranges/range_import.h"
+#include "content/revisions/sdt_revision_marks.h"
+#include "content/revisions/tracked_content.h"
 #include "content/run_import.h"
 #include "content/sections/section_import.h"
 #include "framework/dx_document.h"
 #include "framework/pending_paragraph.h"
+#include "platform/lum/wml/controls/content_control.h"
 #include "platform/lum/wml/drawing/drawing_items.h"
 #include "platform/lum/wml/fields/field.h"
+#include "platform/lum/wml/math/equation.h"
 #include "platform/lum/wml/paragraph.h"
+#include "platform/lum/wml/revisions/ins_del.h"
 #include "platform/lum/wml/run.h"
 
 namespace inlet {
@@ -36,6 +43,7 @@ void ImportParagraph(NDxDocument& document, wml::WmlParagraph& source) {
 
   ImportParagraphChildren(document, source.contents, paragraph);
   ImportParagraphPartStream(document, source.contents, paragraph);
+  document.GetOpenSdtStack().CloseSdtsAtParagraphEnd(source, paragraph);
 
   const bool endsSection = EndsSection(document, source.properties.get());
   if (!endsSection && !document.GetImportMode().IsModeClass02())
@@ -60,6 +68,22 @@ void ImportParagraphChild(NDxDocument& document, wml::WmlContentItem& child,
     case PermEnd:
     case CommentRangeStart:
     case CommentRangeEnd: ImportRangeMark(document, child, &paragraph); break;
+    case ContentControl:
+      ImportInlineSdt(document, child.As<wml::WmlContentControl>(), paragraph);
+      break;
+    case Ins:
+    case Del:
+    case MoveTo:
+    case MoveFrom: ImportRevisionContainer(document, child.As<wml::WmlInsDel>(), &paragraph); break;
+    case SdtInsRevStart:
+    case SdtInsRevEnd:
+    case SdtDelRevStart:
+    case SdtDelRevEnd:
+      ImportSdtRevMark(document, child.As<wml::WmlSdtRevMark>(), &paragraph);
+      break;
+    case Equation:
+      paragraph.AddRunList().Add(RunItemKind::Math, &child.As<wml::WmlEquation>());
+      break;
     default: break;
   }
 }

@@ -6,6 +6,7 @@
 #include "content/fields/ruby_import.h"
 #include "content/notes/foot_endnote.h"
 #include "content/part_stream.h"
+#include "content/revisions/tracked_content.h"
 #include "formatting/fonts/font_registry.h"
 #include "framework/dx_document.h"
 #include "framework/markup_compatibility.h"
@@ -130,6 +131,7 @@ void ImportRun(NDxDocument& document, wml::Run& run, NTxPendingParagraph& paragr
       &paragraph.AddRunList(ImportRunProperties(document, paragraph.bag, run.properties.get()));
   for (const auto& item : run.contents) {
     if (document.IsCancelled()) return;
+    ReadRunRevision(document, item->kind, *runList);
     if (item->kind == RunContentKind::Ruby) {
       runList = &ImportRuby(document, paragraph, item->As<wml::Ruby>(), *runList);
     } else {

@@ -1,8 +1,11 @@
 #include "framework/dx_document.h"
 
 #include "content/comments/comments.h"
+#include "content/controls/open_sdt_stack.h"
+#include "content/custom_xml/custom_xml_parts.h"
 #include "content/notes/foot_endnote.h"
 #include "content/notes/note_key.h"
+#include "content/revisions/revision_stack.h"
 #include "content/tables/table_stack.h"
 #include "formatting/lists/numbering_importer.h"
 #include "formatting/styles/style_cache.h"
@@ -17,14 +20,22 @@ constexpr WStrView kFormatName = u"MSWORD12";
 
 }  // namespace
 
-NDxDocument::NDxDocument(INTxImportTarget& target, INTxImportSite* site)
-    : NOoxmlDocumentBase(target, kFormatName, site) {}
+NDxDocument::NDxDocument(INTxImportTarget& target, INTxImportSite* site, NDxDocument* parent)
+    : NOoxmlDocumentBase(target, kFormatName, site), m_parent(parent) {}
 
 NDxDocument::~NDxDocument() = default;
 
 NTxNumberingImporter& NDxDocument::GetNumberingImporter() {
   return GetOrMake(m_numberingImporter, *this);
 }
+
+NTxCustomDataReader& NDxDocument::GetCustomDataReader() {
+  return GetOrMake(m_customDataReader, *this, m_isOwnProduct);
+}
+
+NTxOpenSdtStack& NDxDocument::GetOpenSdtStack() { return GetOrMake(m_openSdtStack, *this); }
+
+NTxRevisionStack& NDxDocument::GetRevisionStack() { return GetOrMake(m_revisionStack); }
 
 void NDxDocument::ImportFootnoteContent(const NTxNoteKey& key) {
   GetFootEndnote().ImportNoteContent(StoryKind::Footnote, key.id);

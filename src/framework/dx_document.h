@@ -10,19 +10,26 @@ class NDxComments;
 class NDxFootEndnote;
 class NDxToggleHandle;
 class NTxNumberingImporter;
+class NTxCustomDataReader;
+class NTxOpenSdtStack;
+class NTxRevisionStack;
 class NTxStyleCache;
 struct NTxTableStack;
 class NTxStylesPartHolder;
 
 class NDxDocument final : public NOoxmlDocumentBase {
  public:
-  NDxDocument(INTxImportTarget& target, INTxImportSite* site);
+  /// Only the importer of a glossary has a parent.
+  NDxDocument(INTxImportTarget& target, INTxImportSite* site, NDxDocument* parent = nullptr);
   ~NDxDocument() override;
 
   /// Opens the package, reads its parts in order and always finishes (read_sequence.cpp).
   HRESULT Import(const NTxImportSource& source, FormatId format) override;
   void ImportFootnoteContent(const NTxNoteKey& key) override;
   void ImportEndnoteContent(const NTxNoteKey& key) override;
+  /// The same for the glossary of the parent's package. Damage in it does not fail the parent.
+  void ImportAsGlossary(const wml::WordMainPart& part);
+  NDxDocument* GetParentDocument() const { return m_parent; }
 
   /// Only while the package is being read.
   const wml::WordMainPart& GetMainPart() const { return m_mainPart.value(); }
@@ -40,6 +47,10 @@ class NDxDocument final : public NOoxmlDocumentBase {
   NTxNumberingImporter& GetNumberingImporter();
   NDxComments& GetComments();
   NDxFootEndnote& GetFootEndnote();
+  /// Empty unless the product wrote the document.
+  NTxCustomDataReader& GetCustomDataReader();
+  NTxOpenSdtStack& GetOpenSdtStack();
+  NTxRevisionStack& GetRevisionStack();
   NTxStyleCache& GetStyleCache();
   NTxStylesPartHolder& GetStylesPartHolder();
   NTxTableStack& GetTableStack();
@@ -52,6 +63,7 @@ class NDxDocument final : public NOoxmlDocumentBase {
   HRESULT ReadBody();
   void FinishImport();
 
+  NDxDocument* m_parent;
   std::optional<wml::WordMainPart> m_mainPart;
   bool m_isOwnProduct = false;
   bool m_hasDamagedStory = false;
@@ -59,6 +71,9 @@ class NDxDocument final : public NOoxmlDocumentBase {
   std::unique_ptr<NTxNumberingImporter> m_numberingImporter;
   std::unique_ptr<NDxComments> m_comments;
   std::unique_ptr<NDxFootEndnote> m_footEndnote;
+  std::unique_ptr<NTxCustomDataReader> m_customDataReader;
+  std::unique_ptr<NTxOpenSdtStack> m_openSdtStack;
+  std::unique_ptr<NTxRevisionStack> m_revisionStack;
   std::unique_ptr<NTxStyleCache> m_styleCache;
   std::unique_ptr<NTxStylesPartHolder> m_stylesPartHolder;
   std::unique_ptr<NTxTableStack> m_tableStack;

@@ -1,8 +1,11 @@
 #include "framework/importer.h"
 
+#include "content/controls/sdt_context.h"
+#include "content/custom_xml/custom_xml_markup.h"
 #include "content/fields/field_builder.h"
 #include "content/notes/note_references.h"
 #include "content/ranges/range_managers.h"
+#include "content/revisions/sdt_revision_manager.h"
 #include "content/tables/para_context.h"
 #include "drawing/drawing_importer.h"
 #include "formatting/fonts/font_registry.h"
@@ -93,6 +96,16 @@ NTxEffectPool& NTxDocumentImporter::GetEffectPool() { return GetOrMake(m_effectP
 
 NTxFontRegistry& NTxDocumentImporter::GetFontRegistry() { return GetOrMake(m_fontRegistry, *this); }
 
+NTxCustomXmlMarkup& NTxDocumentImporter::GetCustomXmlMarkup() {
+  return GetOrMake(m_customXmlMarkup, *this);
+}
+
+NTxSdtContext& NTxDocumentImporter::GetSdtContext() { return GetOrMake(m_sdtContext, *this); }
+
+NTxDocxSdtRevManager& NTxDocumentImporter::GetSdtRevManager() {
+  return GetOrMake(m_sdtRevManager, *this);
+}
+
 NTxDrawingImporter& NTxDocumentImporter::GetDrawingImporter() {
   return GetOrMake(m_drawingImporter, *this, GetDrawingCallback());
 }
@@ -131,6 +144,8 @@ void NTxDocumentImporter::CreateRangeManagers() {
 void NTxDocumentImporter::FinishMembers() {
   if (m_styleSheetBuilder) m_styleSheetBuilder->FinishDeferredStyles();
   if (m_noteReferences) m_noteReferences->FinishNotes();
+  if (m_customXmlMarkup) m_customXmlMarkup->Finish();
+  if (m_sdtContext) m_sdtContext->ApplyDataBindings();
   if (m_settingsSink) m_settingsSink->Finish();
   EndStory();
   if (m_warningCollector) m_warningCollector->ShowImportWarnings();

@@ -1,7 +1,10 @@
 // The order of one document import: open, set up, read the parts, finish.
 
 #include "content/body_callback.h"
+#include "content/custom_xml/custom_xml_parts.h"
+#include "content/glossary/glossary_import.h"
 #include "content/ranges/range_managers.h"
+#include "content/revisions/sdt_revision_manager.h"
 #include "customization/customization_steps.h"
 #include "drawing/drawing_importer.h"
 #include "filter/package_opener.h"
@@ -37,6 +40,15 @@ HRESULT NDxDocument::Import(const NTxImportSource& source, FormatId format) {
   return result;
 }
 
+void NDxDocument::ImportAsGlossary(const wml::WordMainPart& part) {
+  m_mainPart = part;
+  SetUpImport();
+  ReadFontTableStep(*this);
+  ReadStylesStep(*this);
+  ReadBody();
+  FinishImport();
+}
+
 void NDxDocument::SetUpImport() {
   GetDrawingImporter().SeedShapeIdFromHost();
   if (GetImportMode().IsModeClass02()) return;
@@ -50,12 +62,14 @@ HRESULT NDxDocument::ReadParts() {
   ReadFontTableStep(*this);
   ReadStylesStep(*this);
   ImportVbaProject(*this);
+  ReadCustomXmlStep(*this);
 
   if (const HRESULT result = ReadBody(); Failed(result)) return result;
   AdvanceProgressStage(0);
 
   ImportCustomizations(*this);
   ImportRibbonCustomization(*this);
+  ImportGlossaryDocument(*this);
   return S_OK;
 }
 
@@ -73,6 +87,7 @@ HRESULT NDxDocument::ReadBody() {
 
 void NDxDocument::FinishImport() {
   if (!GetImportMode().IsModeClass02()) {
+    GetSdtRevManager().Finish();
     GetRangeManagers()->Finish();
     FinishMembers();
   }

@@ -4,6 +4,7 @@
 #include <variant>
 #include <vector>
 
+#include "content/controls/control_records.h"
 #include "content/notes/note_key.h"
 #include "platform/os/stream.h"
 #include "values/property_bag.h"
@@ -12,7 +13,8 @@ namespace inlet {
 
 namespace wml {
 struct WmlDrawing;
-}
+struct WmlEquation;
+}  // namespace wml
 struct NTxCommentRecord;
 
 enum class RunItemKind {
@@ -59,13 +61,17 @@ struct PositionalTabItem {
 
 struct NTxRunItem {
   /// A plain pointer is to a model that outlives the paragraph's write.
-  using Payload = std::variant<std::monostate,           //
-                               WStr,                     //
-                               const wml::WmlDrawing*,   //
-                               NTxNoteKey,               //
-                               const NTxCommentRecord*,  //
-                               SymbolItem,               //
-                               PositionalTabItem,        //
+  using Payload = std::variant<std::monostate,             //
+                               WStr,                       //
+                               const wml::WmlDrawing*,     //
+                               NTxNoteKey,                 //
+                               const NTxCommentRecord*,    //
+                               SymbolItem,                 //
+                               PositionalTabItem,          //
+                               wml::SdtType,               //
+                               NTxSdtRecord,               //
+                               NTxCustomXmlElementRecord,  //
+                               const wml::WmlEquation*,    //
                                ComPtr<IStream>>;
 
   RunItemKind kind;

@@ -1,6 +1,9 @@
 #include "framework/run_writer.h"
 
+#include "content/controls/sdt_context.h"
+#include "content/custom_xml/custom_xml_markup.h"
 #include "content/fields/field_builder.h"
+#include "content/math/equation_import.h"
 #include "content/notes/note_references.h"
 #include "content/ranges/range_managers.h"
 #include "drawing/drawing_importer.h"
@@ -78,6 +81,23 @@ void WriteRunItem(NTxDocumentImporter& importer, NTxStoryContext& story, NTxRunI
     case RunItemKind::VmlObject: ImportVmlPicture(importer); break;
     case RunItemKind::ContentStream:
       importer.InsertContentStream(*std::get<ComPtr<IStream>>(item.payload));
+      break;
+    case RunItemKind::SdtStart:
+      importer.GetSdtContext().BeginControl(story, std::get<wml::SdtType>(item.payload),
+                                            std::move(runList.bag));
+      break;
+    case RunItemKind::SdtEnd:
+      importer.GetSdtContext().EndControl(story, std::get<NTxSdtRecord>(item.payload), runList.bag);
+      break;
+    case RunItemKind::CustomXmlStart:
+      importer.GetCustomXmlMarkup().BeginElement(story, runList.bag);
+      break;
+    case RunItemKind::CustomXmlEnd:
+      importer.GetCustomXmlMarkup().EndElement(
+          story, std::get<NTxCustomXmlElementRecord>(item.payload), runList.bag);
+      break;
+    case RunItemKind::Math:
+      InsertMathItem(importer, story, *std::get<const wml::WmlEquation*>(item.payload));
       break;
     default:
       if (const auto special = Lookup(kSpecialChars, item.kind)) {

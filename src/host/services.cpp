@@ -2,6 +2,9 @@
 
 #include "host/annotations/author_list.h"
 #include "host/annotations/comments.h"
+#include "host/controls/control_service.h"
+#include "host/controls/custom_xml.h"
+#include "host/controls/glossary.h"
 #include "host/document.h"
 #include "host/drawing/drawing_layer.h"
 #include "host/fields/field_manager.h"
@@ -40,6 +43,11 @@ void OfferServices(Document& document) {
   document.Offer<StoryContainer>();
   document.Offer<StyleSheet>();
   document.Offer<TextService>();
+
+  document.Offer<BuildingBlocks>();
+  document.Offer<ControlService>();
+  document.Offer<CustomXmlService>();
+  document.Offer<GlossaryService>();
   document.Offer<Theme>();
 }
 

@@ -21,21 +21,29 @@ void WriteValues(Json& json, const lum::NPropertyBagRef& bag,
   });
 }
 
-/// The member "properties" with the bag's values over its parent's and, if it has a parent, the
-/// member "former" with that.
+/// The member "properties" with the bag's values over those that it inherits and, if it has a
+/// parent, the member "former" with that.
 template <class Set>
-void WriteBag(Json& json, const lum::NPropertyBagRef& bag) {
+void WriteBagOver(Json& json, const lum::NPropertyBagRef& bag,
+                  const lum::NPropertyBagRef& inherited) {
   const lum::NPropertyBagRef parent = bag.GetParentBag();
   json.Key("properties");
-  WriteValues<Set>(json, bag, parent);
+  WriteValues<Set>(json, bag, inherited);
   if (parent) {
     json.Key(lum::kParentBag.name);
     WriteValues<Set>(json, parent);
   }
 }
 
+template <class Set>
+void WriteBag(Json& json, const lum::NPropertyBagRef& bag) {
+  WriteBagOver<Set>(json, bag, bag.GetParentBag());
+}
+
 // `WriteBag` of the two large sets, compiled once.
 void WriteRunBag(Json& json, const lum::NPropertyBagRef& bag);
+void WriteRunBagInParagraph(Json& json, const lum::NPropertyBagRef& bag,
+                            const lum::NPropertyBagRef& paragraphBag);
 void WriteParagraphBag(Json& json, const lum::NPropertyBagRef& bag);
 
 }  // namespace inlet::cli

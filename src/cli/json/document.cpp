@@ -5,6 +5,7 @@
 #include "cli/format_names.h"
 #include "cli/json/annotations.h"
 #include "cli/json/bag.h"
+#include "cli/json/controls.h"
 #include "cli/json/fields.h"
 #include "cli/json/fonts.h"
 #include "cli/json/lists.h"
@@ -42,6 +43,10 @@ void WriteContent(Json& json, const host::Document& document) {
   WriteStyles(json, document);
   WriteShapes(json, document);
   WriteTheme(json, document);
+  WriteContentControls(json, document);
+  WriteCustomXml(json, document);
+  WriteEquations(json, document);
+  WriteGlossary(json, document);
   WriteLists(json, document);
   WriteFonts(json, document);
 }

@@ -39,7 +39,7 @@ struct Json::Writer {
 };
 
 Json::Json(std::ostream& out, const host::Document& document)
-    : m_writer(new Writer{Output(out)}), m_document(document) {}
+    : m_writer(new Writer{Output(out)}), m_document(&document) {}
 
 Json::~Json() = default;
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "platform/os/text.h"
@@ -23,7 +24,14 @@ class Json {
   ~Json();
 
   /// For values that refer to something else in the document.
-  const host::Document& GetDocument() const { return m_document; }
+  const host::Document& GetDocument() const { return *m_document; }
+  /// Writes a part of the output that is about another document.
+  template <std::invocable Content>
+  void WithDocument(const host::Document& document, Content&& content) {
+    const host::Document* outer = std::exchange(m_document, &document);
+    content();
+    m_document = outer;
+  }
 
   /// json.Object([&] { json.Member("size", 3); });
   template <std::invocable Members>
@@ -77,7 +85,7 @@ class Json {
   void EndArray();
 
   std::unique_ptr<Writer> m_writer;
-  const host::Document& m_document;
+  const host::Document* m_document;
 };
 
 template <class T>

@@ -26,11 +26,12 @@ std::string_view NameOfEnd(const host::Story& story, const host::Paragraph& sour
   return Lookup(kTableEnds, source.bag->Get(paragraph::kEndKind)).value_or("paragraph");
 }
 
-void WriteRuns(Json& json, WStrView text, const lum::NPropertyBagRef& bag) {
+void WriteRuns(Json& json, WStrView text, const lum::NPropertyBagRef& bag,
+               const lum::NPropertyBagRef& paragraphBag) {
   const auto writeRun = [&](std::string_view key, const auto& content) {
     json.Object([&] {
       json.Member(key, content);
-      WriteRunBag(json, bag);
+      WriteRunBagInParagraph(json, bag, paragraphBag);
     });
   };
   if (!bag.Get(run::kSpecial)) return writeRun("text", text);
@@ -47,11 +48,11 @@ void WriteParagraph(Json& json, const host::Story& story, const host::Paragraph&
     WriteParagraphBag(json, bag);
     json.Array("runs", [&] {
       story.ForEachRun(text, [&](WStrView characters, const lum::NPropertyBagRef& runBag) {
-        WriteRuns(json, characters, runBag);
+        WriteRuns(json, characters, runBag, bag);
       });
     });
     if (bag && !IsPropertyBagEmpty(story.BagAt(text.End()))) {
-      json.Object("mark", [&] { WriteRunBag(json, story.BagAt(text.End())); });
+      json.Object("mark", [&] { WriteRunBagInParagraph(json, story.BagAt(text.End()), bag); });
     }
   });
 }

@@ -5,6 +5,8 @@
 
 #include <QDateTime>
 
+#include "host/annotations/author_list.h"
+#include "host/document.h"
 #include "platform/os/saturate.h"
 
 namespace inlet::cli {
@@ -72,7 +74,8 @@ void Write(Json& json, const TabTable& tabs) {
 
 void Write(Json& json, const ChangeRecord& change) {
   json.Object([&] {
-    json.Member("author", +change.author);
+    const host::Author* author = json.GetDocument().Get<host::AuthorList>().Find(change.author);
+    json.Member("author", author ? WStrView(author->name) : WStrView());
     if (change.date != 0) json.Member("date", ToIsoDate(change.date));
   });
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "formatting/properties/frame_properties.h"
+#include "formatting/revisions/change_reduction.h"
 #include "formatting/styles/style_references.h"
 #include "framework/dx_document.h"
 #include "platform/host/properties/cell.h"
@@ -102,6 +103,7 @@ NPropertyBagRef BuildLeadingFrameBag(NDxDocument& document, const wml::WmlTableR
   NPropertyBagRef bag = ConvertStyleAndFrame(document, *source);
   if (source->change && source->change->former) {
     bag.SetParentBag(ConvertStyleAndFrame(document, *source->change->former));
+    NormalizeParagraphDirectFormatting(document, bag);
   }
   return bag;
 }
@@ -113,6 +115,7 @@ NPropertyBagRef BuildRowBag(NDxDocument& document, NTxTableRecord& open, NProper
   open.direction.PassThrough(row);
   ApplyTableStyleToRowBag(document, bag);
   AddDefaultCellMargins(bag);
+  NormalizeTableDirectFormatting(bag);
 
   // The cells' former properties travel in the row's parent bag.
   if (!bag.GetParentBag() && HasChangedCell(row.contents)) bag.SetParentBag(NPropertyBagRef(bag));

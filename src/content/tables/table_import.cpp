@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "content/block_import.h"
+#include "content/controls/control_extent.h"
+#include "content/controls/control_import.h"
+#include "content/controls/open_sdt_stack.h"
 #include "content/tables/para_context.h"
 #include "content/tables/table_bags.h"
 #include "content/tables/table_stack.h"
@@ -13,6 +16,7 @@
 #include "framework/pending_paragraph.h"
 #include "platform/host/properties/run.h"
 #include "platform/host/properties/table.h"
+#include "platform/lum/wml/controls/content_control.h"
 #include "platform/os/scope_exit.h"
 
 namespace inlet {
@@ -35,43 +39,56 @@ bool IsMark(wml::ContentKind kind) {
   return std::ranges::count(kMarks, kind) != 0;
 }
 
-/// Imports the marks among `items`, and calls `import(index, isFirst, isLast)` for each item that
-/// is of `kind` or a content control.
+/// The first or the last item of `kind`, looking through content controls.
+const wml::WmlContentItem* FindEdgeItem(const wml::WmlContents& items, wml::ContentKind kind,
+                                        bool isLast) {
+  for (size_t i = 0; i < items.size(); ++i) {
+    const wml::WmlContentItem& item = *items[isLast ? items.size() - 1 - i : i];
+    if (item.kind == kind) return &item;
+    if (item.kind != ContentControl) continue;
+    const wml::WmlContents& wrapped = item.As<wml::WmlContentControl>().contents;
+    if (const auto* found = FindEdgeItem(wrapped, kind, isLast)) return found;
+  }
+  return nullptr;
+}
+
+/// Imports the marks and the content controls among `items`, and calls
+/// `import(item, isFirst, isLast)` for each row or cell, in a control or not.
 template <class Import>
 void WalkItems(NDxDocument& document, wml::WmlContents& items, wml::ContentKind kind,
                Import import) {
-  const auto isPart = [&](const auto& item) {
-    return item->kind == kind || item->kind == ContentControl;
+  const wml::WmlContentItem* first = FindEdgeItem(items, kind, false);
+  const wml::WmlContentItem* last = FindEdgeItem(items, kind, true);
+  const auto importItem = [&](wml::WmlContentItem& item) {
+    if (item.kind == kind) {
+      import(item, &item == first, &item == last);
+    } else if (IsMark(item.kind)) {
+      ImportBlockItem(document, item);
+    }
   };
-  const size_t end = items.rend() - std::find_if(items.rbegin(), items.rend(), isPart);
-  bool isFirst = true;
-  for (size_t i = 0; i < items.size() && !document.IsCancelled(); ++i) {
-    if (isPart(items[i])) {
-      import(i, std::exchange(isFirst, false), i + 1 == end);
-    } else if (IsMark(items[i]->kind)) {
-      ImportBlockItem(document, *items[i]);
+  const ControlLevel level = kind == Row ? ControlLevel::Rows : ControlLevel::Cells;
+  for (const auto& item : items) {
+    if (document.IsCancelled()) return;
+    if (item->kind == ContentControl) {
+      ImportBlockSdt(document, item->As<wml::WmlContentControl>(), level, std::cref(importItem));
+    } else {
+      importItem(*item);
     }
   }
 }
 
 void ImportRows(NDxDocument& document, wml::WmlContents& items, CellPlace& place) {
-  WalkItems(document, items, Row, [&](size_t index, bool isFirst, bool isLast) {
+  WalkItems(document, items, Row, [&](wml::WmlContentItem& row, bool isFirst, bool isLast) {
     place = {.isFirstRow = isFirst, .isLastRow = isLast};
-    if (items[index]->kind == Row)
-      ImportTableRow(document, items[index]->As<wml::WmlTableRow>());
-    else
-      ImportBlockItem(document, *items[index]);
+    ImportTableRow(document, row.As<wml::WmlTableRow>());
   });
 }
 
 void ImportCells(NDxDocument& document, wml::WmlContents& items, CellPlace& place) {
-  WalkItems(document, items, Cell, [&](size_t index, bool isFirst, bool isLast) {
+  WalkItems(document, items, Cell, [&](wml::WmlContentItem& cell, bool isFirst, bool isLast) {
     place.isFirstCell = isFirst;
     place.isLastCell = isLast;
-    if (items[index]->kind == Cell)
-      ImportTableCell(document, items[index]->As<wml::WmlTableCell>());
-    else
-      ImportBlockItem(document, *items[index]);
+    ImportTableCell(document, cell.As<wml::WmlTableCell>());
   });
 }
 
@@ -139,7 +156,10 @@ void ImportTableCell(NDxDocument& document, wml::WmlTableCell& cell) {
   NTxStoryContext& story = document.GetCurrentStory();
   const Position start = story.GetAbsolutePosition();
   document.GetParaContext().OnCellStart(story, BuildCellBag(document, *open, cell));
+  NTxOpenSdtStack& controls = document.GetOpenSdtStack();
+  if (!IsMergeContinuation(cell)) controls.WritePendingStarts();
   ImportCellContent(document, cell.contents);
+  controls.CloseSdtsAtCellEnd(cell);
   document.GetParaContext().OnCellEnd(story, start);
 }
 

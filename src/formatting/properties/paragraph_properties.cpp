@@ -7,6 +7,7 @@
 #include "formatting/properties/paragraph_layout.h"
 #include "formatting/properties/paragraph_tabs.h"
 #include "formatting/properties/run_properties.h"
+#include "formatting/revisions/change_attributes.h"
 #include "formatting/styles/style_references.h"
 #include "framework/dx_document.h"
 #include "platform/host/properties/paragraph.h"
@@ -21,10 +22,27 @@ const wml::ParagraphPr& OrNothing(const wml::ParagraphPr* source) {
   return source ? *source : kNothing;
 }
 
+void CreateNumberingRevision(NDxDocument& document, NumberingRevision::Kind kind,
+                             const wml::WmlChangeAttr& attributes,
+                             const std::optional<WStr>& original, NPropertyBagRef& bag) {
+  const ChangeRecord change = ReadChangeAttributes(document, attributes);
+  NumberingRevision revision{kind, change.author, change.date, {}};
+  if (original) ParseNumberingChangeText(*original, revision);
+  bag.Set(paragraph::kNumberingRevision, MakeCom<TxAutoNumRM>(std::move(revision)).Get());
+}
+
 void ConvertNumPr(NDxDocument& document, const wml::NumPr& source, ConversionMode mode,
                   NPropertyBagRef& bag) {
   if (source.numId || source.level) {
     document.GetNumberingImporter().ApplyNumbering(source, mode == ConversionMode::Paragraph, bag);
+  }
+  using enum NumberingRevision::Kind;
+  if (source.insertion) {
+    CreateNumberingRevision(document, Inserted, *source.insertion, std::nullopt, bag);
+    bag.Set(paragraph::kNumberingInserted, true);
+  }
+  if (const auto& change = source.change) {
+    CreateNumberingRevision(document, Changed, change->attributes, change->original, bag);
   }
 }
 
@@ -44,6 +62,7 @@ void ConvertChange(NDxDocument& document, const wml::ParagraphPrChange& change, 
   ConvertParagraphPropertyFields(document, OrNothing(change.former.get()), mode, /*isFormer=*/true,
                                  former);
   bag.SetParentBag(former);
+  bag.Set(paragraph::kChange, ReadChangeAttributes(document, change.attributes));
 }
 
 }  // namespace

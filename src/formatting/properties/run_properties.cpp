@@ -1,5 +1,6 @@
 #include "formatting/properties/run_properties.h"
 
+#include "content/revisions/tracked_content.h"
 #include "formatting/fonts/font_registry.h"
 #include "formatting/fonts/theme_font.h"
 #include "formatting/properties/border.h"
@@ -8,6 +9,7 @@
 #include "formatting/properties/language.h"
 #include "formatting/properties/run_codes.h"
 #include "formatting/properties/shading.h"
+#include "formatting/revisions/change_attributes.h"
 #include "formatting/styles/style_references.h"
 #include "formatting/text_effects/run_effects.h"
 #include "framework/dx_document.h"
@@ -133,12 +135,17 @@ void ConvertRunPropertyFields(NDxDocument& document, const RunPr& source, NPrope
   if (source.languages) ConvertLanguages(*source.languages, bag);
   if (source.rare) ConvertRareProperties(*source.rare, bag);
   ConvertRunEffects(document, source, bag);
+  if (source.revisions) ConvertMarkRevisions(document, *source.revisions, bag);
 }
 
 void ConvertChange(NDxDocument& document, const wml::RunPrChange& change, NPropertyBagRef& bag) {
   NPropertyBagRef former(GetDefaultRunTemplate());
   if (change.former) ConvertRunPropertyFields(document, *change.former, former);
   bag.SetParentBag(former);
+
+  RevisionRecord record = ReadRunRevisionRecord(bag);
+  record.formatChange = ReadChangeAttributes(document, change.attributes);
+  bag.Set(run::kRevision, record);
 }
 
 }  // namespace

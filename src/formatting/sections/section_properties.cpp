@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "content/custom_xml/custom_xml_parts.h"
 #include "content/sections/header_footer_import.h"
 #include "formatting/properties/border.h"
 #include "formatting/properties/set_mapped.h"
@@ -154,6 +155,7 @@ NPropertyBagRef ConvertSectionProperties(NDxDocument& document, const wml::SectP
   if (source.borders) ConvertPageBorders(*source.borders, bag);
   ImportHeadersAndFooters(document, source.headersAndFooters, bag);
   ConvertNoteNumbering(source, bag);
+  ApplyCustomSectionProperties(document, bag);
   return bag;
 }
 

@@ -1,8 +1,10 @@
 #include "formatting/tables/row_properties.h"
 
+#include "content/revisions/tracked_content.h"
 #include "formatting/properties/border.h"
 #include "formatting/properties/paragraph_layout.h"
 #include "formatting/properties/shading.h"
+#include "formatting/revisions/change_attributes.h"
 #include "formatting/styles/style_cache.h"
 #include "formatting/styles/style_references.h"
 #include "formatting/tables/widths.h"
@@ -143,6 +145,21 @@ void ConvertRecords(NDxDocument& document, const NTxTablePropertyContext& contex
   ConvertCellSpacing(context, bag);
 }
 
+/// The tracked change of the row's own properties, else of its exceptions, else of its last
+/// changed cell.
+const wml::WmlChangeAttr* FindRowChange(const wml::WmlTableRow& row) {
+  if (const wml::TblRowPr* own = row.properties.get()) {
+    if (own->change) return &own->change->attributes;
+    if (own->exception && own->exception->change) return &own->exception->change->attributes;
+  }
+  for (auto item = row.contents.rbegin(); item != row.contents.rend(); ++item) {
+    if ((*item)->kind != wml::ContentKind::Cell) continue;
+    const auto& change = (*item)->As<wml::WmlTableCell>().properties.change;
+    if (change) return &change->attributes;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 void InheritedDirection::PassThrough(const wml::WmlTableRow& row) {
@@ -161,6 +178,10 @@ HRESULT ConvertTableRowProperties(NDxDocument& document, const wml::WmlTable& ta
                                         &table.grid, direction.rightToLeft};
   if (present.IsEmpty()) return E_FAIL;
   ConvertRecords(document, present, rowBag);
+  if (rowPr && rowPr->revisions) ConvertMarkRevisions(document, *rowPr->revisions, markBag);
+  if (const wml::WmlChangeAttr* change = FindRowChange(row)) {
+    rowBag.Set(paragraph::kChange, ReadChangeAttributes(document, *change));
+  }
 
   const NTxTablePropertyContext former{FindFormer(present.table), FindFormer(present.exception),
                                        FindFormer(present.row), &table.FormerGrid(),
@@ -169,6 +190,9 @@ HRESULT ConvertTableRowProperties(NDxDocument& document, const wml::WmlTable& ta
   NPropertyBagRef formerRowBag(GetDefaultTableTemplate());
   NPropertyBagRef formerMarkBag(GetDefaultRunTemplate());
   ConvertRecords(document, former, formerRowBag);
+  if (former.row && former.row->revisions) {
+    ConvertMarkRevisions(document, *former.row->revisions, formerMarkBag);
+  }
   rowBag.SetParentBag(formerRowBag);
   markBag.SetParentBag(formerMarkBag);
   return S_OK;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "host/text/tracked_range.h"
+#include "platform/host/equations.h"
 #include "platform/host/ranges.h"
 
 namespace inlet::host {
@@ -18,6 +19,8 @@ class Range : public ComObject<INTxHostRange> {
   TextRange Get() const { return m_extent.Get(); }
   const Story& GetStory() const { return m_extent.GetStory(); }
   const lum::NPropertyBagRef& GetBag() const { return m_bag; }
+  /// Only the place of an equation has one.
+  const INTxMathObject* GetObject() const { return m_object.Get(); }
 
  private:
   friend class RangeCollection;
@@ -25,6 +28,7 @@ class Range : public ComObject<INTxHostRange> {
   TrackedRange m_extent;
   lum::NPropertyBagRef m_bag;
   INTxShapeLayout* m_shape = nullptr;  // the drawing layer owns it
+  ComPtr<INTxMathObject> m_object;
 };
 
 /// A range that also has the interfaces of one collection.

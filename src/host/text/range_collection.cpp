@@ -12,8 +12,8 @@ using enum HostStoryId;
 constexpr HostStoryId kSubStories[] = {Footnotes, Endnotes, HeadersFooters, Comments, TextBoxes};
 
 constexpr HostStoryId kOtherCollections[] = {
-    FloatingAnchors,   InlineAnchors,  FootnoteReferences, EndnoteReferences,
-    CustomXmlElements, BuildingBlocks, Bookmarks,          CommentRanges};
+    FloatingAnchors, InlineAnchors, FootnoteReferences, EndnoteReferences, CustomXmlElements,
+    BuildingBlocks,  Bookmarks,     CommentRanges,      Equations,         AutoRanges};
 
 /// Empty ranges come first at one start, because an insertion there moves only the others.
 std::pair<Position, bool> OrderOf(TextRange range) { return {range.start, range.length > 0}; }
@@ -44,6 +44,15 @@ HRESULT RangeCollection::CreateRange(TextRange range, ComPtr<INTxHostRange>& cre
   }
   created = *m_ranges.insert(place, m_maker(TrackedRange(*story, range, atStart)));
   return S_OK;
+}
+
+HRESULT RangeCollection::InsertObject(Position position, INTxMathObject& object,
+                                      ComPtr<INTxHostRange>& created) {
+  ADMIT_CALL();
+  if (m_id != Equations) return RefuseCall("the collection holds no objects");
+  const HRESULT result = CreateRange({position, 0}, created);
+  if (Succeeded(result)) static_cast<Range&>(*created).m_object = &object;
+  return result;
 }
 
 HRESULT RangeCollection::RemoveRange(INTxHostRange& range) {

@@ -17,6 +17,8 @@ class RangeCollection final : public ComObject<INTxHostStory> {
   RangeCollection(Document& document, HostStoryId id) : m_document(document), m_id(id) {}
 
   HRESULT CreateRange(TextRange range, ComPtr<INTxHostRange>& created) override;
+  HRESULT InsertObject(Position position, INTxMathObject& object,
+                       ComPtr<INTxHostRange>& created) override;
   HRESULT RemoveRange(INTxHostRange& range) override;
   int32_t Count() override { return static_cast<int32_t>(m_ranges.size()); }
   HRESULT GetAt(int32_t index, ComPtr<INTxHostRange>& range) override;

@@ -6,10 +6,12 @@
 namespace inlet {
 
 struct INTxShapeLayout;
+struct INTxMathObject;
 
 /// Names one collection of ranges.
 enum class HostStoryId : uint32_t {
   None = 0xFFFFFFFF,
+  AutoRanges = 0x80000001,  // places that an import has to find again; no part of the document
   FloatingAnchors = 0x80000005,
   InlineAnchors = 0x80000006,
   FootnoteReferences = 0x80000007,
@@ -40,6 +42,9 @@ struct INTxHostRange : IUnknown {
 struct INTxHostStory : IUnknown {
   /// Refuses a start outside every story; a length is cut to fit the story.
   virtual HRESULT CreateRange(TextRange range, ComPtr<INTxHostRange>& created) = 0;
+  /// Keeps an equation at a position, as an empty range. Only their collection takes one.
+  virtual HRESULT InsertObject(Position position, INTxMathObject& object,
+                               ComPtr<INTxHostRange>& created) = 0;
   virtual HRESULT RemoveRange(INTxHostRange& range) = 0;
   virtual int32_t Count() = 0;
   virtual HRESULT GetAt(int32_t index, ComPtr<INTxHostRange>& range) = 0;

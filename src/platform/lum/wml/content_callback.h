@@ -11,10 +11,14 @@ struct SectPr;
 struct WmlAltChunk;
 struct WmlBackground;
 struct WmlComment;
+struct WmlContentControl;
+struct WmlDocpart;
+struct WmlInsDel;
 struct WmlNote;
 struct WmlParagraph;
-struct WmlTable;
 struct WmlRangeMark;
+struct WmlSdtRevMark;
+struct WmlTable;
 
 /// Each item belongs to the callback from the call on. A failure ends the read with that result.
 class WmlContentCallBack {
@@ -39,6 +43,13 @@ class WmlContentCallBack {
   virtual HRESULT LeaveFootnote() { return S_OK; }
   virtual HRESULT EnterEndnote(const WmlNote& /*note*/) { return S_OK; }
   virtual HRESULT LeaveEndnote() { return S_OK; }
+
+  /// Inserted, deleted or moved content; the item's kind says which.
+  virtual HRESULT AddRevision(std::unique_ptr<WmlInsDel> container) = 0;
+  virtual HRESULT AddSdtBlock(std::unique_ptr<WmlContentControl> control) = 0;
+  virtual HRESULT AddSdtRevMark(std::unique_ptr<WmlSdtRevMark> mark) = 0;
+  /// Follows the content of the building block.
+  virtual HRESULT AddDocpart(const WmlDocpart& /*docpart*/) { return S_OK; }
 };
 
 }  // namespace inlet::wml

@@ -23,6 +23,13 @@ struct WordMainPart : WmlPart {
   std::optional<WmlStylesPart> GetStylesPart() const;
   /// None unless the id leads to a header or a footer.
   std::optional<WmlPart> GetHeaderFooterPart(WStrView relationshipId) const;
+
+  /// The main part of the glossary document, which has settings, fonts and styles of its own.
+  std::optional<WordMainPart> GetGolossaryMainPart() const {
+    const std::vector<Part> parts = GetRelatedParts("glossaryDocument");
+    if (parts.empty()) return std::nullopt;
+    return WordMainPart{{parts.front()}};
+  }
 };
 
 }  // namespace inlet::wml

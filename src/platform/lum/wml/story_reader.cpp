@@ -7,8 +7,11 @@
 #include "platform/lum/wml/annotations/range_marks.h"
 #include "platform/lum/wml/content_callback.h"
 #include "platform/lum/wml/content_reader.h"
+#include "platform/lum/wml/controls/content_control.h"
 #include "platform/lum/wml/drawing/drawing_items.h"
+#include "platform/lum/wml/glossary/doc_part.h"
 #include "platform/lum/wml/paragraph.h"
+#include "platform/lum/wml/revisions/ins_del.h"
 #include "platform/lum/wml/table/table_gatherer.h"
 #include "platform/lum/xml/block_handler.h"
 #include "platform/lum/xml/element.h"
@@ -22,7 +25,7 @@ constexpr xml::Token kRoots[] = {w_document,  w_glossaryDocument, w_hdr,     w_f
                                  w_footnotes, w_endnotes,         w_comments};
 
 /// The elements below a root whose children are the blocks of a story.
-constexpr xml::Token kContainers[] = {w_body};
+constexpr xml::Token kContainers[] = {w_docParts, w_docPart, w_docPartBody, w_body};
 
 /// The same for the elements that stand only directly in a root, and so never in each other.
 constexpr xml::Token kEntries[] = {w_comment, w_footnote, w_endnote};
@@ -43,6 +46,15 @@ HRESULT Deliver(std::unique_ptr<WmlContentItem>& item, WmlContentCallBack& callb
     case ContentKind::PermEnd:
     case ContentKind::CommentRangeStart:
     case ContentKind::CommentRangeEnd: return callback.AddRangeMark(Take<WmlRangeMark>(item));
+    case ContentKind::ContentControl: return callback.AddSdtBlock(Take<WmlContentControl>(item));
+    case ContentKind::Ins:
+    case ContentKind::Del:
+    case ContentKind::MoveTo:
+    case ContentKind::MoveFrom: return callback.AddRevision(Take<WmlInsDel>(item));
+    case ContentKind::SdtInsRevStart:
+    case ContentKind::SdtInsRevEnd:
+    case ContentKind::SdtDelRevStart:
+    case ContentKind::SdtDelRevEnd: return callback.AddSdtRevMark(Take<WmlSdtRevMark>(item));
     default: return S_OK;
   }
 }
@@ -75,6 +87,7 @@ class StoryReader final : public xml::BlockHandler {
       case w_comment: return m_callback.LeaveComment();
       case w_footnote: return m_callback.LeaveFootnote();
       case w_endnote: return m_callback.LeaveEndnote();
+      case w_docPart: return m_callback.AddDocpart(std::exchange(m_docpart, {}));
       default: return S_OK;
     }
   }
@@ -83,6 +96,7 @@ class StoryReader final : public xml::BlockHandler {
     if (block.GetToken() == w_background)
       return m_callback.AddBackGround({ReadColor(block, w_color)});
     if (block.GetToken() == w_sectPr) return m_callback.AddLastSectionPr(*ReadSectPr(block));
+    if (block.GetToken() == w_docPartPr) m_docpart = ReadDocpart(block);
     m_items.clear();
     ReadContentItem(block, m_part, m_items);
     for (auto& item : m_items) {
@@ -95,6 +109,7 @@ class StoryReader final : public xml::BlockHandler {
   const lum::Part& m_part;
   WmlContentCallBack& m_callback;
   WmlContents m_items;
+  WmlDocpart m_docpart;
   bool m_hasRoot = false;
 };
 

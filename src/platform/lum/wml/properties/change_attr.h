@@ -18,6 +18,14 @@ struct WmlChangeAttr {
   std::optional<WStr> date;  // as written
 };
 
+/// The tracked changes that brought the mark of a paragraph or a row, or took it away.
+struct MarkRevisions {
+  std::optional<WmlChangeAttr> insertion;
+  std::optional<WmlChangeAttr> moveTo;
+  std::optional<WmlChangeAttr> deletion;
+  std::optional<WmlChangeAttr> moveFrom;
+};
+
 WmlChangeAttr ReadChangeAttr(const xml::Element& element);
 
 }  // namespace inlet::wml

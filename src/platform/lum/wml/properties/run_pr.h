@@ -128,14 +128,6 @@ struct RareRunPr {
   std::optional<bool> contextualAlternates;
 };
 
-/// The tracked changes of a paragraph's mark, which stand among its run properties.
-struct MarkRevisions {
-  std::optional<WmlChangeAttr> insertion;
-  std::optional<WmlChangeAttr> deletion;
-  std::optional<WmlChangeAttr> moveFrom;
-  std::optional<WmlChangeAttr> moveTo;
-};
-
 struct RunPr;
 
 struct RunPrChange {

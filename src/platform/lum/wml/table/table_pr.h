@@ -93,17 +93,9 @@ struct RowHeight {
   HeightRule rule = HeightRule::AtLeast;
 };
 
-/// The tracked changes that brought a row or took it away.
-struct RowRevisions {
-  std::optional<WmlChangeAttr> insertion;
-  std::optional<WmlChangeAttr> moveTo;
-  std::optional<WmlChangeAttr> deletion;
-  std::optional<WmlChangeAttr> moveFrom;
-};
-
 struct TblRowPr {
   std::unique_ptr<TablePr> exception;
-  std::unique_ptr<RowRevisions> revisions;
+  std::unique_ptr<MarkRevisions> revisions;
   std::unique_ptr<PropertyChange<TblRowPr>> change;
   std::optional<RowHeight> height;
   std::optional<int32_t> gridBefore;

@@ -1,0 +1,221 @@
+#include "host/controls/content_control.h"
+
+#include "host/call_gate.h"
+
+namespace inlet::host {
+namespace {
+
+constexpr const char* kOtherType = "the setting belongs to another type of control";
+
+TypeSettings DefaultSettingsOf(ControlType type) {
+  switch (type) {
+    case ControlType::Text: return TextSettings();
+    case ControlType::ComboBox:
+    case ControlType::DropDownList: return ListSettings();
+    case ControlType::BuildingBlock:
+    case ControlType::BuildingBlockGallery: return GallerySettings();
+    case ControlType::Date: return DateSettings();
+    case ControlType::CheckBox: return CheckBoxSettings();
+    case ControlType::RepeatingSection: return RepeatingSettings();
+    default: return {};
+  }
+}
+
+}  // namespace
+
+template <class Interface>
+HRESULT ControlNode<Interface>::SetId(int32_t id) {
+  ADMIT_CALL();
+  m_node.id = id;
+  return S_OK;
+}
+
+template <class Interface>
+HRESULT ControlNode<Interface>::SetFileId(int32_t id) {
+  ADMIT_CALL();
+  m_node.fileId = id;
+  return S_OK;
+}
+
+template <class Interface>
+HRESULT ControlNode<Interface>::SetPlaceholder(WStrView buildingBlock) {
+  ADMIT_CALL();
+  m_node.placeholder = buildingBlock;
+  return S_OK;
+}
+
+template <class Interface>
+HRESULT ControlNode<Interface>::SetShowingPlaceholder(bool isShowing) {
+  ADMIT_CALL();
+  m_node.isShowingPlaceholder = isShowing;
+  return S_OK;
+}
+
+template <class Interface>
+HRESULT ControlNode<Interface>::GetKey(WStr& key) {
+  ADMIT_CALL();
+  key = m_node.placeholder;
+  return S_OK;
+}
+
+template class ControlNode<INTxSdtNode>;
+template class ControlNode<INTxHostSdt>;
+
+template <class Settings, class Field, class Value>
+HRESULT ContentControl::Change(Field Settings::*field, Value&& value) {
+  auto* settings = std::get_if<Settings>(&m_state.settings);
+  if (!settings) return RefuseCall(kOtherType);
+  settings->*field = std::forward<Value>(value);
+  return S_OK;
+}
+
+HRESULT ContentControl::SetType(ControlType type) {
+  ADMIT_CALL();
+  m_state.type = type;
+  m_state.settings = DefaultSettingsOf(type);
+  return S_OK;
+}
+
+HRESULT ContentControl::SetLevel(ControlLevel level) {
+  ADMIT_CALL();
+  m_state.level = level;
+  return S_OK;
+}
+
+HRESULT ContentControl::SetAlias(WStrView alias) {
+  ADMIT_CALL();
+  m_state.alias = alias;
+  return S_OK;
+}
+
+HRESULT ContentControl::SetTag(WStrView tag) {
+  ADMIT_CALL();
+  m_state.tag = tag;
+  return S_OK;
+}
+
+HRESULT ContentControl::SetColour(uint32_t argb) {
+  ADMIT_CALL();
+  m_state.color = argb;
+  return S_OK;
+}
+
+HRESULT ContentControl::SetAppearance(ControlAppearance appearance) {
+  ADMIT_CALL();
+  m_state.appearance = appearance;
+  return S_OK;
+}
+
+HRESULT ContentControl::SetTemporary(bool isTemporary) {
+  ADMIT_CALL();
+  m_state.isTemporary = isTemporary;
+  return S_OK;
+}
+
+HRESULT ContentControl::LockControl() {
+  ADMIT_CALL();
+  m_state.isControlLocked = true;
+  return S_OK;
+}
+
+HRESULT ContentControl::LockContents() {
+  ADMIT_CALL();
+  m_state.areContentsLocked = true;
+  return S_OK;
+}
+
+HRESULT ContentControl::SetMapping(WStrView xpath, WStrView prefixMappings, WStrView storeItemId) {
+  ADMIT_CALL();
+  m_state.binding = std::make_unique<DataBinding>(
+      DataBinding{WStr(xpath), WStr(prefixMappings), WStr(storeItemId)});
+  return S_OK;
+}
+
+HRESULT ContentControl::AddListEntry(WStrView text, WStrView value) {
+  ADMIT_CALL();
+  auto* list = std::get_if<ListSettings>(&m_state.settings);
+  if (!list) return RefuseCall(kOtherType);
+  list->entries.push_back({WStr(text), WStr(value)});
+  return S_OK;
+}
+
+HRESULT ContentControl::SetMultiLine(bool isMultiLine) {
+  ADMIT_CALL();
+  return Change(&TextSettings::isMultiLine, isMultiLine);
+}
+
+HRESULT ContentControl::SetDocPartCategory(WStrView category) {
+  ADMIT_CALL();
+  return Change(&GallerySettings::category, category);
+}
+
+HRESULT ContentControl::SetDocPartGallery(int32_t gallery) {
+  ADMIT_CALL();
+  return Change(&GallerySettings::gallery, gallery);
+}
+
+HRESULT ContentControl::SetDateLanguage(int32_t lcid) {
+  ADMIT_CALL();
+  return Change(&DateSettings::language, lcid);
+}
+
+HRESULT ContentControl::SetDateFormat(WStrView format) {
+  ADMIT_CALL();
+  return Change(&DateSettings::format, format);
+}
+
+HRESULT ContentControl::SetDateStorage(DateStorage storage) {
+  ADMIT_CALL();
+  return Change(&DateSettings::storage, storage);
+}
+
+HRESULT ContentControl::SetCalendar(DateCalendar calendar) {
+  ADMIT_CALL();
+  return Change(&DateSettings::calendar, calendar);
+}
+
+HRESULT ContentControl::SetFullDate(WStrView date) {
+  ADMIT_CALL();
+  return Change(&DateSettings::fullDate, date);
+}
+
+HRESULT ContentControl::SetChecked(bool isChecked) {
+  ADMIT_CALL();
+  return Change(&CheckBoxSettings::isChecked, isChecked);
+}
+
+HRESULT ContentControl::SetCheckedState(char16_t symbol, WStrView font) {
+  ADMIT_CALL();
+  return Change(&CheckBoxSettings::checked, CheckState{symbol, WStr(font)});
+}
+
+HRESULT ContentControl::SetUncheckedState(char16_t symbol, WStrView font) {
+  ADMIT_CALL();
+  return Change(&CheckBoxSettings::unchecked, CheckState{symbol, WStr(font)});
+}
+
+HRESULT ContentControl::SetAllowInsertDelete(bool isAllowed) {
+  ADMIT_CALL();
+  return Change(&RepeatingSettings::allowsInsertDelete, isAllowed);
+}
+
+HRESULT ContentControl::SetSectionTitle(WStrView title) {
+  ADMIT_CALL();
+  return Change(&RepeatingSettings::title, title);
+}
+
+HRESULT ContentControl::CreateRepeatingItem(TextRange range, ComPtr<INTxSdtNode>& item) {
+  ADMIT_CALL();
+  auto* section = std::get_if<RepeatingSettings>(&m_state.settings);
+  if (!section) return RefuseCall(kOtherType);
+  const TrackedRange& extent = GetNode().extent;
+  if (range.start <= extent.Get().start || range.length <= 0 ||
+      range.length >= extent.Get().End() - range.start) {
+    return RefuseCall("a repeating item lies outside its section");
+  }
+  item =
+      section->items.emplace_back(MakeCom<RepeatingItem>(TrackedRange(extent.GetStory(), range)));
+  return S_OK;
+}
+
+}  // namespace inlet::host

@@ -1,0 +1,74 @@
+#include "platform/lum/features.h"
+#include "platform/os/scope_exit.h"
+#include "support/import.h"
+#include "support/markup.h"
+
+namespace inlet::test {
+namespace {
+
+const std::string kEquation =
+    "<m:oMath><m:r><w:rPr><w:rFonts w:ascii='F'/></w:rPr><m:t>a&lt;b</m:t></m:r></m:oMath>";
+
+std::string Element(const std::string& name, const std::string& content) {
+  return "<w:customXml w:uri='urn:u' w:element='" + name + "'>" + content + "</w:customXml>";
+}
+
+void AddStore(Package& package, const std::string& id, const std::string& content,
+              const std::string& schema = "urn:u") {
+  const std::string references =
+      "<ds:schemaRefs><ds:schemaRef ds:uri='" + schema + "'/></ds:schemaRefs>";
+  package.File("word/" + id + ".xml", content).Link(id, "customXml", id + ".xml");
+  package
+      .File("word/props" + id + ".xml",
+            Root("ds:datastoreItem", references, "ds:itemID='" + id + "'"))
+      .Link("props", "customXmlProps", "props" + id + ".xml", "word/" + id + ".xml");
+}
+
+TEST(CustomXml, ElementIsMarkedAndAnEquationTakesNoCharacter) {
+  const std::string properties =
+      "<w:customXmlPr><w:placeholder w:val='p'/><w:attr w:name='k' w:val='v'/></w:customXmlPr>";
+  const auto doc = Import(P(Element("e", properties + R("x")) + kEquation + R("y")));
+  EXPECT_EQ(doc.MainText(), "{60}x{62}y¶");
+  EXPECT_EQ(doc.Json("/customXml"),
+            R"({"parts":[],"elements":[{"range":{"start":0,"length":3},"namespace":"urn:u",)"
+            R"("name":"e","placeholder":"p","attributes":[{"name":"k","value":"v"}]}],)"
+            R"("schemas":[{"namespace":"urn:u","name":"e"}]})");
+  EXPECT_EQ(doc.Json("/equations/0/position"), "3");
+}
+
+TEST(CustomXml, PasteKeepsOnlyTheElementsWhoseSchemaIsKnown) {
+  auto doc = Import(P(Element("known", R("z"))));
+  doc.Insert(Package(Element("other", P(R("&lt;") + Element("known", R("a")) + kEquation))), 0);
+  EXPECT_EQ(doc.MainText(), "<{60}a{62}¶{60}z{62}¶");
+  EXPECT_EQ(doc.Json("/customXml/elements/1/range"), R"({"start":1,"length":3})");
+  EXPECT_EQ(doc.Json("/customXml/elements/2"), "");
+  EXPECT_EQ(doc.Json("/equations/0/position"), "4");
+}
+
+TEST(CustomXml, StoresAreRegisteredLastToFirstOnAPlainOpen) {
+  Package package(Para("a"));
+  AddStore(package, "A", "<a/>");
+  AddStore(package, "own", "<a/>", "urn:orv:customData");
+  AddStore(package, "B", "<bb/>");
+  package.File("word/bare.xml", "<a/>").Link("bare", "customXml", "bare.xml");
+  EXPECT_EQ(Import(package).Insert(package, 0).Json("/customXml/parts"),
+            R"([{"itemId":"B","size":5},{"itemId":"A","size":4}])");
+}
+
+TEST(Equations, HostGetsXmlThatStandsAlone) {
+  EXPECT_EQ(Import(P(Sdt(kEquation))).Json("/equations"),
+            R"([{"position":1,"xml":"<m:oMath )"
+            R"(xmlns:m=\"http://schemas.openxmlformats.org/officeDocument/2006/math\" )"
+            R"(xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">)"
+            R"(<m:r><w:rPr><w:rFonts w:ascii=\"F\"/></w:rPr><m:t>a&lt;b</m:t></m:r></m:oMath>",)"
+            R"("fonts":["F"],"shapeCount":0}])");
+}
+
+TEST(Equations, AreDroppedWhileTheirFeatureIsOff) {
+  lum::SetFeatureState(lum::Feature::Equations, false);
+  const ScopeExit restore([] { lum::SetFeatureState(lum::Feature::Equations, true); });
+  EXPECT_EQ(Import(P(kEquation)).Json("/equations"), "[]");
+}
+
+}  // namespace
+}  // namespace inlet::test

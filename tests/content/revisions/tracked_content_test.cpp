@@ -1,0 +1,109 @@
+#include "support/import.h"
+#include "support/markup.h"
+
+namespace inlet::test {
+namespace {
+
+const std::string kDeleted = "<w:r><w:delText>x</w:delText></w:r>";
+const std::string kTab = "<w:r><w:tab/></w:r>";
+
+/// The JSON of a revision by these authors; "" is none.
+std::string By(const std::string& inserter, const std::string& deleter) {
+  const std::string insertion = R"("insertion":{"author":")" + inserter + "\"}";
+  const std::string deletion = R"("deletion":{"author":")" + deleter + "\"}";
+  if (inserter.empty()) return deleter.empty() ? "" : "{" + deletion + "}";
+  return "{" + insertion + (deleter.empty() ? "" : "," + deletion) + "}";
+}
+
+std::string RevisionOf(const Imported& doc, int run, int paragraph = 0) {
+  return doc.Json("/stories/0/paragraphs/" + std::to_string(paragraph) + "/runs/" +
+                  std::to_string(run) + "/properties/revision");
+}
+
+TEST(TrackedContent, RunTakesTheContainersThatApplyToItsKind) {
+  const std::pair<std::string, std::string> cases[] = {
+      {Tracked("ins", "Ann", Tracked("del", "Bob", kDeleted)), By("Ann", "Bob")},
+      {Tracked("ins", "Ann", Tracked("del", "Bob", R("x"))), By("Ann", "")},
+      {Tracked("del", "Bob", R("x")), ""},
+      {Tracked("del", "Bob", kTab), By("", "Bob")},
+      {Tracked("del", "Ann", Tracked("del", "Bob", kDeleted)), By("", "Bob")},
+      {Tracked("moveFrom", "Ann", R("x")), By("", "Ann")},
+      {Tracked("moveFrom", "Ann", Tracked("del", "Bob", kDeleted)), By("", "Ann")},
+      {Tracked("moveTo", "Ann", Tracked("ins", "Bob", R("x"))), By("Ann", "")},
+      {Tracked("moveTo", "Ann", Tracked("moveFrom", "Bob", R("x"))), By("Ann", "")},
+      {Tracked("moveTo", "Ann", Tracked("moveFrom", "Bob", kTab)), By("Ann", "Bob")},
+      {kDeleted, R"({"deletion":{"author":""}})"},
+      {"<w:ins w:date='2024-05-01T10:30:00Z'>" + R("x") + "</w:ins>",
+       R"({"insertion":{"author":"","date":"2024-05-01T10:30:00"}})"}};
+  for (const auto& [content, revision] : cases) {
+    EXPECT_EQ(RevisionOf(Import(P(content)), 0), revision) << content;
+  }
+}
+
+TEST(TrackedContent, NestedInsertionEndsTheOuterOneAndNothingElse) {
+  const auto doc = Import(P(Tracked(
+      "del", "Cy", Tracked("ins", "Ann", Tracked("ins", "Bob", R("a")) + R("b")) + kDeleted)));
+  EXPECT_EQ(RevisionOf(doc, 0), By("Bob", ""));
+  EXPECT_EQ(RevisionOf(doc, 1), "");
+  EXPECT_EQ(RevisionOf(doc, 2), By("", "Cy"));
+}
+
+TEST(TrackedContent, MarkWithItsOwnRevisionEndsTheContainerAroundIt) {
+  const auto doc =
+      Import(Tracked("ins", "Ann", Para("a") + P(R("b"), Tag("rPr", Tracked("ins", "Bob")))));
+  EXPECT_EQ(RevisionOf(doc, 0), By("Ann", ""));
+  EXPECT_EQ(RevisionOf(doc, 0, 1), "");
+  EXPECT_EQ(doc.Json("/stories/0/paragraphs/1/mark/properties/revision"), By("Bob", ""));
+}
+
+TEST(TrackedContent, NoteDoesNotSeeTheContainerAroundItsReference) {
+  Package package(Tracked("ins", "Ann", P("<w:r><w:footnoteReference w:id='1'/></w:r>")));
+  package.Part("footnotes", "<w:footnote w:id='1'>" + Para("n") + "</w:footnote>");
+  const auto doc = Import(package);
+  EXPECT_EQ(RevisionOf(doc, 0), By("Ann", ""));
+  EXPECT_EQ(doc.Json("/stories/1/paragraphs/0/runs/0"), R"({"text":"n","properties":{}})");
+}
+
+std::string Start(const std::string& variant, int id, const std::string& author = "Ann") {
+  return "<w:customXml" + variant + "RangeStart w:id='" + std::to_string(id) + "' w:author='" +
+         author + "'/>";
+}
+std::string End(const std::string& variant, int id) {
+  return "<w:customXml" + variant + "RangeEnd w:id='" + std::to_string(id) + "'/>";
+}
+
+TEST(TrackedControls, OnlyTheBracketsInsideARangeAreMarked) {
+  const std::string control = Sdt(R("x"));
+  const auto doc = Import(P(Start("Del", 1) + control + End("Del", 1) + control));
+  EXPECT_EQ(RevisionOf(doc, 0), By("", "Ann"));
+  EXPECT_EQ(RevisionOf(doc, 1), "");
+  EXPECT_EQ(RevisionOf(doc, 2), By("", "Ann"));
+  EXPECT_EQ(RevisionOf(doc, 3), "");
+  EXPECT_EQ(doc.Json("/stories/0/paragraphs/0/runs/2/properties/contentControlId"), "1");
+}
+
+TEST(TrackedControls, EndIsMatchedOnlyAgainstTheInnermostStart) {
+  const std::string control = Sdt(R("x"));
+  const std::string inner = Start("Del", 2, "Bob") + control;
+  const std::pair<std::string, std::string> cases[] = {
+      {Start("Ins", 1) + control + End("Del", 1), ""},
+      {Start("Ins", 1) + control + End("Ins", 2), By("Ann", "")},
+      {Start("Ins", 1) + End("Ins", 2) + control + End("Ins", 1), By("Ann", "")},
+      {"<w:customXmlInsRangeStart/>" + control + End("Ins", 1), ""},
+      {Start("Ins", 1) + inner + End("Ins", 1) + End("Del", 2), By("", "Bob")},
+      {Start("Ins", 1) + inner + End("Del", 2) + End("Ins", 1), By("Ann", "Bob")}};
+  for (const auto& [content, revision] : cases) {
+    EXPECT_EQ(RevisionOf(Import(P(content)), 0), revision) << content;
+  }
+}
+
+TEST(TrackedControls, RangeAroundTheEndTagReachesTheBracketInTheLastParagraph) {
+  const auto doc = Import(Sdt(Para("a") + Start("Ins", 1)) + End("Ins", 1) +
+                          Sdt(Para("b") + Start("Ins", 2) + End("Ins", 2)));
+  EXPECT_EQ(RevisionOf(doc, 0), "");
+  EXPECT_EQ(RevisionOf(doc, 2), By("Ann", ""));
+  EXPECT_EQ(RevisionOf(doc, 2, 1), "");
+}
+
+}  // namespace
+}  // namespace inlet::test
