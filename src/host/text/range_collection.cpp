@@ -84,6 +84,7 @@ INTxShapeLayout* RangeCollection::FindAnchor(Position position) {
 }
 
 std::optional<size_t> RangeCollection::FindIndex(const INTxHostRange& range) const {
+  if (!m_ranges.empty() && m_ranges.back().Get() == &range) return m_ranges.size() - 1;
   const auto order = OrderOf(static_cast<const Range&>(range).Get());
   auto at = std::ranges::lower_bound(m_ranges, order, {}, OrderOfMember);
   for (; at != m_ranges.end() && OrderOfMember(*at) == order; ++at) {
