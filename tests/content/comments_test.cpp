@@ -36,7 +36,7 @@ TEST(Comments, MarksMoveEverythingElseThatPointsIntoTheText) {
   EXPECT_EQ(doc.Json("/fields/0"), R"({"name":"EQ","start":9,"separator":12,"end":13})");
 }
 
-TEST(Comments, DISABLED_CarryTheirAuthorAndDate) {
+TEST(Comments, CarryTheirAuthorAndDate) {
   const std::string body = P("<w:ins w:id='9' w:author='Ann'>" + Commented(1, R("a")) +
                              "</w:ins><w:r><w:commentReference/></w:r>");
   const std::string comments =
@@ -101,6 +101,35 @@ TEST(Comments, InAFinalTableLeaveTheClosingMarkAfterIt) {
   EXPECT_EQ(doc.MainText(), "a{5}¶¶¶");
   EXPECT_EQ(doc.Json("/stories/0/paragraphs/1/end"), R"("row")");
   EXPECT_EQ(doc.Json("/stories/0/paragraphs/2/end"), R"("paragraph")");
+}
+
+TEST(Comments, AndNotesTakeNothingFromWhereTheyAreReferredTo) {
+  const std::string references = "<w:ins w:id='9' w:author='A'>" + Commented(0, R("a")) +
+                                 Reference("footnote", 1) + "</w:ins>";
+  const std::string control =
+      "<w:sdt><w:sdtContent>" + P(references) + Para("b") + "</w:sdtContent></w:sdt>";
+  const auto doc =
+      Import(WithComments("<w:tbl><w:tr><w:tc>" + control + "</w:tc></w:tr></w:tbl>", 1)
+                 .Part("footnotes", Entry("footnote", 1, Para("n"))));
+  EXPECT_EQ(doc.MainText(), "{3}a{5}{2}¶b{4}¶¶¶");
+  EXPECT_EQ(doc.Json("/contentControls/0/range"), RangeJson(0, 7));
+  EXPECT_EQ(doc.Text(StoryKind::Comment), "0¶");
+  EXPECT_EQ(doc.Text(StoryKind::Footnote), "n¶");
+  for (const std::string story : {"/stories/1", "/stories/2"}) {
+    EXPECT_EQ(doc.Json(story + "/paragraphs/0/tableDepth"), "0");
+    EXPECT_EQ(doc.Json(story + "/paragraphs/0/runs/0/properties"), "{}");
+  }
+}
+
+TEST(Comments, OfAnInsertAreAnchoredAmongThoseOfTheDocument) {
+  const auto commented = [](const std::string& text) {
+    return WithComments(P(Commented(0, R(text))), 1);
+  };
+  auto doc = Import(commented("ad"));
+  doc.Insert(commented("bc"), 1);
+  EXPECT_EQ(doc.MainText(), "abc{5}¶d{5}¶");
+  EXPECT_EQ(doc.Json("/comments/0/range"), RangeJson(0, 7));
+  EXPECT_EQ(doc.Json("/comments/1/range"), RangeJson(1, 3));
 }
 
 TEST(Comments, APartCutInsideACommentLeavesTheBodyInItsStory) {

@@ -92,7 +92,7 @@ TEST(Fields, KeepTheirLockAndTheDataOfAnAddIn) {
   EXPECT_EQ(doc.Json("/fields/1/data"), "");
 }
 
-TEST(SimpleFields, DISABLED_HoldAnyContentAndEndWithTheLookOfTheirLastRun) {
+TEST(SimpleFields, HoldAnyContentAndEndWithTheLookOfTheirLastRun) {
   const auto doc =
       Import(P("<w:fldSimple w:instr='REF a' w:fldLock='true'><w:fldSimple w:instr='PAGE'/>"
                "<w:sdt><w:sdtContent>" +
@@ -105,7 +105,7 @@ TEST(SimpleFields, DISABLED_HoldAnyContentAndEndWithTheLookOfTheirLastRun) {
   EXPECT_TRUE(doc.RunBag(18).Get(run::kBold));
 }
 
-TEST(Hyperlinks, DISABLED_BecomeFieldsAroundTrackedText) {
+TEST(Hyperlinks, BecomeFieldsAroundTrackedText) {
   const auto doc = Import(Package(P(R("Go ") + "<w:hyperlink r:id='a' w:anchor='b'>" + kInserted +
                                     R("here") + "</w:ins></w:hyperlink>"))
                               .Link("a", "hyperlink", "http://x/a"));
@@ -164,7 +164,19 @@ TEST(FormFields, CarryTheSettingsThatFitTheirType) {
   }
 }
 
-TEST(Ruby, DISABLED_BecomesAnEquationFieldInTheMiddleOfItsRun) {
+TEST(FormFields, TakeAnExtensionOnlyFromAChoiceThatIsUnderstood) {
+  const auto extensionUnder = [](const std::string& prefix) {
+    return Import(FormField("FORMTEXT",
+                            "<w:textInput><mc:AlternateContent><mc:Choice Requires='" + prefix +
+                                "'><fieldText xmlns='urn:orv:customData' "
+                                "val='x'/></mc:Choice></mc:AlternateContent></w:textInput>"))
+        .Json("/fields/0/form/extension");
+  };
+  EXPECT_EQ(extensionUnder("w14"), R"("x")");
+  EXPECT_EQ(extensionUnder("unknown"), "");
+}
+
+TEST(Ruby, BecomesAnEquationFieldInTheMiddleOfItsRun) {
   const auto doc = Import(P("<w:r><w:rPr><w:b/></w:rPr><w:t>x</w:t>" +
                             Ruby("", kInserted + R("a") + "</w:ins>") + "<w:t>y</w:t></w:r>"));
   EXPECT_EQ(doc.MainText(), R"(x{19}EQ \* jc0 \* hps10 \o(\s\up 9(a),b){21}y¶)");

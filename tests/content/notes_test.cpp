@@ -37,7 +37,7 @@ TEST(Notes, AreEmptyWhenMissingOrAlreadyUsed) {
   EXPECT_EQ(doc.Json("/notes/2/text"), RangeJson(kFootnotes + 7, 1));
 }
 
-TEST(Notes, DISABLED_KeepMovedBlocksAndResolveTheirOwnRelationships) {
+TEST(Notes, KeepMovedBlocksAndResolveTheirOwnRelationships) {
   const std::string note = "<w:moveTo w:id='5' w:author='A'>" +
                            P("<w:hyperlink r:id='x' w:history='1'/>") + "</w:moveTo>";
   const auto doc = Import(Package(P(Reference("footnote", 1)))

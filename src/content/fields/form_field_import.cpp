@@ -2,6 +2,7 @@
 
 #include "content/fields/field_builder.h"
 #include "framework/dx_document.h"
+#include "framework/markup_compatibility.h"
 #include "platform/lum/wml/fields/form_field.h"
 #include "platform/os/enum_map.h"
 
@@ -56,6 +57,9 @@ class FormFieldImport {
     Set(&INTextFormFieldData::SetFormat, MapFormat(input.format));
     Set(&INTextFormFieldData::SetMaximumLength, input.maxLength);
     if (input.type) Set(&INTextFormFieldData::SetType, Lookup(kTextTypes, *input.type));
+    if (const auto* extension =
+            FindAcceptedExtension<wml::CustomFieldText>(m_document, input.extension.get()))
+      Set(&INTextFormFieldData::SetExtensionString, std::optional<WStrView>(extension->text));
   }
 
   void SetCommonProperties(const wml::FormFieldData& data) {
