@@ -3,6 +3,7 @@
 #include "formatting/revisions/change_reducer.h"
 #include "formatting/revisions/change_reduction.h"
 #include "formatting/styles/effective_value.h"
+#include "formatting/styles/sheet/bag_comparison.h"
 #include "formatting/styles/style_references.h"
 #include "platform/host/properties/run.h"
 
@@ -54,6 +55,10 @@ void ReduceValues(NTxDocumentImporter& importer, const lum::NPropertyBagRef& par
   }
   reducer.Reduce(kHighlight, AutoColorRecord(AutoColor::NoHighlight));
   reducer.Reduce(kShadingFill, AutoColorRecord(AutoColor::Background));
+  for (const PropertyId effect : {kTextFill.id, kReflectionEffect.id, kGlowEffect.id,
+                                  kShadowEffect.id, kTextOutline.id, kShape3D.id, kScene3D.id}) {
+    reducer.NormalizeAgainstFormer(effect, /*fallback=*/0, AreObjectsEqual);
+  }
 }
 
 void ReduceStyle(NTxDocumentImporter& importer, lum::NPropertyBagRef& bag) {

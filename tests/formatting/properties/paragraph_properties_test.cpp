@@ -27,6 +27,7 @@ TEST(ParagraphProperties, ReachTheHostUnderItsIds) {
     EXPECT_EQ(static_cast<int32_t>(doc.ParagraphBag(0).GetPropertyWithStyleChain(id)), value)
         << std::hex << id;
   }
+  EXPECT_EQ(doc.Json("/stories/0/paragraphs/0/properties/style"), R"("Normal")");
 }
 
 TEST(ParagraphProperties, EachFlagHasItsOwnProperty) {

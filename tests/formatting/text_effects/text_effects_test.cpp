@@ -1,5 +1,6 @@
 #include "platform/host/text_effects.h"
 
+#include "formatting/styles/sheet/bag_comparison.h"
 #include "host/settings/document_settings.h"
 #include "platform/host/properties/run.h"
 #include "support/import.h"
@@ -195,6 +196,35 @@ TEST(TextEffects, CompareByHowTheyLook) {
   EXPECT_TRUE(areEqual(reflection, TxReflectionEffect()));
   reflection.distance = 1;
   EXPECT_FALSE(areEqual(reflection, TxReflectionEffect()));
+}
+
+TEST(TextEffects, TellStylesApartOnlyWhenBothHaveThem) {
+  const auto glowing = [](const std::string& radius) {
+    const Package package(P(R("x", "<w14:glow w14:rad='" + radius + "'/>")));
+    return HostOfVersion(15).Import(package).RunBag(0);
+  };
+  EXPECT_TRUE(ArePropertyBagsEqual(glowing("1"), glowing("1"), BagKind::Run));
+  EXPECT_FALSE(ArePropertyBagsEqual(glowing("1"), glowing("2"), BagKind::Run));
+  EXPECT_TRUE(ArePropertyBagsEqual(glowing("1"), glowing("none"), BagKind::Run));
+}
+
+TEST(TextEffects, CountInATrackedChangeOnlyWhereTheyDiffer) {
+  const auto changed = [](const std::string& now, const std::string& before) {
+    const Package package(P(R("x", now + "<w:rPrChange w:id='1' w:author='A'><w:rPr>" + before +
+                                       "</w:rPr></w:rPrChange>")));
+    return HostOfVersion(15).Import(package).RunBag(0);
+  };
+  const std::string red = "<w:color w:val='FF0000'/>";
+  const auto same =
+      changed(red + "<w14:shadow w14:dist='1' w14:dir='0'/>", red + "<w14:shadow w14:dist='1'/>");
+  EXPECT_FALSE(same.GetParentBag());
+  EXPECT_TRUE(same.Get(run::kShadowEffect));
+
+  const auto lost = changed(red, red + "<w14:glow w14:rad='1'/>");
+  EXPECT_FALSE(lost.Has(run::kTextFill));
+  EXPECT_EQ(lost.Find(run::kGlowEffect),
+            std::make_optional<lum::ValueAtom<TxGlowEffect>*>(nullptr));
+  EXPECT_TRUE(lost.GetParentBag().Get(run::kGlowEffect));
 }
 
 std::string LegacyOutline(const std::string& color) {

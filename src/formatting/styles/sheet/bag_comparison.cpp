@@ -20,12 +20,6 @@ bool AreBlocksEqual(PropertyValue a, PropertyValue b) {
   return a && b && std::ranges::equal(Bytes::Decode(a), Bytes::Decode(b));
 }
 
-bool AreObjectsEqual(PropertyValue a, PropertyValue b) {
-  using Object = PropertyCodec<ComPtr<IUnknown>>;
-  const auto comparable = Query<lum::ILumUnknownDtdCompare>(Object::Decode(a));
-  return comparable && comparable->Compare(Object::Decode(b));
-}
-
 bool AreBordersEqual(PropertyValue a, PropertyValue b) { return !a || !b || AreBlocksEqual(a, b); }
 
 bool AreColorsEqual(PropertyValue a, PropertyValue b) {
@@ -103,6 +97,13 @@ bool AgreesIn(const std::vector<PropertyId>& ids, const lum::NPropertyBagRef& dr
 }
 
 }  // namespace
+
+bool AreObjectsEqual(PropertyValue a, PropertyValue b) {
+  if (a == b) return true;
+  using Object = PropertyCodec<ComPtr<IUnknown>>;
+  const auto comparable = Query<lum::ILumUnknownDtdCompare>(Object::Decode(a));
+  return comparable && comparable->Compare(Object::Decode(b));
+}
 
 bool ArePropertyBagsEqual(const lum::NPropertyBagRef& a, const lum::NPropertyBagRef& b,
                           BagKind kind) {
