@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace inlet::test {
 
@@ -16,8 +17,10 @@ inline std::string Tracked(const std::string& name, const std::string& author,
   return "<w:" + name + " w:id='1' w:author='" + author + "'>" + content + "</w:" + name + ">";
 }
 
-inline std::string Tag(const std::string& name, const std::string& content) {
-  return "<w:" + name + ">" + content + "</w:" + name + ">";
+inline std::string Tag(std::string_view name, std::string_view content,
+                       const std::string& attributes = "") {
+  const std::string tag = "w:" + std::string(name);
+  return "<" + tag + " " + attributes + ">" + std::string(content) + "</" + tag + ">";
 }
 
 }  // namespace inlet::test

@@ -1,20 +1,16 @@
 #include "support/styles.h"
 
 #include "platform/host/properties/paragraph.h"
+#include "support/markup.h"
 
 namespace inlet::test {
-
-std::string Wml(std::string_view name, std::string_view content, std::string_view attributes) {
-  return "<w:" + std::string(name) + " " + std::string(attributes) + ">" + std::string(content) +
-         "</w:" + std::string(name) + ">";
-}
 
 std::string Val(std::string_view name, std::string_view value) {
   return "<w:" + std::string(name) + " w:val='" + std::string(value) + "'/>";
 }
 
-std::string PPr(std::string_view content) { return Wml("pPr", content); }
-std::string RPr(std::string_view content) { return Wml("rPr", content); }
+std::string PPr(std::string_view content) { return Tag("pPr", content); }
+std::string RPr(std::string_view content) { return Tag("rPr", content); }
 std::string SizePr(int halfPoints) { return RPr(Val("sz", std::to_string(halfPoints))); }
 
 std::string TabStopXml(std::string_view kind, int position) {
@@ -41,7 +37,7 @@ std::string TableStyle(std::string_view id, std::string_view content) {
 }
 
 std::string DocDefaults(std::string_view run, std::string_view paragraph) {
-  return Wml("docDefaults", Wml("rPrDefault", RPr(run)) + Wml("pPrDefault", PPr(paragraph)));
+  return Tag("docDefaults", Tag("rPrDefault", RPr(run)) + Tag("pPrDefault", PPr(paragraph)));
 }
 
 Package Styled(std::string_view styles, std::string_view body) {

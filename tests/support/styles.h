@@ -6,8 +6,6 @@
 
 namespace inlet::test {
 
-/// An element of the main namespace: Wml("tabs", stops).
-std::string Wml(std::string_view name, std::string_view content, std::string_view attributes = "");
 /// An element with only a w:val: Val("basedOn", "Normal").
 std::string Val(std::string_view name, std::string_view value);
 std::string PPr(std::string_view content);

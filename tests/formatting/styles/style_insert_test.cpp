@@ -3,6 +3,7 @@
 #include "host/styles/formatting.h"
 #include "platform/host/properties/paragraph.h"
 #include "platform/host/properties/run.h"
+#include "support/markup.h"
 #include "support/styles.h"
 
 namespace inlet::test {
@@ -164,7 +165,7 @@ TEST(StyleInsert, SkipsAStyleThatTheHostRefuses) {
 
 TEST(StyleInsert, SurvivesTheFailureOfAnyOneHostCall) {
   const Package package =
-      Styled(DocDefaults(Val("sz", "30"), Wml("tabs", TabStopXml("left", 9))) +
+      Styled(DocDefaults(Val("sz", "30"), Tag("tabs", TabStopXml("left", 9))) +
                  ParagraphStyle("Normal", Val("basedOn", "B")) +
                  ParagraphStyle("B", Val("basedOn", "Normal") + Val("next", "B") + SizePr(20)) +
                  CharacterStyle("C", Val("link", "B") + Val("basedOn", "C")) +

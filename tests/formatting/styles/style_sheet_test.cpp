@@ -3,6 +3,7 @@
 #include "host/styles/formatting.h"
 #include "platform/host/properties/paragraph.h"
 #include "platform/host/properties/run.h"
+#include "support/markup.h"
 #include "support/styles.h"
 
 namespace inlet::test {
@@ -148,11 +149,11 @@ TEST(StyleSheet, ResolvesAndReleasesAVeryLongChain) {
 
 TEST(StyleSheet, InheritsTabStopsOverThoseOfTheDefaults) {
   const auto doc = Import(Styled(
-      DocDefaults("", Wml("tabs", TabStopXml("left", 100) + TabStopXml("left", 200))) +
+      DocDefaults("", Tag("tabs", TabStopXml("left", 100) + TabStopXml("left", 200))) +
       ParagraphStyle("A", BasedOn("B")) +
-      ParagraphStyle("B", BasedOn("C") + PPr(Wml("tabs", TabStopXml("clear", 720) +
+      ParagraphStyle("B", BasedOn("C") + PPr(Tag("tabs", TabStopXml("clear", 720) +
                                                              TabStopXml("right", 900)))) +
-      ParagraphStyle("C", PPr(Wml("tabs", TabStopXml("left", 720) + TabStopXml("left", 1440) +
+      ParagraphStyle("C", PPr(Tag("tabs", TabStopXml("left", 720) + TabStopXml("left", 1440) +
                                               TabStopXml("clear", 200))))));
   EXPECT_EQ(TabPositions(StyleBag(doc, "C")), (std::vector{100, 720, 1440}));
   EXPECT_EQ(TabPositions(StyleBag(doc, "A")), (std::vector{100, 900, 1440}));
@@ -171,7 +172,7 @@ TEST(StyleSheet, LinksAStyleToItsListLevel) {
                     P(R("a"), Val("pStyle", "One")))
                  .Part("numbering",
                        "<w:abstractNum w:abstractNumId='0'><w:lvl w:ilvl='0'>" +
-                           PPr(Wml("tabs", TabStopXml("num", 360)) + "<w:ind w:left='720'/>") +
+                           PPr(Tag("tabs", TabStopXml("num", 360)) + "<w:ind w:left='720'/>") +
                            "</w:lvl></w:abstractNum><w:num w:numId='1'>" +
                            Val("abstractNumId", "0") + "</w:num>"));
 

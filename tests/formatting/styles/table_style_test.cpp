@@ -1,12 +1,13 @@
 #include "platform/host/properties/cell.h"
 #include "platform/host/properties/run.h"
+#include "support/markup.h"
 #include "support/styles.h"
 
 namespace inlet::test {
 namespace {
 
 std::string Region(std::string_view type, const std::string& content) {
-  return Wml("tblStylePr", content, "w:type='" + std::string(type) + "'");
+  return Tag("tblStylePr", content, "w:type='" + std::string(type) + "'");
 }
 
 /// The w:cnfStyle that names the regions, by their attributes.
@@ -17,15 +18,15 @@ std::string In(std::initializer_list<std::string_view> regions) {
 }
 
 std::string Cell(const std::string& properties = "", const std::string& content = Para("x")) {
-  return Wml("tc", Wml("tcPr", properties) + content);
+  return Tag("tc", Tag("tcPr", properties) + content);
 }
 
 std::string Row(const std::string& cells, const std::string& properties = "") {
-  return Wml("tr", Wml("trPr", properties) + cells);
+  return Tag("tr", Tag("trPr", properties) + cells);
 }
 
 std::string Table(std::string_view style, const std::string& rows, const std::string& more = "") {
-  return Wml("tbl", Wml("tblPr", Val("tblStyle", style) + more) + rows);
+  return Tag("tbl", Tag("tblPr", Val("tblStyle", style) + more) + rows);
 }
 
 /// An undefined "Normal" would hold the default font size from the start, and so beat a table's.
@@ -40,7 +41,7 @@ std::string Borders(std::string_view name,
   for (const auto& [side, width] : sides) {
     xml += "<w:" + side + " w:val='single' w:sz='" + std::to_string(8 * width) + "'/>";
   }
-  return Wml(name, xml);
+  return Tag(name, xml);
 }
 
 std::vector<lum::NPropertyBagRef> RowBags(const Imported& doc) {
@@ -72,7 +73,7 @@ std::string CellBorders(const Imported& doc) {
 
 TEST(TableStyles, AppliesAnInheritedRegionWhereTheRowNamesIt) {
   const std::string header =
-      RPr("<w:b/>") + Wml("tcPr", Borders("tcBorders", {{"left", 1}, {"insideV", 2}}));
+      RPr("<w:b/>") + Tag("tcPr", Borders("tcBorders", {{"left", 1}, {"insideV", 2}}));
   const std::string cells = Cell() + Cell() + Cell();
   const auto doc =
       Import(Styled(TableStyle("A", Val("basedOn", "B")) + TableStyle("B", Val("basedOn", "C")) +
@@ -87,7 +88,7 @@ TEST(TableStyles, AppliesAnInheritedRegionWhereTheRowNamesIt) {
 }
 
 TEST(TableStyles, GivesEachCellItsShareOfARegionsBorders) {
-  const std::string all = Wml(
+  const std::string all = Tag(
       "tcPr",
       Borders(
           "tcBorders",
@@ -134,8 +135,8 @@ TEST(TableStyles, LetsTheStrongestRegionWin) {
 
 TEST(TableStyles, GivesARowBothCornersButACellOnlyOne) {
   const auto doc = Import(
-      Styled(TableStyle("T", Region("nwCell", Wml("trPr", "<w:cantSplit/>")) +
-                                 Region("neCell", Wml("trPr", "<w:tblHeader/>") + RPr("<w:b/>"))),
+      Styled(TableStyle("T", Region("nwCell", Tag("trPr", "<w:cantSplit/>")) +
+                                 Region("neCell", Tag("trPr", "<w:tblHeader/>") + RPr("<w:b/>"))),
              Table("T", Row(Cell(In({"firstRowFirstColumn", "firstRowLastColumn"}))))));
   EXPECT_EQ(RowBags(doc)[0].Find(table::kCannotSplit), true);
   EXPECT_EQ(RowBags(doc)[0].Find(table::kHeaderRow), true);
@@ -144,12 +145,12 @@ TEST(TableStyles, GivesARowBothCornersButACellOnlyOne) {
 
 TEST(TableStyles, TakesTheTablesBordersFromTheNearestStyleThatHasAny) {
   const auto borders = [](const std::string& side, int width) {
-    return Wml("tblPr", Borders("tblBorders", {{side, width}}));
+    return Tag("tblPr", Borders("tblBorders", {{side, width}}));
   };
-  const std::string margin = Wml("tblPr", Wml("tblCellMar", "<w:left w:w='50' w:type='dxa'/>"));
+  const std::string margin = Tag("tblPr", Tag("tblCellMar", "<w:left w:w='50' w:type='dxa'/>"));
   const auto doc = Import(Styled(
       TableStyle("A", Val("basedOn", "B") + margin + Region("firstRow", borders("right", 4)) +
-                          Wml("tcPr", Val("textDirection", "btLr") + Val("vAlign", "center"))) +
+                          Tag("tcPr", Val("textDirection", "btLr") + Val("vAlign", "center"))) +
           TableStyle("B", Val("basedOn", "C") + borders("top", 1)) +
           TableStyle("C", Val("basedOn", "A") + borders("left", 2)),
       Table("A", Row(Cell(), In({"firstRow"})), Borders("tblBorders", {{"bottom", 3}}))));
@@ -168,7 +169,7 @@ TEST(TableStyles, TakesTheTablesBordersFromTheNearestStyleThatHasAny) {
 TEST(TableStyles, StaysBelowStylesAndListsButAboveTheDefaults) {
   const std::string table = PPr("<w:keepNext/><w:spacing w:after='0'/><w:ind w:left='9'/>") +
                             RPr(Val("sz", "8") + Val("kern", "8") + Val("w", "8"));
-  const std::string numbered = Wml("numPr", Val("ilvl", "0") + Val("numId", "1"));
+  const std::string numbered = Tag("numPr", Val("ilvl", "0") + Val("numId", "1"));
   const auto doc = Import(
       Styled(DocDefaults(Val("sz", "20"), "<w:spacing w:after='160'/>") + ParagraphStyle("Normal") +
                  ParagraphStyle("Body", PPr(Val("keepNext", "0")) + SizePr(30)) +
@@ -206,8 +207,8 @@ TEST(TableStyles, CountsAsASourceOfToggles) {
 
 TEST(TableStyles, MergesARegionsTabStopsOverTheWholeTables) {
   const auto doc = Import(
-      Styled(TableStyle("T", PPr(Wml("tabs", TabStopXml("left", 100) + TabStopXml("left", 200))) +
-                                 Region("firstRow", PPr(Wml("tabs", TabStopXml("clear", 100) +
+      Styled(TableStyle("T", PPr(Tag("tabs", TabStopXml("left", 100) + TabStopXml("left", 200))) +
+                                 Region("firstRow", PPr(Tag("tabs", TabStopXml("clear", 100) +
                                                                         TabStopXml("left", 300))))),
              Table("T", Row(Cell(In({"firstRow"})) + Cell()))));
   EXPECT_EQ(TabPositions(doc.ParagraphBag(0)), (std::vector{200, 300}));
@@ -231,12 +232,12 @@ TEST(TableStyles, EndsAtANestedTableAndIsNotAppliedWhenInserting) {
 }
 
 TEST(TableStyles, FormatsFormerPropertiesByTheFormerStyle) {
-  const std::string changed = R("a", "<w:i/>" + Wml("rPrChange", RPr(""), "w:author='A'"));
+  const std::string changed = R("a", "<w:i/>" + Tag("rPrChange", RPr(""), "w:author='A'"));
   const auto doc = Import(
-      WithNormal(TableStyle("New", SizePr(8) + Wml("trPr", "<w:cantSplit/>")) +
-                     TableStyle("Old", SizePr(9) + Wml("trPr", "<w:tblHeader/>")),
+      WithNormal(TableStyle("New", SizePr(8) + Tag("trPr", "<w:cantSplit/>")) +
+                     TableStyle("Old", SizePr(9) + Tag("trPr", "<w:tblHeader/>")),
                  Table("New", Row(Cell("", P(changed))),
-                       Wml("tblPrChange", Wml("tblPr", Val("tblStyle", "Old")), "w:author='A'"))));
+                       Tag("tblPrChange", Tag("tblPr", Val("tblStyle", "Old")), "w:author='A'"))));
   EXPECT_EQ(doc.RunBag(0).Find(run::kFontSize), 80);
   EXPECT_EQ(doc.RunBag(0).GetParentBag().Find(run::kFontSize), 90);
   const lum::NPropertyBagRef former = RowBags(doc)[0].GetParentBag();
@@ -247,8 +248,8 @@ TEST(TableStyles, FormatsFormerPropertiesByTheFormerStyle) {
 TEST(TableStyles, GivesTheHostOnlyWhatTheStyleItselfSays) {
   const auto doc = Import(
       Styled(TableStyle("T", Val("basedOn", "Normal Table") + PPr("<w:keepNext/>") + SizePr(8) +
-                                 Region("lastRow", RPr("<w:b/>") + Wml("trPr", "<w:cantSplit/>") +
-                                                       Wml("tcPr", Val("vAlign", "center")))) +
+                                 Region("lastRow", RPr("<w:b/>") + Tag("trPr", "<w:cantSplit/>") +
+                                                       Tag("tcPr", Val("vAlign", "center")))) +
              TableStyle("Normal Table", Region("firstRow", RPr("<w:i/>")))));
   EXPECT_EQ(doc.Json("/styles/13/properties"), R"({"style":"Normal Table","keepWithNext":true})");
   EXPECT_EQ(doc.Json("/styles/13/regions"),
