@@ -43,6 +43,21 @@ TEST(Bookmarks, StayInTheirStory) {
   EXPECT_EQ(doc.Json("/permissions"), "[]");
 }
 
+TEST(Ranges, AHeaderTakesBookmarksAndPermissionsButNoReferences) {
+  constexpr Position kHeaders = 0x20000000;
+  const std::string header =
+      P(R("h") + Mark("permStart", 1) + Bookmark(1, "top", Commented(0, R("i"))) +
+        Mark("permEnd", 1) + Reference("footnote", 1));
+  const auto doc =
+      Import(Package(Para("a") +
+                     "<w:sectPr><w:headerReference w:type='default' r:id='header'/></w:sectPr>")
+                 .Part("header", header));
+  EXPECT_EQ(doc.Text(StoryKind::HeaderFooter), "hi¶");
+  EXPECT_EQ(doc.Json("/bookmarks"), "[" + BookmarkJson("top", kHeaders + 1, 1) + "]");
+  EXPECT_EQ(doc.Json("/permissions/0/range"), RangeJson(kHeaders + 1, 1));
+  EXPECT_EQ(doc.Json("/notes") + doc.Json("/comments"), "[][]");
+}
+
 TEST(Bookmarks, OnlyTheWholeGoBackNameBecomesASetting) {
   const auto doc = Import(P(R("a") + BookmarkStart(1, "_goback", Columns(1, 2)) +
                             BookmarkStart(2, "_Go", Columns(2, 4)) + R("b") +
