@@ -12,6 +12,7 @@
 #include "content/run_import.h"
 #include "content/sections/section_import.h"
 #include "framework/dx_document.h"
+#include "framework/markup_compatibility.h"
 #include "framework/pending_paragraph.h"
 #include "platform/lum/wml/controls/content_control.h"
 #include "platform/lum/wml/drawing/drawing_items.h"
@@ -34,12 +35,19 @@ void ImportParagraphPartStream(NDxDocument& document, const wml::WmlContents& ch
   }
 }
 
+bool AsksForFlaggedMark(const NDxDocument& document, const wml::ParagraphPr* source) {
+  if (!source) return false;
+  const auto* flag = FindAcceptedExtension<wml::CustomMarkFlag>(document, source->extension.get());
+  return flag && flag->isSet;
+}
+
 }  // namespace
 
 void ImportParagraph(NDxDocument& document, wml::WmlParagraph& source) {
   NTxPendingParagraph paragraph;
   ParagraphBags bags = ImportParagraphProperties(document, source.properties.get());
   paragraph.bag = std::move(bags.paragraph);
+  paragraph.hasMarkProperties = AsksForFlaggedMark(document, source.properties.get());
 
   ImportParagraphChildren(document, source.contents, paragraph);
   ImportParagraphPartStream(document, source.contents, paragraph);

@@ -1,13 +1,13 @@
 #include "framework/markup_compatibility.h"
 
 #include "framework/dx_document.h"
+#include "platform/lum/wml/custom_xml/custom_data.h"
 #include "platform/lum/xml/alternate_content.h"
 
 namespace inlet {
 namespace {
 
 constexpr std::string_view kCustomDataPrefix = "orvCustomData";
-constexpr std::string_view kCustomDataNamespace = "urn:orv:customData";
 
 }  // namespace
 
@@ -18,7 +18,7 @@ bool IsUnderstoodNamespacePrefix(const NDxDocument& document, std::string_view p
            if (uri.empty()) return false;
            if (xml::IsUnderstoodNamespace(uri)) return true;
            return document.IsOwnProduct() && prefix == kCustomDataPrefix &&
-                  kCustomDataNamespace.starts_with(uri);
+                  wml::kCustomDataNamespace.starts_with(uri);
          });
 }
 

@@ -154,7 +154,7 @@ void WriteEquations(Json& json, const host::Document& document) {
     if (const INTxMathObject* math = place->GetObject()) {
       json.Member("xml", math->GetSource().GetXml());
       json.Member("fonts", math->GetStrings());
-      json.Member("shapeCount", math->GetInterfaces().size());
+      json.Member("pictureCount", math->GetInterfaces().size());
     }
   });
 }

@@ -8,6 +8,9 @@
 namespace inlet {
 namespace {
 
+/// The last version of the host's documents that knew no content controls.
+constexpr int32_t kVersionWithoutControls = 11;
+
 bool IsEmpty(const wml::SdtDataBinding& binding) {
   return binding.xpath.empty() && binding.prefixMappings.empty() && binding.storeItemId.empty();
 }
@@ -15,7 +18,9 @@ bool IsEmpty(const wml::SdtDataBinding& binding) {
 }  // namespace
 
 NTxSdtContext::NTxSdtContext(NTxDocumentImporter& importer) : m_importer(importer) {
-  m_service = GetService<INTxSdtService>(importer.GetHostDocument());
+  const bool skipsControls = importer.GetImportMode().IsModeClass01Or04() &&
+                             importer.GetHostCompatibilityVersion() == kVersionWithoutControls;
+  if (!skipsControls) m_service = GetService<INTxSdtService>(importer.GetHostDocument());
 }
 
 void NTxSdtContext::BeginControl(NTxStoryContext& story, wml::SdtType type,

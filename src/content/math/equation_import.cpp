@@ -1,5 +1,6 @@
 #include "content/math/equation_import.h"
 
+#include "drawing/drawing_importer.h"
 #include "framework/host_story_cache.h"
 #include "framework/importer.h"
 #include "platform/host/equations.h"
@@ -14,7 +15,7 @@ class NOrvMath final : public ComObject<INTxMathObject> {
  public:
   explicit NOrvMath(ComPtr<wml::IMathSource> source) : m_source(std::move(source)) {}
 
-  void AddInterface(ComPtr<IUnknown> shape) { m_interfaces.push_back(std::move(shape)); }
+  void AddInterface(ComPtr<IUnknown> picture) { m_interfaces.push_back(std::move(picture)); }
   void AddString(WStr text) { m_strings.push_back(std::move(text)); }
 
   const wml::IMathSource& GetSource() const override { return *m_source; }
@@ -40,6 +41,11 @@ void InsertMathItem(NTxDocumentImporter& importer, const NTxStoryContext& story,
   equations->InsertObject(story.GetAbsolutePosition(), *math, place);
   if (!place) return;
 
+  for (const WStr& id : equation.pictureIds) {
+    ComPtr<INTxHostMedia> picture;
+    importer.GetDrawingImporter().GetHostShapeForId(id, picture);
+    if (picture) math->AddInterface(std::move(picture));
+  }
   for (const WStr& font : equation.fonts) math->AddString(font);
 }
 

@@ -1,6 +1,6 @@
 #include "formatting/revisions/change_reducer.h"
 
-#include <algorithm>
+#include <utility>
 
 namespace inlet {
 
@@ -30,11 +30,6 @@ void ChangeReducer::NormalizeAgainstFormer(PropertyId id, PropertyValue fallback
   } else if (m_former.FindPropertyValue(id) && !m_bag.FindPropertyValue(id)) {
     m_bag.SetProperty(id, *current);
   }
-}
-
-bool ChangeReducer::HaveSameBytes(PropertyValue a, PropertyValue b) {
-  using Bytes = PropertyCodec<std::byte[]>;
-  return std::ranges::equal(Bytes::Decode(a), Bytes::Decode(b));
 }
 
 const PropertyValue* FindOwnValue(const lum::NPropertyBagRef& bag, PropertyId id) {

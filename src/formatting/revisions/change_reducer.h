@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "formatting/styles/sheet/bag_comparison.h"
 #include "values/property_bag.h"
 
 namespace inlet {
@@ -25,7 +26,7 @@ class ChangeReducer {
     const auto encoded = PropertyCodec<T>::Encode(fallback);
     if constexpr (PropertyCodec<T>::kKind == ValueKind::Block) {
       NormalizeAgainstFormer(property.id, reinterpret_cast<PropertyValue>(encoded.Get()),
-                             HaveSameBytes);
+                             AreBlocksEqual);
     } else {
       NormalizeAgainstFormer(property.id, encoded, AreIdentical);
     }
@@ -37,7 +38,6 @@ class ChangeReducer {
 
  private:
   static bool AreIdentical(PropertyValue a, PropertyValue b) { return a == b; }
-  static bool HaveSameBytes(PropertyValue a, PropertyValue b);
 
   lum::NPropertyBagRef& m_bag;
   const lum::NPropertyBagRef m_former;

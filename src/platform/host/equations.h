@@ -14,7 +14,7 @@ struct IMathSource;
 /// What the filter hands over. It is completed after the insertion, so the host reads it later.
 struct INTxMathObject : IUnknown {
   virtual const wml::IMathSource& GetSource() const = 0;
-  /// The host shapes of the pictures and objects in the equation.
+  /// The host's media for the pictures in the equation.
   virtual std::span<const ComPtr<IUnknown>> GetInterfaces() const = 0;
   /// The fonts that the equation names.
   virtual std::span<const WStr> GetStrings() const = 0;

@@ -1,3 +1,4 @@
+#include "host/settings/document_settings.h"
 #include "platform/host/properties/run.h"
 #include "support/import.h"
 #include "support/markup.h"
@@ -111,7 +112,10 @@ TEST(Controls, EndInTheLastCellThatContinuesNoMerge) {
                {Table(ab + Sdt(Row(MergedCell("c") + Cell("d")))), "a¶b¶¶c¶{3}d{4}¶¶", "4"},
                {Table(ab + Sdt(Row(MergedCell("c") + MergedCell("d")))), "a¶b¶¶c¶{3}d{4}¶¶", "4"},
                {Table(Sdt(Row(Tag("tc", Table(Row(Cell("a"))) + Para("b"))))), "{3}a¶¶b{4}¶¶", "4"},
-               {Table(Row(Tag("tc", Sdt(Para("a") + Sdt(""))) + Cell("b"))), "{3}a¶{4}¶b¶¶", "2"}};
+               {Table(Row(Tag("tc", Sdt(Para("a") + Sdt(""))) + Cell("b"))), "{3}a¶{4}¶b¶¶", "2"},
+               {Table(Row(Sdt(Tag("tc", Para("a") + Sdt(""))))), "{3}a¶{4}¶¶", "8"},
+               {Table(Sdt(Sdt(ab) + Sdt(ab))), "{3}{3}a¶b{4}¶¶{3}a¶b{4}{4}¶¶", "2"},
+               {Table(Row(Cell("a") + Sdt(kMark)) + Sdt(Sdt(kMark) + Row(""))), "a¶¶", ""}};
   for (const auto& [body, text, level] : cases) {
     const auto doc = Import(body + Para("z"));
     EXPECT_EQ(doc.MainText(), text + "z¶") << body;
@@ -141,6 +145,12 @@ TEST(Controls, ControlInANoteClosesThere) {
   const auto doc = Import(package);
   EXPECT_EQ(doc.MainText(), "{3}{2}¶a{4}¶");
   EXPECT_EQ(doc.Text(StoryKind::Footnote), "{3}n{4}¶");
+}
+
+TEST(Controls, PasteIntoAVersion11DocumentLeavesThemOut) {
+  auto doc = Import(Para("z"));
+  doc.Host().Get<host::DocumentSettings>().SetValue(setting::kCompatibilityVersion.id, 11);
+  EXPECT_EQ(doc.Insert(Package(Sdt(Para("a"))), 0).MainText(), "a¶z¶");
 }
 
 TEST(Controls, CaptureLooksThroughControlsAndTrackedContent) {

@@ -61,7 +61,17 @@ TEST(Equations, HostGetsXmlThatStandsAlone) {
             R"(xmlns:m=\"http://schemas.openxmlformats.org/officeDocument/2006/math\" )"
             R"(xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">)"
             R"(<m:r><w:rPr><w:rFonts w:ascii=\"F\"/></w:rPr><m:t>a&lt;b</m:t></m:r></m:oMath>",)"
-            R"("fonts":["F"],"shapeCount":0}])");
+            R"("fonts":["F"],"pictureCount":0}])");
+}
+
+TEST(Equations, BringThePicturesThatTheyHold) {
+  Package package(
+      P("<m:oMath><m:r><w:pict><v:shape><v:imagedata r:id='i'/></v:shape></w:pict>"
+        "<w:drawing><a:blip r:embed='i'/></w:drawing></m:r></m:oMath>"));
+  package.File("word/i.png", "picture", "image/png").Link("i", "image", "i.png");
+  const auto doc = Import(package);
+  EXPECT_EQ(doc.Json("/equations/0/pictureCount"), "2");
+  EXPECT_EQ(doc.Json("/media/0/size"), "7");
 }
 
 TEST(Equations, AreDroppedWhileTheirFeatureIsOff) {

@@ -1,3 +1,6 @@
+#include <sstream>
+
+#include "cli/text_printer.h"
 #include "support/import.h"
 #include "support/markup.h"
 
@@ -62,6 +65,32 @@ TEST(TrackedContent, NoteDoesNotSeeTheContainerAroundItsReference) {
   const auto doc = Import(package);
   EXPECT_EQ(RevisionOf(doc, 0), By("Ann", ""));
   EXPECT_EQ(doc.Json("/stories/1/paragraphs/0/runs/0"), R"({"text":"n","properties":{}})");
+}
+
+TEST(TrackedContent, RowCarriesItsRevisionOnItsMarkAndNamesWhoChangedIt) {
+  const std::string changedCell =
+      Tag("tc", Tag("tcPr", Tracked("tcPrChange", "Cy", "<w:tcPr/>")) + P(""));
+  const std::string own = Tracked("del", "Bob") + Tracked("trPrChange", "Ann", "<w:trPr/>");
+  const auto doc = Import(Tag(
+      "tbl", "<w:tblPr/>" + Tag("tr", Tag("trPr", own) + changedCell) + Tag("tr", changedCell)));
+  EXPECT_EQ(doc.Json("/stories/0/paragraphs/1/mark/properties/revision"), By("", "Bob"));
+  EXPECT_EQ(doc.Json("/stories/0/paragraphs/1/properties/change"), R"({"author":"Ann"})");
+  EXPECT_EQ(doc.Json("/stories/0/paragraphs/3/properties/change"), R"({"author":"Cy"})");
+}
+
+TEST(TrackedContent, NumberingKeepsWhoInsertedIt) {
+  const auto doc = Import(P("", Tag("numPr", Tracked("ins", "Ann"))));
+  EXPECT_EQ(doc.Json("/stories/0/paragraphs/0/properties/numberingRevision/insertion"),
+            R"({"author":"Ann"})");
+}
+
+TEST(TrackedContent, DeletionsAreLeftOutOfTheText) {
+  const auto doc =
+      Import(P(R("a") + Tracked("del", "Bob", kDeleted + kTab), Tag("rPr", Tracked("del", "Bob"))) +
+             P(Tracked("moveFrom", "Ann", R("b")) + Tracked("moveTo", "Ann", R("c"))));
+  std::ostringstream text;
+  cli::PrintText(text, doc.Host());
+  EXPECT_EQ(text.str(), "ac\n");
 }
 
 std::string Start(const std::string& variant, int id, const std::string& author = "Ann") {

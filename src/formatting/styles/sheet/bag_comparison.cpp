@@ -15,11 +15,6 @@ namespace {
 /// Called only for two values that differ as words.
 using Comparator = bool (*)(PropertyValue a, PropertyValue b);
 
-bool AreBlocksEqual(PropertyValue a, PropertyValue b) {
-  using Bytes = PropertyCodec<std::byte[]>;
-  return a && b && std::ranges::equal(Bytes::Decode(a), Bytes::Decode(b));
-}
-
 bool AreBordersEqual(PropertyValue a, PropertyValue b) { return !a || !b || AreBlocksEqual(a, b); }
 
 bool AreColorsEqual(PropertyValue a, PropertyValue b) {
@@ -97,6 +92,11 @@ bool AgreesIn(const std::vector<PropertyId>& ids, const lum::NPropertyBagRef& dr
 }
 
 }  // namespace
+
+bool AreBlocksEqual(PropertyValue a, PropertyValue b) {
+  using Bytes = PropertyCodec<std::byte[]>;
+  return a && b && std::ranges::equal(Bytes::Decode(a), Bytes::Decode(b));
+}
 
 bool AreObjectsEqual(PropertyValue a, PropertyValue b) {
   if (a == b) return true;

@@ -9,6 +9,8 @@ enum class BagKind { Paragraph, Run };
 
 /// For two values that are objects or null: the same one, or two that call themselves equal.
 bool AreObjectsEqual(PropertyValue a, PropertyValue b);
+/// By their bytes. A null block equals nothing.
+bool AreBlocksEqual(PropertyValue a, PropertyValue b);
 
 /// Examines the properties of the bag that has more, or of `a` when they have as many, and reads
 /// the other through its style chain. The styles themselves are not compared, and a colour or a

@@ -18,26 +18,17 @@ class MathSource final : public ComObject<IMathSource> {
   std::string m_xml;
 };
 
-void CollectShapeIds(const xml::Element& picture, std::vector<WStr>& ids) {
-  for (const xml::Element& child : picture) {
-    // A shape type has an id too, but is only a pattern for shapes.
-    if (child.GetName().localName == "shapetype") continue;
-    if (auto id = child.String(at_id)) ids.push_back(std::move(*id));
-  }
-}
-
 void CollectReferences(const xml::Element& element, WmlEquation& equation) {
   for (const xml::Element& child : element) {
-    switch (child.GetToken()) {
-      case w_pict:
-      case w_object: CollectShapeIds(child, equation.shapeIds); break;
-      case w_rFonts:
-        for (const xml::Token script : {w_ascii, w_hAnsi, w_eastAsia, w_cs}) {
-          if (auto font = child.String(script)) equation.fonts.insert(std::move(*font));
-        }
-        break;
-      default: CollectReferences(child, equation);
+    if (child.GetToken() == w_rFonts) {
+      for (const xml::Token script : {w_ascii, w_hAnsi, w_eastAsia, w_cs}) {
+        if (auto font = child.String(script)) equation.fonts.insert(std::move(*font));
+      }
+    } else if (child.GetToken() == a_blip || child.GetToken() == v_imagedata) {
+      auto id = child.String(child.GetToken() == a_blip ? r_embed : r_id);
+      if (id) equation.pictureIds.push_back(std::move(*id));
     }
+    CollectReferences(child, equation);
   }
 }
 

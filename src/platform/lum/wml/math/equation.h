@@ -22,8 +22,8 @@ struct WmlEquation : WmlContentItem {
   WmlEquation() : WmlContentItem(ContentKind::Equation) {}
 
   ComPtr<IMathSource> source;
-  std::vector<WStr> shapeIds;  // of the pictures and objects inside the equation
-  std::set<WStr> fonts;        // that its runs name
+  std::vector<WStr> pictureIds;  // the relationships of the pictures inside the equation
+  std::set<WStr> fonts;          // that its runs name
 };
 
 std::unique_ptr<WmlEquation> ReadEquation(const xml::Element& element);
