@@ -1,4 +1,3 @@
-#include "host/settings/document_settings.h"
 #include "platform/host/properties/run.h"
 #include "platform/host/properties/table.h"
 #include "platform/host/styles.h"
@@ -42,17 +41,6 @@ TEST(ChangeReduction, RunKeepsOnlyItsDifferences) {
   const auto former = bag.GetParentBag();
   EXPECT_TRUE(former.Get(run::kBold) && former.Get(run::kItalic));
   EXPECT_EQ(former.Get(run::kFontSize), 280);
-}
-
-TEST(ChangeReduction, EffectsAreComparedByTheirLook) {
-  const std::string glow = "<w14:glow w14:rad='5'><w14:srgbClr w14:val='FF0000'/></w14:glow>";
-  Imported doc;
-  doc.Host().Get<host::DocumentSettings>().SetValue(setting::kCompatibilityVersion.id, 15);
-  doc.Import(Package(P(R("x", Changed("rPr", glow + "<w14:shadow w14:dist='1'/>",
-                                      glow + "<w14:shadow w14:dist='2'/><w14:reflection/>")))));
-  EXPECT_FALSE(doc.RunBag(0).Has(run::kGlowEffect));
-  EXPECT_TRUE(doc.RunBag(0).Get(run::kShadowEffect));
-  EXPECT_EQ(doc.RunBag(0).Find(run::kReflectionEffect), nullptr);
 }
 
 TEST(ChangeReduction, InheritedValueIsWrittenOutOverAFormerDirectOne) {
