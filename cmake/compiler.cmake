@@ -32,6 +32,7 @@ add_link_options(LINKER:--as-needed)
 
 if(INLET_SANITIZERS)
   add_compile_options(-fsanitize=${INLET_SANITIZERS} -fno-sanitize-recover=all
+                      -fsanitize-ignorelist=${CMAKE_CURRENT_LIST_DIR}/sanitizer-ignorelist.txt
                       -fno-omit-frame-pointer -gline-tables-only)
   add_link_options(-fsanitize=${INLET_SANITIZERS})
 else()
