@@ -1,7 +1,6 @@
 #include "platform/host/properties/cell.h"
 #include "platform/host/properties/run.h"
-#include "support/markup.h"
-#include "support/styles.h"
+#include "support/tables.h"
 
 namespace inlet::test {
 namespace {
@@ -17,16 +16,8 @@ std::string In(std::initializer_list<std::string_view> regions) {
   return xml + "/>";
 }
 
-std::string Cell(const std::string& properties = "", const std::string& content = Para("x")) {
-  return Tag("tc", Tag("tcPr", properties) + content);
-}
-
-std::string Row(const std::string& cells, const std::string& properties = "") {
-  return Tag("tr", Tag("trPr", properties) + cells);
-}
-
 std::string Table(std::string_view style, const std::string& rows, const std::string& more = "") {
-  return Tag("tbl", Tag("tblPr", Val("tblStyle", style) + more) + rows);
+  return Tbl(rows, Val("tblStyle", style) + more);
 }
 
 /// An undefined "Normal" would hold the default font size from the start, and so beat a table's.
@@ -42,15 +33,6 @@ std::string Borders(std::string_view name,
     xml += "<w:" + side + " w:val='single' w:sz='" + std::to_string(8 * width) + "'/>";
   }
   return Tag(name, xml);
-}
-
-std::vector<lum::NPropertyBagRef> RowBags(const Imported& doc) {
-  std::vector<lum::NPropertyBagRef> rows;
-  const host::Story& story = doc.Host().GetStory(StoryKind::Main);
-  story.ForEachParagraph(story.GetRange(), [&](const host::Paragraph& paragraph) {
-    if (paragraph.bag && paragraph.bag->Has(table::kCells)) rows.push_back(*paragraph.bag);
-  });
-  return rows;
 }
 
 /// For each cell six digits, the widths at the left, top, right, bottom, insideH and insideV.

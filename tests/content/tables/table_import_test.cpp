@@ -1,0 +1,119 @@
+#include <sstream>
+
+#include <gmock/gmock.h>
+
+#include "cli/text_printer.h"
+#include "host/call_gate.h"
+#include "host/text/host_switch.h"
+#include "platform/host/properties/run.h"
+#include "support/marks.h"
+#include "support/tables.h"
+
+namespace inlet::test {
+namespace {
+
+using testing::ElementsAre;
+
+std::string Holding(const std::string& content) { return Tbl(Row(Cell("", content))); }
+
+TEST(Tables, ArriveAsMarksOnParagraphs) {
+  const std::string table = Tbl(TextRow("AB"), "", {2000, 3000});
+  const auto doc = Import(table + Para("C"));
+  EXPECT_EQ(doc.MainText(), "A¶B¶¶C¶");
+  for (const auto& [position, end] : {std::pair{1, 1U}, {3, 1U}, {4, 2U}}) {
+    EXPECT_EQ(doc.ParagraphBag(position).GetPropertyWithStyleChain(0xE0000007), 0x20001U);
+    EXPECT_EQ(doc.ParagraphBag(position).GetPropertyWithStyleChain(0xE0000006), end);
+  }
+  EXPECT_FALSE(doc.ParagraphBag(6).Has(paragraph::kNesting));
+  EXPECT_FALSE(doc.ParagraphBag(6).Has(paragraph::kEndKind));
+
+  EXPECT_EQ(doc.ParagraphBag(4).Find(table::kWidth), 5000U);
+  EXPECT_EQ(doc.Json("/stories/0/paragraphs/2/properties/edges"), "[-108,1892,4892]");
+  EXPECT_EQ(doc.Json("/stories/0/paragraphs/2/properties/cells"),
+            R"([{"width":2000,"gridWidth":2000},{"width":3000,"gridWidth":3000}])");
+  std::ostringstream text;
+  cli::PrintText(text, doc.Host());
+  EXPECT_EQ(text.str(), "A\tB\nC\n");
+
+  EXPECT_EQ(Outline(Import(table)), "A|1B|1;1¶");
+}
+
+TEST(Tables, ImportWhatTheyHoldAndLeaveTheTextAroundThemAlone) {
+  const std::string inner = Tbl(TextRow("b"));
+  const std::pair<std::string, std::string> cases[] = {
+      {Tbl(""), ""},
+      {Tbl(Row("")), ""},
+      {Tbl(Row(Cell("", ""))), ";1"},
+      {Tbl(TextRow("abc") + Row("") + TextRow("d"), "", {100}), "a|1b|1c|1;1d|1;1"},
+      {Holding(Para("a") + inner + Para("c")), "a¶1b|2;2c|1;1"},
+      // A cell that does not end in a paragraph of its own is given one.
+      {Holding(inner), "b|2;2|1;1"},
+      {Holding(Bookmark(1, "m", "")), "|1;1"},
+      {Holding(Para("a") + Tbl("")), "a|1;1"},
+      {Tbl(Row(Cell("", Para("a")) + Cell("", Tbl("")))), "a|1|1;1"},
+      {Holding(P(R("a"), "<w:sectPr/>") + P(R("b"), "<w:sectPr/>")), "a¶1b|1;1"},
+      {Tbl(Row(Cell(Wml("tcBorders", inner + Para("a")), Para("c")))), "b|2;2a¶1c|1;1"},
+      // Neither rows nor cells count outside their places, nor anything else in these.
+      {TextRow("a") + Cell(), ""},
+      {Tbl(Cell() + inner + Wml("body", TextRow("c")) + TextRow("a")), "a|1;1"},
+      {Holding(TextRow("b") + Cell() + Para("a")), "a|1;1"},
+  };
+  for (const auto& [xml, outline] : cases) {
+    EXPECT_EQ(Outline(Import(Para("(") + xml + Para(")"))), "(¶" + outline + ")¶") << xml;
+  }
+}
+
+TEST(Tables, KeepTrackedBlocksInTheirCells) {
+  const auto doc = Import(Holding(Wml("ins", Para("a"), "w:author='Ann'") + Para("b")));
+  EXPECT_EQ(Outline(doc), "a¶1b|1;1¶");
+  EXPECT_TRUE(doc.RunBag(0).Has(run::kRevision));
+  EXPECT_FALSE(doc.RunBag(2).Has(run::kRevision));
+}
+
+TEST(Tables, LayLoosePropertiesUnderTheNextParagraphOfTheCell) {
+  const std::string loose = PPr("<w:keepNext/><w:ind w:left='1' w:right='1'/>" + RPr("<w:b/>")) +
+                            PPr("<w:ind w:left='2' w:right='2'/>");
+  const auto doc = Import(
+      Holding(loose + P(R("a"), "<w:ind w:right='3'/>") + Para("b") + loose) + Para("c"));
+  EXPECT_EQ(doc.ParagraphBag(0).Find(paragraph::kKeepWithNext), true);
+  EXPECT_EQ(doc.ParagraphBag(0).Find(paragraph::kLeftIndent), 2);
+  EXPECT_EQ(doc.ParagraphBag(0).Find(paragraph::kRightIndent), 3);
+  EXPECT_EQ(doc.RunBag(1).Find(run::kBold), true);
+  for (const Position later : {2, 5}) EXPECT_FALSE(doc.ParagraphBag(later).Has(paragraph::kKeepWithNext));
+}
+
+TEST(Tables, TakeAChunkIntoTheCell) {
+  const auto withChunk = [](const std::string& chunk) {
+    const std::string cell = Cell("", "<w:altChunk r:id='c'/>");
+    return Outline(Import(Package(Tbl(Row(cell + Cell())))
+                              .File("word/c.bin", Package(chunk).Build())
+                              .Link("c", "aFChunk", "c.bin")));
+  };
+  EXPECT_EQ(withChunk(P(R("a"), "<w:sectPr/>") + Para("b")), "a¶1b|1x|1;1¶");
+  EXPECT_EQ(withChunk(Tbl(TextRow("a"))), "a|2;2|1x|1;1¶");
+}
+
+TEST(Tables, MarkCellEndsWithTheHostsSwitchOff) {
+  Imported doc;
+  auto& hostSwitch = doc.Host().Get<host::HostSwitch>();
+  hostSwitch.Toggle();
+  std::vector<bool> states;
+  const host::CallGate gate([&](std::string_view operation) {
+    if (operation == "SetParagraphBag") states.push_back(hostSwitch.IsOn());
+    return S_OK;
+  });
+  doc.Import(Package(Tbl(TextRow("ab"))));
+  EXPECT_THAT(states, ElementsAre(false, false));
+  EXPECT_TRUE(hostSwitch.IsOn());
+}
+
+TEST(Tables, WriteNothingInAContentOnlyImport) {
+  NTxCaptureObject capture;
+  const auto doc = Import(Package(Holding(P(R("a", "<w:b/>"))) ),
+                          {.mode = mode::kContentOnly, .capture = &capture});
+  EXPECT_EQ(doc.MainText(), "");
+  EXPECT_EQ(capture.runBag.Find(run::kBold), true);
+}
+
+}  // namespace
+}  // namespace inlet::test
