@@ -1,5 +1,8 @@
 #include "content/body_callback.h"
 
+#include <optional>
+
+#include "content/tables/table_import.h"
 #include "content/common_content.h"
 #include "content/glossary/glossary_import.h"
 #include "content/sections/section_import.h"
@@ -22,6 +25,20 @@ class _NDxBody final : public NDxCommonContent {
     return m_document.CancelResult();
   }
 
+  // A table can be as long as the document, so its rows are not kept until it ends.
+  HRESULT OfferLeadingRows(wml::WmlTable& table) override {
+    if (!m_openTable) m_openTable.emplace(m_document, table);
+    m_openTable->TakeLeadingRows();
+    return m_document.CancelResult();
+  }
+
+  HRESULT AddTable(std::unique_ptr<wml::WmlTable> table) override {
+    if (!m_openTable) return NDxCommonContent::AddTable(std::move(table));
+    m_openTable->Finish();
+    m_openTable.reset();
+    return m_document.CancelResult();
+  }
+
   HRESULT AddLastSectionPr(const wml::SectPr& section) override {
     m_hasFinalSection = true;
     ImportFinalSection(m_document, section);
@@ -39,6 +56,7 @@ class _NDxBody final : public NDxCommonContent {
   bool HasFinalSection() const { return m_hasFinalSection; }
 
  private:
+  std::optional<TableImport> m_openTable;
   bool m_hasFinalSection = false;
   int32_t m_docpartsLength = 0;
 };

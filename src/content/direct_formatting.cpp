@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "content/tables/table_stack.h"
 #include "formatting/properties/paragraph_properties.h"
 #include "formatting/properties/run_properties.h"
 #include "formatting/revisions/change_reduction.h"
@@ -24,7 +23,7 @@ void CompleteRunBag(NDxDocument& document, const lum::NPropertyBagRef& paragraph
 
 /// A w:pPr that stands directly in a cell lies under the next paragraph's own, the newest on top.
 void TakeQueuedSets(NDxDocument& document, ParagraphBags& bags) {
-  auto sets = std::exchange(document.GetTableStack().queuedParagraphSets, {});
+  auto sets = std::exchange(document.GetQueuedParagraphSets(), {});
   for (; !sets.empty() && !document.IsCancelled(); sets.pop_back()) {
     const ParagraphBags queued = ImportParagraphProperties(document, sets.back());
     MergeMissingProperties(queued.paragraph, bags.paragraph);

@@ -6,7 +6,6 @@
 #include "content/notes/foot_endnote.h"
 #include "content/notes/note_key.h"
 #include "content/revisions/revision_stack.h"
-#include "content/tables/table_stack.h"
 #include "formatting/lists/numbering_importer.h"
 #include "formatting/styles/style_cache.h"
 #include "formatting/styles/styles_part_holder.h"
@@ -54,8 +53,6 @@ NTxStyleCache& NDxDocument::GetStyleCache() { return GetOrMake(m_styleCache); }
 NTxStylesPartHolder& NDxDocument::GetStylesPartHolder() {
   return GetOrMake(m_stylesPartHolder, *this);
 }
-
-NTxTableStack& NDxDocument::GetTableStack() { return Ensure(m_tableStack); }
 
 NDxToggleHandle& NDxDocument::GetToggleHandle() { return GetOrMake(m_toggleHandle, *this); }
 

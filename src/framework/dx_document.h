@@ -1,6 +1,8 @@
 // The importer of a word-processing document.
 #pragma once
 
+#include <vector>
+
 #include "framework/ooxml_document.h"
 #include "platform/lum/wml/main_part.h"
 
@@ -14,8 +16,11 @@ class NTxCustomDataReader;
 class NTxOpenSdtStack;
 class NTxRevisionStack;
 class NTxStyleCache;
-struct NTxTableStack;
 class NTxStylesPartHolder;
+
+namespace wml {
+struct ParagraphPr;
+}
 
 class NDxDocument final : public NOoxmlDocumentBase {
  public:
@@ -42,6 +47,9 @@ class NDxDocument final : public NOoxmlDocumentBase {
   bool IsOwnProduct() const { return m_isOwnProduct; }
   void MarkAsOwnProduct() { m_isOwnProduct = true; }
 
+  /// The w:pPr elements of the current cell that wait for its next paragraph, oldest first.
+  std::vector<const wml::ParagraphPr*>& GetQueuedParagraphSets() { return m_queuedParagraphSets; }
+
   // Members made on first use
 
   NTxNumberingImporter& GetNumberingImporter();
@@ -53,7 +61,6 @@ class NDxDocument final : public NOoxmlDocumentBase {
   NTxRevisionStack& GetRevisionStack();
   NTxStyleCache& GetStyleCache();
   NTxStylesPartHolder& GetStylesPartHolder();
-  NTxTableStack& GetTableStack();
   NDxToggleHandle& GetToggleHandle();
 
  private:
@@ -65,6 +72,7 @@ class NDxDocument final : public NOoxmlDocumentBase {
 
   NDxDocument* m_parent;
   std::optional<wml::WordMainPart> m_mainPart;
+  std::vector<const wml::ParagraphPr*> m_queuedParagraphSets;
   bool m_isOwnProduct = false;
   bool m_hasDamagedStory = false;
 
@@ -76,7 +84,6 @@ class NDxDocument final : public NOoxmlDocumentBase {
   std::unique_ptr<NTxRevisionStack> m_revisionStack;
   std::unique_ptr<NTxStyleCache> m_styleCache;
   std::unique_ptr<NTxStylesPartHolder> m_stylesPartHolder;
-  std::unique_ptr<NTxTableStack> m_tableStack;
   std::unique_ptr<NDxToggleHandle> m_toggleHandle;
 };
 

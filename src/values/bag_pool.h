@@ -1,6 +1,7 @@
 // Keeps one bag for each set of values. A document repeats a few looks many thousand times.
 #pragma once
 
+#include <deque>
 #include <unordered_set>
 
 #include "values/property_bag.h"
@@ -14,6 +15,8 @@ class BagPool {
  public:
   /// The result lives as long as the pool.
   PooledBag Share(const lum::NPropertyBagRef& bag);
+  /// The same without the search, for a bag that no other can equal.
+  PooledBag Keep(const lum::NPropertyBagRef& bag) { return &m_uniqueBags.emplace_back(bag); }
 
  private:
   struct Hash {
@@ -26,6 +29,7 @@ class BagPool {
   };
 
   std::unordered_set<lum::NPropertyBagRef, Hash, Equal> m_bags;
+  std::deque<lum::NPropertyBagRef> m_uniqueBags;
 };
 
 }  // namespace inlet

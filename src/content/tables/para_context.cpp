@@ -57,12 +57,12 @@ void NTxBaseParaContext::OnTableEnd(NTxStoryContext& story) {
 }
 
 void NTxBaseParaContext::OnRowStart(NTxStoryContext& story, const NPropertyBagRef& rowBag) {
-  if (NTxRowLayout* layout = FindRowLayout(story)) layout->BeginRow(rowBag, *m_dataLayer);
+  if (NTxRowLayout* layout = FindRowLayout(story)) layout->BeginRow(rowBag);
 }
 
 void NTxBaseParaContext::OnRowEnd(NTxStoryContext& story, NTxPendingParagraph& rowEnd) {
   if (NTxRowLayout* row = FindOpenRow(story)) {
-    rowEnd.bag = row->EndRow(m_importer.GetImportMode().IsModeClass01Or04());
+    rowEnd.bag = row->EndRow(*m_dataLayer, m_importer.GetImportMode().IsModeClass01Or04());
   }
   m_importer.WriteParagraph(rowEnd);
 }

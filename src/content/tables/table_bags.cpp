@@ -108,8 +108,7 @@ NPropertyBagRef BuildLeadingFrameBag(NDxDocument& document, const wml::WmlTableR
   return bag;
 }
 
-NPropertyBagRef BuildRowBag(NDxDocument& document, NTxTableRecord& open, NPropertyBagRef& markBag) {
-  const wml::WmlTableRow& row = open.row->row;
+NPropertyBagRef BuildRowBag(NDxDocument& document, NTxTableRecord& open, const wml::WmlTableRow& row, NPropertyBagRef& markBag) {
   NPropertyBagRef bag(GetDefaultTableTemplate());
   ConvertTableRowProperties(document, open.table, row, open.direction, bag, markBag);
   open.direction.PassThrough(row);
@@ -124,7 +123,7 @@ NPropertyBagRef BuildRowBag(NDxDocument& document, NTxTableRecord& open, NProper
 
 NPropertyBagRef BuildCellBag(NDxDocument& document, NTxTableRecord& open,
                              const wml::WmlTableCell& cell) {
-  GridPlace& place = open.row->gridPlace;
+  GridPlace& place = open.gridPlace;
   NPropertyBagRef bag(GetDefaultCellTemplate());
   ConvertCellProperties(document, cell.properties, bag, place);
   ApplyTableStyleToCellBag(document, open.place, bag);

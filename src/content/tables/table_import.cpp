@@ -1,6 +1,8 @@
 #include "content/tables/table_import.h"
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "content/block_import.h"
 #include "content/controls/control_extent.h"
@@ -8,7 +10,6 @@
 #include "content/controls/open_sdt_stack.h"
 #include "content/tables/para_context.h"
 #include "content/tables/table_bags.h"
-#include "content/tables/table_stack.h"
 #include "formatting/tables/table_position.h"
 #include "framework/dx_document.h"
 #include "framework/frames/story_frames.h"
@@ -25,12 +26,6 @@ namespace {
 using enum wml::ContentKind;
 using lum::NPropertyBagRef;
 
-/// Gives a variable a value for one scope.
-template <class T>
-auto Override(T& variable, std::type_identity_t<T> value) {
-  return ScopeExit([&variable, former = std::exchange(variable, value)] { variable = former; });
-}
-
 /// What may stand between rows and between cells.
 bool IsMark(wml::ContentKind kind) {
   constexpr wml::ContentKind kMarks[] = {BookmarkStart,  BookmarkEnd,    PermStart,
@@ -39,29 +34,26 @@ bool IsMark(wml::ContentKind kind) {
   return std::ranges::count(kMarks, kind) != 0;
 }
 
-/// The first or the last item of `kind`, looking through content controls.
-const wml::WmlContentItem* FindEdgeItem(const wml::WmlContents& items, wml::ContentKind kind,
-                                        bool isLast) {
-  for (size_t i = 0; i < items.size(); ++i) {
-    const wml::WmlContentItem& item = *items[isLast ? items.size() - 1 - i : i];
-    if (item.kind == kind) return &item;
-    if (item.kind != ContentControl) continue;
-    const wml::WmlContents& wrapped = item.As<wml::WmlContentControl>().contents;
-    if (const auto* found = FindEdgeItem(wrapped, kind, isLast)) return found;
+/// The last item of `kind`, looking through content controls.
+const wml::WmlContentItem* FindLastItem(const wml::WmlContents& items, wml::ContentKind kind) {
+  for (auto item = items.rbegin(); item != items.rend(); ++item) {
+    if ((*item)->kind == kind) return item->get();
+    if ((*item)->kind != ContentControl) continue;
+    const wml::WmlContents& wrapped = (*item)->As<wml::WmlContentControl>().contents;
+    if (const auto* found = FindLastItem(wrapped, kind)) return found;
   }
   return nullptr;
 }
 
 /// Imports the marks and the content controls among `items`, and calls
-/// `import(item, isFirst, isLast)` for each row or cell, in a control or not.
+/// `import(item, isLast)` for each row or cell, in a control or not.
 template <class Import>
 void WalkItems(NDxDocument& document, wml::WmlContents& items, wml::ContentKind kind,
                Import import) {
-  const wml::WmlContentItem* first = FindEdgeItem(items, kind, false);
-  const wml::WmlContentItem* last = FindEdgeItem(items, kind, true);
+  const wml::WmlContentItem* last = FindLastItem(items, kind);
   const auto importItem = [&](wml::WmlContentItem& item) {
     if (item.kind == kind) {
-      import(item, &item == first, &item == last);
+      import(item, &item == last);
     } else if (IsMark(item.kind)) {
       ImportBlockItem(document, item);
     }
@@ -77,23 +69,8 @@ void WalkItems(NDxDocument& document, wml::WmlContents& items, wml::ContentKind 
   }
 }
 
-void ImportRows(NDxDocument& document, wml::WmlContents& items, CellPlace& place) {
-  WalkItems(document, items, Row, [&](wml::WmlContentItem& row, bool isFirst, bool isLast) {
-    place = {.isFirstRow = isFirst, .isLastRow = isLast};
-    ImportTableRow(document, row.As<wml::WmlTableRow>());
-  });
-}
-
-void ImportCells(NDxDocument& document, wml::WmlContents& items, CellPlace& place) {
-  WalkItems(document, items, Cell, [&](wml::WmlContentItem& cell, bool isFirst, bool isLast) {
-    place.isFirstCell = isFirst;
-    place.isLastCell = isLast;
-    ImportTableCell(document, cell.As<wml::WmlTableCell>());
-  });
-}
-
 void ImportCellContent(NDxDocument& document, wml::WmlContents& items) {
-  auto& queuedSets = document.GetTableStack().queuedParagraphSets;
+  auto& queuedSets = document.GetQueuedParagraphSets();
   const ScopeExit dropUnused([&] { queuedSets.clear(); });
   for (const auto& item : items) {
     if (document.IsCancelled()) return;
@@ -110,57 +87,77 @@ void ImportCellContent(NDxDocument& document, wml::WmlContents& items) {
 
 }  // namespace
 
-// A content-only import has no story, and so no table marks to write: it only visits the text.
-
-void ImportTable(NDxDocument& document, wml::WmlTable& table) {
-  if (!CheckTablePaste(document) || table.contents.empty()) return;
-  NTxTableRecord record{table};
-  const auto restore = Override(document.GetTableStack().innermost, &record);
-  if (!document.HasCurrentStory()) return ImportRows(document, table.contents, record.place);
-
+TableImport::TableImport(NDxDocument& document, wml::WmlTable& table)
+    : m_document(document),
+      m_items(table.contents),
+      m_record{table},
+      m_story(document.HasCurrentStory() ? &document.GetCurrentStory() : nullptr),
+      m_isAccepted(CheckTablePaste(document) && !table.contents.empty()) {
+  if (!m_isAccepted || !m_story) return;
   NPropertyBagRef tableBag(GetDefaultTableTemplate());
   if (table.properties) ConvertTablePositionProperties(*table.properties, tableBag);
-  NTxStoryContext& story = document.GetCurrentStory();
-  document.GetParaContext().OnTableStart(story, tableBag);
-  ImportRows(document, table.contents, record.place);
-  document.GetParaContext().OnTableEnd(story);
+  document.GetParaContext().OnTableStart(*m_story, tableBag);
 }
 
-void ImportTableRow(NDxDocument& document, wml::WmlTableRow& row) {
-  NTxTableRecord* open = document.GetTableStack().innermost;
-  if (!open || open->row || row.contents.empty()) return;
-  NTxRowRecord record{row, GetFirstGridPlace(open->table, row)};
-  const auto restore = Override(open->row, &record);
-  if (!document.HasCurrentStory()) return ImportCells(document, row.contents, open->place);
+void TableImport::TakeLeadingRows() {
+  if (m_isAccepted) ImportRows(/*endsTable=*/false);
+  m_items.clear();
+}
 
-  const ParagraphFrameScope frame(document, BuildLeadingFrameBag(document, row));
-  const NTxTableStyleContext style = MakeRowStyleContext(document, open->table, row);
+void TableImport::Finish() {
+  if (!m_isAccepted) return;
+  ImportRows(/*endsTable=*/true);
+  if (m_story) m_document.GetParaContext().OnTableEnd(*m_story);
+}
+
+void TableImport::ImportRows(bool endsTable) {
+  WalkItems(m_document, m_items, Row, [&](wml::WmlContentItem& row, bool isLast) {
+    m_record.place = {.isFirstRow = !std::exchange(m_hasRow, true), .isLastRow = isLast && endsTable};
+    ImportRow(row.As<wml::WmlTableRow>());
+  });
+}
+
+void TableImport::ImportRow(wml::WmlTableRow& row) {
+  if (row.contents.empty()) return;
+  if (!m_story) return ImportCells(row);
+
+  const ParagraphFrameScope frame(m_document, BuildLeadingFrameBag(m_document, row));
+  const NTxTableStyleContext style = MakeRowStyleContext(m_document, m_record.table, row);
   NPropertyBagRef markBag(GetDefaultRunTemplate());
-  NTxStoryContext& story = document.GetCurrentStory();
-  document.GetParaContext().OnRowStart(story, BuildRowBag(document, *open, markBag));
-  ImportCells(document, row.contents, open->place);
+  m_document.GetParaContext().OnRowStart(*m_story, BuildRowBag(m_document, m_record, row, markBag));
+  ImportCells(row);
 
   NTxPendingParagraph rowEnd;
   rowEnd.AddParagraphEnd(std::move(markBag));
-  document.GetParaContext().OnRowEnd(story, rowEnd);
+  m_document.GetParaContext().OnRowEnd(*m_story, rowEnd);
 }
 
-void ImportTableCell(NDxDocument& document, wml::WmlTableCell& cell) {
-  NTxTableRecord* open = document.GetTableStack().innermost;
-  if (!open || !open->row || open->row->hasOpenCell || cell.contents.empty()) return;
-  const auto restore = Override(open->row->hasOpenCell, true);
-  if (!document.HasCurrentStory()) return ImportCellContent(document, cell.contents);
+void TableImport::ImportCells(wml::WmlTableRow& row) {
+  m_record.gridPlace = GetFirstGridPlace(m_record.table, row);
+  m_record.place.isFirstCell = true;
+  WalkItems(m_document, row.contents, Cell, [&](wml::WmlContentItem& cell, bool isLast) {
+    m_record.place.isLastCell = isLast;
+    ImportCell(row, cell.As<wml::WmlTableCell>());
+    m_record.place.isFirstCell = false;
+  });
+}
 
-  const NTxTableStyleContext style =
-      MakeCellStyleContext(document, open->table, open->row->row, cell);
-  NTxStoryContext& story = document.GetCurrentStory();
-  const Position start = story.GetAbsolutePosition();
-  document.GetParaContext().OnCellStart(story, BuildCellBag(document, *open, cell));
-  NTxOpenSdtStack& controls = document.GetOpenSdtStack();
+void TableImport::ImportCell(const wml::WmlTableRow& row, wml::WmlTableCell& cell) {
+  if (cell.contents.empty()) return;
+  if (!m_story) return ImportCellContent(m_document, cell.contents);
+
+  const NTxTableStyleContext style = MakeCellStyleContext(m_document, m_record.table, row, cell);
+  const Position start = m_story->GetAbsolutePosition();
+  m_document.GetParaContext().OnCellStart(*m_story, BuildCellBag(m_document, m_record, cell));
+  NTxOpenSdtStack& controls = m_document.GetOpenSdtStack();
   if (!IsMergeContinuation(cell)) controls.WritePendingStarts();
-  ImportCellContent(document, cell.contents);
+  ImportCellContent(m_document, cell.contents);
   controls.CloseSdtsAtCellEnd(cell);
-  document.GetParaContext().OnCellEnd(story, start);
+  m_document.GetParaContext().OnCellEnd(*m_story, start);
+}
+
+void ImportTable(NDxDocument& document, wml::WmlTable& table) {
+  TableImport(document, table).Finish();
 }
 
 }  // namespace inlet

@@ -8,19 +8,15 @@ namespace inlet {
 
 using lum::NPropertyBagRef;
 
-void NTxRowLayout::BeginRow(NPropertyBagRef rowBag, lum::INDataLayer& layer) {
+void NTxRowLayout::BeginRow(NPropertyBagRef rowBag) {
   m_rowBag = std::move(rowBag);
   const NPropertyBagRef formerRowBag = m_rowBag.GetParentBag();
   if (m_isFirstRow) {
     m_present.firstRowBag = m_rowBag;
     m_former.firstRowBag = formerRowBag;
   }
-  m_present.edges.clear();
-  m_former.edges.clear();
-  m_present.cells = MakeCom<NCellProps>(layer);
   // Only a row end with a parent bag has a place for former cells.
-  const bool hasFormer = formerRowBag || m_tableBag.GetParentBag();
-  m_former.cells = hasFormer ? MakeCom<NCellProps>(layer) : nullptr;
+  m_hasFormer = formerRowBag || m_tableBag.GetParentBag();
 }
 
 void NTxRowLayout::AddCell(const NPropertyBagRef& cellBag, const NPropertyBagRef& formerBag) {
@@ -32,22 +28,22 @@ void NTxRowLayout::AddCell(const NPropertyBagRef& cellBag, const NPropertyBagRef
     AddStartEdges();
   }
   m_present.AddCell(cellBag);
-  if (m_former.cells) m_former.AddCell(formerBag ? formerBag : cellBag);
+  if (m_hasFormer) m_former.AddCell(formerBag ? formerBag : cellBag);
 }
 
-NPropertyBagRef NTxRowLayout::EndRow(bool keepsPreferredWidths) {
+NPropertyBagRef NTxRowLayout::EndRow(lum::INDataLayer& layer, bool keepsPreferredWidths) {
   NPropertyBagRef bag = std::exchange(m_rowBag, {});
   NPropertyBagRef former = bag.GetParentBag();
   const NPropertyBagRef formerTableBag = m_tableBag.GetParentBag();
   m_isFirstRow = false;
 
   CopyPropertiesExceptParent(m_tableBag, bag);
-  m_present.Complete(bag, keepsPreferredWidths);
-  if (!m_former.cells) return bag;
+  m_present.Complete(bag, layer, keepsPreferredWidths);
+  if (!m_hasFormer) return bag;
 
   if (!former) former = formerTableBag;
   CopyPropertiesExceptParent(formerTableBag ? formerTableBag : m_tableBag, former);
-  m_former.Complete(former, keepsPreferredWidths);
+  m_former.Complete(former, layer, keepsPreferredWidths);
   bag.SetParentBag(former);
   return bag;
 }
@@ -55,7 +51,7 @@ NPropertyBagRef NTxRowLayout::EndRow(bool keepsPreferredWidths) {
 void NTxRowLayout::AddStartEdges() {
   m_present.edges.push_back(
       GetStartEdge(m_present.firstRowBag, m_present.firstCellBag, m_rowBag, m_depth));
-  if (!m_former.cells) return;
+  if (!m_hasFormer) return;
   const NPropertyBagRef& firstRow =
       m_former.firstRowBag ? m_former.firstRowBag : m_present.firstRowBag;
   m_former.edges.push_back(
@@ -63,11 +59,11 @@ void NTxRowLayout::AddStartEdges() {
 }
 
 void NTxRowLayout::Version::AddCell(const NPropertyBagRef& cellBag) {
-  cells->SetBag(cells->Count(), cellBag);
+  cells.push_back(cellBag);
   edges.push_back(Saturate<int32_t>(int64_t{edges.back()} + cellBag.Get(cell::kGridWidth)));
 }
 
-void NTxRowLayout::Version::Complete(NPropertyBagRef& bag, bool keepsPreferredWidths) {
+void NTxRowLayout::Version::Complete(NPropertyBagRef& bag, lum::INDataLayer& layer, bool keepsPreferredWidths) {
   if (!edges.empty()) {
     FixZeroWidths(edges, TwipsOf(bag.Get(table::kWidth)));
     if (!keepsPreferredWidths) {
@@ -86,7 +82,9 @@ void NTxRowLayout::Version::Complete(NPropertyBagRef& bag, bool keepsPreferredWi
   // Most rows differ from the one before only in their atom, and can share all else with it.
   if (!bag.HasSameValues(lastRowEnd)) lastRowEnd = bag;
   bag = lastRowEnd;
-  bag.Set(table::kCells, cells.Get());
+  bag.Set(table::kCells, MakeCom<NCellProps>(layer, cells).Get());
+  cells.clear();
+  edges.clear();
 }
 
 }  // namespace inlet

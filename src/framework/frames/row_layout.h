@@ -16,19 +16,19 @@ class NTxRowLayout {
   const lum::NPropertyBagRef& GetTableBag() const { return m_tableBag; }
   bool HasOpenRow() const { return static_cast<bool>(m_rowBag); }
 
-  void BeginRow(lum::NPropertyBagRef rowBag, lum::INDataLayer& layer);
+  void BeginRow(lum::NPropertyBagRef rowBag);
   /// `formerBag` is null for a cell without a tracked change.
   void AddCell(const lum::NPropertyBagRef& cellBag, const lum::NPropertyBagRef& formerBag);
   /// With `keepsPreferredWidths` the host lays the row out again; else the edges settle it.
-  lum::NPropertyBagRef EndRow(bool keepsPreferredWidths);
+  lum::NPropertyBagRef EndRow(lum::INDataLayer& layer, bool keepsPreferredWidths);
 
  private:
   /// The row as it is, or as it was before the tracked changes.
   struct Version {
     void AddCell(const lum::NPropertyBagRef& cellBag);
-    void Complete(lum::NPropertyBagRef& bag, bool keepsPreferredWidths);
+    void Complete(lum::NPropertyBagRef& bag, lum::INDataLayer& layer, bool keepsPreferredWidths);
 
-    ComPtr<NCellProps> cells;
+    std::vector<lum::NPropertyBagRef> cells;
     std::vector<int32_t> edges;
     // Every row is indented as the first one is.
     lum::NPropertyBagRef firstRowBag;
@@ -42,6 +42,7 @@ class NTxRowLayout {
   lum::NPropertyBagRef m_rowBag;
   uint32_t m_depth;
   bool m_isFirstRow = true;
+  bool m_hasFormer = false;
   Version m_present;
   Version m_former;
 };

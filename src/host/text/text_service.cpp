@@ -5,6 +5,7 @@
 #include "host/text/paragraph_cursor.h"
 #include "platform/host/properties/paragraph.h"
 #include "platform/host/properties/run.h"
+#include "platform/host/properties/table.h"
 
 namespace inlet::host {
 namespace {
@@ -72,8 +73,7 @@ HRESULT TextService::InsertMark(Position position, char16_t mark,
                                 const lum::NPropertyBagRef& paragraphBag) {
   Story* story = m_document.FindStory({position, 0});
   if (!story || !story->HasRoomFor(1)) return RefuseCall(story ? kStoryFull : kOutsideStory);
-  const PooledBag bag = m_document.GetBags().Share(
-      paragraphBag ? paragraphBag : lum::NPropertyBagRef(GetDefaultParagraphTemplate()));
+  const PooledBag bag = ShareParagraphBag(paragraphBag);
   story->InsertMark(position, mark, ShareRunBag(runBag, false), bag);
   return S_OK;
 }
@@ -85,6 +85,13 @@ HRESULT TextService::Insert(Position position, WStrView text, PooledBag bag) {
   }
   story->Insert(position, text, bag);
   return S_OK;
+}
+
+PooledBag TextService::ShareParagraphBag(const lum::NPropertyBagRef& bag) {
+  BagPool& pool = m_document.GetBags();
+  if (!bag) return pool.Share(lum::NPropertyBagRef(GetDefaultParagraphTemplate()));
+  // Each row has an atom of its own.
+  return bag.Has(table::kCells) ? pool.Keep(bag) : pool.Share(bag);
 }
 
 PooledBag TextService::ShareRunBag(const lum::NPropertyBagRef& bag, bool isSpecial) {

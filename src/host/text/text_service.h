@@ -33,6 +33,7 @@ class TextService final : public ComObject<INTxTextStory> {
 
  private:
   HRESULT Insert(Position position, WStrView text, PooledBag bag);
+  PooledBag ShareParagraphBag(const lum::NPropertyBagRef& bag);
   PooledBag ShareRunBag(const lum::NPropertyBagRef& bag, bool isSpecial);
 
   Document& m_document;

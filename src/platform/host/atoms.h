@@ -23,7 +23,8 @@ class NFrameAtom final : public lum::DlAtomObject<> {
 /// The bags of a row's cells, in the order of the cells.
 class NCellProps final : public lum::DlAtomObject<> {
  public:
-  using DlAtomObject::DlAtomObject;
+  NCellProps(lum::INDataLayer& layer, std::vector<lum::NPropertyBagRef> bags)
+      : DlAtomObject(layer), m_bags(std::move(bags)) {}
 
   size_t Count() const { return m_bags.size(); }
 

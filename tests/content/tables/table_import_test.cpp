@@ -63,6 +63,31 @@ TEST(Tables, ImportWhatTheyHoldAndLeaveTheTextAroundThemAlone) {
   }
 }
 
+TEST(Tables, ArriveAlikeWhetherOrNotTheirRowsAreImportedAsTheyAreRead) {
+  const std::string borders = Wml("tcBorders", "<w:top w:val='single'/><w:bottom w:val='double'/>");
+  const std::string style = TableStyle("T", Wml("tblStylePr", Wml("tcPr", borders), "w:type='firstCol'"));
+  const std::string row = Row(Cell("<w:cnfStyle w:firstColumn='1'/>"));
+  const std::string rows = Bookmark(1, "m", row) + Wml("sdt", Wml("sdtContent", row)) + row + row;
+  const std::string head = Wml("tblPr", Val("tblStyle", "T")) + Wml("tblGrid", Width("gridCol", 9));
+
+  const auto doc = Import(Styled(style, Wml("tbl", head + rows)));
+  EXPECT_EQ(doc.Json(), Import(Styled(style, Wml("tbl", rows + head))).Json());
+  const auto bags = RowBags(doc);
+  ASSERT_EQ(bags.size(), 4U);
+  for (size_t i = 0; i < bags.size(); ++i) {
+    EXPECT_EQ(CellBag(bags[i]).Has(cell::kTopBorder), i == 0);
+    EXPECT_EQ(CellBag(bags[i]).Has(cell::kBottomBorder), i == 3);
+  }
+}
+
+TEST(Tables, ThatAreCutOffKeepTheirCompleteRows) {
+  const std::string table = Tbl(TextRow("a") + TextRow("b") + TextRow("#"), "", {9});
+  const std::string xml = Root("w:document", Wml("body", table));
+  Imported doc;
+  EXPECT_EQ(doc.TryImport(Package().File(Package::kMainPart, xml.substr(0, xml.rfind('#')))), E_FAIL);
+  EXPECT_EQ(Outline(doc), "a|1;1b|1;1¶");
+}
+
 TEST(Tables, KeepTrackedBlocksInTheirCells) {
   const auto doc = Import(Holding(Wml("ins", Para("a"), "w:author='Ann'") + Para("b")));
   EXPECT_EQ(Outline(doc), "a¶1b|1;1¶");

@@ -27,6 +27,9 @@ class WmlContentCallBack {
 
   virtual HRESULT AddParagraph(std::unique_ptr<WmlParagraph> paragraph) = 0;
   virtual HRESULT AddTable(std::unique_ptr<WmlTable> table) = 0;
+  /// Offers the items that a table has so far, when another row follows them. What the callback
+  /// leaves in the table stays there; `AddTable` is always the next other call.
+  virtual HRESULT OfferLeadingRows(WmlTable& /*table*/) { return S_OK; }
   virtual HRESULT AddAltChunk(std::unique_ptr<WmlAltChunk> chunk) = 0;
   virtual HRESULT AddBackGround(const WmlBackground& /*background*/) { return S_OK; }
 

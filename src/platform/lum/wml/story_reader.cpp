@@ -118,7 +118,9 @@ class StoryReader final : public xml::BlockHandler {
 HRESULT WmlPart::Read(WmlContentCallBack& callback) const {
   StoryReader reader(*this, callback);
   TableGatherer tables(*this, reader, callback);
-  return Parse(tables);
+  const HRESULT result = Parse(tables);
+  tables.EndTable();
+  return result;
 }
 
 }  // namespace inlet::wml

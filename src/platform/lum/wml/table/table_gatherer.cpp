@@ -24,15 +24,25 @@ HRESULT TableGatherer::OnEnter(const xml::Element& container) {
 
 HRESULT TableGatherer::OnBlock(const xml::Element& block) {
   if (!m_table) return m_story.OnBlock(block);
-  if (m_strayDepth == 0) ReadTableChild(block, m_part, *m_table);
+  if (m_strayDepth != 0) return S_OK;
+  // No row can be laid out before the properties and the grid, which may be out of their order.
+  const bool canOffer = m_table->properties && m_table->grid.TableGridCount() != 0;
+  if (canOffer && block.GetToken() == xml::Token::w_tr && !m_table->contents.empty()) {
+    if (const HRESULT result = m_callback.OfferLeadingRows(*m_table); Failed(result)) return result;
+  }
+  ReadTableChild(block, m_part, *m_table);
   return S_OK;
 }
 
 HRESULT TableGatherer::OnLeave(xml::Token container) {
   if (!m_table) return m_story.OnLeave(container);
-  if (m_strayDepth == 0) return m_callback.AddTable(std::move(m_table));
+  if (m_strayDepth == 0) return EndTable();
   --m_strayDepth;
   return S_OK;
+}
+
+HRESULT TableGatherer::EndTable() {
+  return m_table ? m_callback.AddTable(std::move(m_table)) : S_OK;
 }
 
 }  // namespace inlet::wml

@@ -20,6 +20,9 @@ class TableGatherer final : public xml::BlockHandler {
   HRESULT OnBlock(const xml::Element& block) override;
   HRESULT OnLeave(xml::Token container) override;
 
+  /// Delivers the open table, if any. After a read that ended early it has its complete rows.
+  HRESULT EndTable();
+
  private:
   const lum::Part& m_part;
   xml::BlockHandler& m_story;
