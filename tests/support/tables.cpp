@@ -3,18 +3,18 @@
 namespace inlet::test {
 
 std::string Cell(const std::string& properties, const std::string& content) {
-  return Wml("tc", Wml("tcPr", properties) + content);
+  return Tag("tc", Tag("tcPr", properties) + content);
 }
 
 std::string Row(const std::string& cells, const std::string& properties) {
-  return Wml("tr", Wml("trPr", properties) + cells);
+  return Tag("tr", Tag("trPr", properties) + cells);
 }
 
 std::string Tbl(const std::string& rows, const std::string& properties,
                 const std::vector<int>& grid) {
   std::string columns;
   for (const int width : grid) columns += Width("gridCol", width);
-  return Wml("tbl", Wml("tblPr", properties) + Wml("tblGrid", columns) + rows);
+  return Tag("tbl", Tag("tblPr", properties) + Tag("tblGrid", columns) + rows);
 }
 
 std::string TextRow(std::string_view characters) {
@@ -24,7 +24,7 @@ std::string TextRow(std::string_view characters) {
 }
 
 std::string Width(std::string_view name, int64_t amount, std::string_view type) {
-  return Wml(name, "", "w:w='" + std::to_string(amount) + "' w:type='" + std::string(type) + "'");
+  return Tag(name, "", "w:w='" + std::to_string(amount) + "' w:type='" + std::string(type) + "'");
 }
 
 std::string Outline(const Imported& document, StoryKind kind) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/host/properties/cell.h"
+#include "support/markup.h"
 #include "support/styles.h"
 
 namespace inlet::test {

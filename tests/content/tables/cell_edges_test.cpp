@@ -13,12 +13,12 @@ std::string Span(int64_t columns) { return Val("gridSpan", std::to_string(column
 std::string Wide(int twips) { return Cell(Width("tcW", twips)); }
 
 std::string LeftBorder(std::string_view name, const std::string& style, int eighths) {
-  return Wml(name, "<w:left w:val='" + style + "' w:sz='" + std::to_string(eighths) + "'/>");
+  return Tag(name, "<w:left w:val='" + style + "' w:sz='" + std::to_string(eighths) + "'/>");
 }
 
 TEST(CellEdges, FollowTheGridTheIndentAndTheFirstCellsMargin) {
   const std::vector grid{1000, 1200, 1500};
-  const std::string margin = Wml("tblCellMar", Width("left", 50));
+  const std::string margin = Tag("tblCellMar", Width("left", 50));
   const std::pair<std::string, std::vector<int32_t>> cases[] = {
       {Tbl(Row(Cell(Span(2)), Val("gridBefore", "1")), "", grid), {892, 3592}},
       {Tbl(Row(Cell(Span(0)) + Wide(1), Val("gridBefore", "-1")), "", grid), {-108, 892, 2092}},
@@ -26,7 +26,7 @@ TEST(CellEdges, FollowTheGridTheIndentAndTheFirstCellsMargin) {
       {Tbl(Row(Cell(), Width("wBefore", 8, "pct")), "", grid), {-108, 892}},
       {Tbl(Row(Cell("", "") + Cell()), "", grid), {-108, 892}},
       {Tbl(Row(Cell()), Width("tblInd", 500) + margin, grid), {450, 1450}},
-      {Tbl(Row(Cell(Wml("tcMar", Width("start", 7)))), margin, grid), {-7, 993}},
+      {Tbl(Row(Cell(Tag("tcMar", Width("start", 7)))), margin, grid), {-7, 993}},
       {Tbl(Row(Cell()), Width("tblCellSpacing", 15) + LeftBorder("tblBorders", "single", 8), grid),
        {-158, 842}},
       // Cells without a width share what is left.
@@ -61,7 +61,7 @@ TEST(CellEdges, OfANestedTableStartInTheMiddleOfItsBorder) {
 }
 
 TEST(CellEdges, AllRowsAreIndentedLikeTheFirst) {
-  const std::string other = Wml("tr", Wml("tblPrEx", Width("tblInd", 900)) + Cell());
+  const std::string other = Tag("tr", Tag("tblPrEx", Width("tblInd", 900)) + Cell());
   const auto rows = RowBags(Import(Tbl(Row(Cell()) + other, Width("tblInd", 208), {1000})));
   EXPECT_THAT(Edges(rows.at(1)), ElementsAre(100, 1100));
 }

@@ -52,10 +52,10 @@ TEST(Tables, ImportWhatTheyHoldAndLeaveTheTextAroundThemAlone) {
       {Holding(Para("a") + Tbl("")), "a|1;1"},
       {Tbl(Row(Cell("", Para("a")) + Cell("", Tbl("")))), "a|1|1;1"},
       {Holding(P(R("a"), "<w:sectPr/>") + P(R("b"), "<w:sectPr/>")), "a¶1b|1;1"},
-      {Tbl(Row(Cell(Wml("tcBorders", inner + Para("a")), Para("c")))), "b|2;2a¶1c|1;1"},
+      {Tbl(Row(Cell(Tag("tcBorders", inner + Para("a")), Para("c")))), "b|2;2a¶1c|1;1"},
       // Neither rows nor cells count outside their places, nor anything else in these.
       {TextRow("a") + Cell(), ""},
-      {Tbl(Cell() + inner + Wml("body", TextRow("c")) + TextRow("a")), "a|1;1"},
+      {Tbl(Cell() + inner + Tag("body", TextRow("c")) + TextRow("a")), "a|1;1"},
       {Holding(TextRow("b") + Cell() + Para("a")), "a|1;1"},
   };
   for (const auto& [xml, outline] : cases) {
@@ -64,14 +64,14 @@ TEST(Tables, ImportWhatTheyHoldAndLeaveTheTextAroundThemAlone) {
 }
 
 TEST(Tables, ArriveAlikeWhetherOrNotTheirRowsAreImportedAsTheyAreRead) {
-  const std::string borders = Wml("tcBorders", "<w:top w:val='single'/><w:bottom w:val='double'/>");
-  const std::string style = TableStyle("T", Wml("tblStylePr", Wml("tcPr", borders), "w:type='firstCol'"));
+  const std::string borders = Tag("tcBorders", "<w:top w:val='single'/><w:bottom w:val='double'/>");
+  const std::string style = TableStyle("T", Tag("tblStylePr", Tag("tcPr", borders), "w:type='firstCol'"));
   const std::string row = Row(Cell("<w:cnfStyle w:firstColumn='1'/>"));
-  const std::string rows = Bookmark(1, "m", row) + Wml("sdt", Wml("sdtContent", row)) + row + row;
-  const std::string head = Wml("tblPr", Val("tblStyle", "T")) + Wml("tblGrid", Width("gridCol", 9));
+  const std::string rows = Bookmark(1, "m", row) + Tag("sdt", Tag("sdtContent", row)) + row + row;
+  const std::string head = Tag("tblPr", Val("tblStyle", "T")) + Tag("tblGrid", Width("gridCol", 9));
 
-  const auto doc = Import(Styled(style, Wml("tbl", head + rows)));
-  EXPECT_EQ(doc.Json(), Import(Styled(style, Wml("tbl", rows + head))).Json());
+  const auto doc = Import(Styled(style, Tag("tbl", head + rows)));
+  EXPECT_EQ(doc.Json(), Import(Styled(style, Tag("tbl", rows + head))).Json());
   const auto bags = RowBags(doc);
   ASSERT_EQ(bags.size(), 4U);
   for (size_t i = 0; i < bags.size(); ++i) {
@@ -82,14 +82,14 @@ TEST(Tables, ArriveAlikeWhetherOrNotTheirRowsAreImportedAsTheyAreRead) {
 
 TEST(Tables, ThatAreCutOffKeepTheirCompleteRows) {
   const std::string table = Tbl(TextRow("a") + TextRow("b") + TextRow("#"), "", {9});
-  const std::string xml = Root("w:document", Wml("body", table));
+  const std::string xml = Root("w:document", Tag("body", table));
   Imported doc;
   EXPECT_EQ(doc.TryImport(Package().File(Package::kMainPart, xml.substr(0, xml.rfind('#')))), E_FAIL);
   EXPECT_EQ(Outline(doc), "a|1;1b|1;1¶");
 }
 
 TEST(Tables, KeepTrackedBlocksInTheirCells) {
-  const auto doc = Import(Holding(Wml("ins", Para("a"), "w:author='Ann'") + Para("b")));
+  const auto doc = Import(Holding(Tag("ins", Para("a"), "w:author='Ann'") + Para("b")));
   EXPECT_EQ(Outline(doc), "a¶1b|1;1¶");
   EXPECT_TRUE(doc.RunBag(0).Has(run::kRevision));
   EXPECT_FALSE(doc.RunBag(2).Has(run::kRevision));

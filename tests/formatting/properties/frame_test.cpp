@@ -4,7 +4,7 @@
 namespace inlet::test {
 namespace {
 
-std::string Frame(const std::string& attributes) { return Wml("framePr", "", attributes); }
+std::string Frame(const std::string& attributes) { return Tag("framePr", "", attributes); }
 
 const std::string kCentered = Frame("w:w='2880' w:xAlign='center'");
 

@@ -11,11 +11,11 @@
 namespace inlet::test {
 namespace {
 
-std::string Section(const std::string& content) { return Wml("sectPr", content); }
+std::string Section(const std::string& content) { return Tag("sectPr", content); }
 std::string PageWidth(int twips) { return "<w:pgSz w:w='" + std::to_string(twips) + "'/>"; }
 
 std::string Refer(const std::string& kind, const std::string& type, const std::string& id) {
-  return Wml(kind + "Reference", "", "w:type='" + type + "' r:id='" + id + "'");
+  return Tag(kind + "Reference", "", "w:type='" + type + "' r:id='" + id + "'");
 }
 
 lum::NPropertyBagRef SectionBag(const Imported& doc, size_t index = 0) {
@@ -70,8 +70,8 @@ TEST(Sections, ReachTheHostUnderItsIds) {
        {{0xE000002C, 5}, {0xE000002D, 0}, {0xE000002F, 1}, {0xE0000030, 1}, {0xE0000031, 2}}},
       {"<w:pgBorders w:display='notFirstPage' w:offsetFrom='text' w:zOrder='back'/>",
        {{0xE000004A, 2}, {0xE0000048, 1}, {0xE0000049, 1}, {0x46, {}}}},
-      {Wml("footnotePr", Val("numFmt", "upperRoman") + Val("numStart", "3") + Val("numRestart", "eachPage")) +
-           Wml("endnotePr", Val("numFmt", "decimal") + Val("numStart", "4") + Val("numRestart", "eachSect")),
+      {Tag("footnotePr", Val("numFmt", "upperRoman") + Val("numStart", "3") + Val("numRestart", "eachPage")) +
+           Tag("endnotePr", Val("numFmt", "decimal") + Val("numStart", "4") + Val("numRestart", "eachSect")),
        {{0xE0000022, 1}, {0xE0000023, 3}, {0xE0000024, 2}, {0xE0000026, 0}, {0xE0000027, 4}, {0xE0000028, 1}}},
   };
   for (const auto& [xml, values] : cases) EXPECT_TRUE(Holds(SectionBag(Import(Section(xml))), values)) << xml;
@@ -87,11 +87,11 @@ TEST(Sections, PackColumnsLineNumbersAndBordersIntoRecords) {
       {"<w:rtlGutter/>", "columns", R"({"count":1,"space":720,"separator":false,"gutterOnRight":true})"},
       {"<w:cols w:num='2' w:equalWidth='0'><w:col w:w='1'/><w:col w:w='2' w:space='3'/></w:cols>", "columns",
        R"({"count":2,"widths":[1,2],"spaces":[720,3],"separator":false,"gutterOnRight":false})"},
-      {Wml("cols", many, "w:num='256' w:equalWidth='0'"), "columns/count", "44"},
+      {Tag("cols", many, "w:num='256' w:equalWidth='0'"), "columns/count", "44"},
       {"<w:lnNumType w:restart='continuous' w:start='1' w:countBy='5' w:distance='9'/>", "lineNumbering",
        R"({"restart":2,"start":1,"countBy":5,"distance":9,"custom":false})"},
       {Extension("<o:lineNumbering/>"), "lineNumbering/custom", "true"},
-      {Wml("pgBorders", "<w:right w:val='single' w:sz='8'/>"), "rightBorder/width", "20"},
+      {Tag("pgBorders", "<w:right w:val='single' w:sz='8'/>"), "rightBorder/width", "20"},
   };
   for (const auto& [xml, pointer, json] : cases) {
     EXPECT_EQ(Import(AsOwnProduct(Package(Section(xml)))).Json("/sections/0/properties/" + pointer), json) << xml;

@@ -11,7 +11,7 @@ using lum::NPropertyBagRef;
 using testing::ElementsAre;
 
 std::string RowWith(const std::string& exception, const std::string& properties = "") {
-  return Wml("tr", Wml("tblPrEx", exception) + Wml("trPr", properties) + Cell());
+  return Tag("tr", Tag("tblPrEx", exception) + Tag("trPr", properties) + Cell());
 }
 
 TEST(RowProperties, ReachTheHostUnderItsIds) {
@@ -24,8 +24,8 @@ TEST(RowProperties, ReachTheHostUnderItsIds) {
       {"", "", "<w:trHeight w:hRule='exact'/>", {{0xE000005D, 0}}},
       {"", "", "<w:trHeight w:val='400'/><w:tblHeader/><w:cantSplit w:val='0'/>",
        {{0xE000005D, 400}, {0xE000005F, 1}, {0xE000005E, 0}, {0xE0000054, {}}}},
-      {Wml("tblCellMar", Width("top", 1) + Width("left", 2) + Width("end", 3, "pct")) + "<w:bidiVisual/>",
-       Wml("tblCellMar", Width("start", 4)) + Val("bidiVisual", "0"), "",
+      {Tag("tblCellMar", Width("top", 1) + Width("left", 2) + Width("end", 3, "pct")) + "<w:bidiVisual/>",
+       Tag("tblCellMar", Width("start", 4)) + Val("bidiVisual", "0"), "",
        {{0xE0000062, 1}, {0xE0000060, 4}, {0xE0000061, 0}, {0xE0000063, 0}, {0xE0000068, 0}}},
       {"<w:tblpPr w:tblpY='300'/>", "", "", {{0xE0000051, 0x00020000}, {0xE0000053, 300}, {0xE0000052, {}}}},
       {"<w:tblpPr w:vertAnchor='page' w:horzAnchor='margin' w:tblpX='9' w:tblpXSpec='right' "
@@ -64,8 +64,8 @@ TEST(RowProperties, GatherBordersSideBySide) {
     return "<w:" + name + " w:val='single' w:sz='" + size + "'/>";
   };
   const auto doc = Import(Tbl(
-      RowWith(Wml("tblBorders", side("top", "24")) + Width("tblCellSpacing", 7), Width("tblCellSpacing", 15)),
-      Wml("tblBorders", side("top", "8") + side("bottom", "16")) + "<w:shd w:val='clear' w:fill='112233'/>"));
+      RowWith(Tag("tblBorders", side("top", "24")) + Width("tblCellSpacing", 7), Width("tblCellSpacing", 15)),
+      Tag("tblBorders", side("top", "8") + side("bottom", "16")) + "<w:shd w:val='clear' w:fill='112233'/>"));
   const std::string row = "/stories/0/paragraphs/1/properties/";
   EXPECT_EQ(doc.Json(row + "tableBorders/top/width"), "60");
   EXPECT_EQ(doc.Json(row + "tableBorders/bottom/width"), "40");
@@ -80,7 +80,7 @@ TEST(CellProperties, ReachTheHostUnderItsIds) {
       {Val("vMerge", "restart") + Val("textDirection", "tbRl"), {{0xE0000004, 1}, {0xE0000006, 5}}},
       {Val("textDirection", "tbRlV") + Val("hMerge", "continue"), {{0xE0000006, 13}, {0xE0000004, {}}}},
       {Width("tcW", 2500, "pct"), {{0xE0000019, 2500}}},
-      {Wml("tcMar", Width("top", 100) + Width("right", 5) + Width("bottom", 5, "pct")),
+      {Tag("tcMar", Width("top", 100) + Width("right", 5) + Width("bottom", 5, "pct")),
        {{0xE000000B, 100}, {0xE000000A, 5}, {0xE000000C, 0}, {0xE0000009, {}}}},
   };
   for (const auto& [xml, values] : cases) {
@@ -88,7 +88,7 @@ TEST(CellProperties, ReachTheHostUnderItsIds) {
     EXPECT_TRUE(Holds(CellBag(RowBags(doc).at(0)), values)) << xml;
   }
 
-  const auto doc = Import(Tbl(Row(Cell(Wml("tcBorders", "<w:tl2br w:val='single'/><w:end w:val='double'/>")))));
+  const auto doc = Import(Tbl(Row(Cell(Tag("tcBorders", "<w:tl2br w:val='single'/><w:end w:val='double'/>")))));
   const NPropertyBagRef bag = CellBag(RowBags(doc).at(0));
   EXPECT_TRUE(bag.FindPropertyValue(0x11) && bag.FindPropertyValue(0x10));
   EXPECT_FALSE(bag.FindPropertyValue(0x12) || bag.FindPropertyValue(0x0D));
@@ -109,7 +109,7 @@ TEST(CellProperties, HaveCustomDiagonalsOnlyInTheProductsOwnDocuments) {
 }
 
 TEST(TableChanges, KeepAFormerCellEvenInAnUnchangedRow) {
-  const std::string change = Wml("tcPrChange", Wml("tcPr", Val("gridSpan", "2")), "w:author='Ann'");
+  const std::string change = Tag("tcPrChange", Tag("tcPr", Val("gridSpan", "2")), "w:author='Ann'");
   const auto doc = Import(Tbl(Row(Cell(Val("vAlign", "center") + change) + Cell(), "<w:cantSplit/>"), "", {100, 200, 400}));
   const NPropertyBagRef row = RowBags(doc).at(0);
   const NPropertyBagRef former = row.GetParentBag();
@@ -122,10 +122,10 @@ TEST(TableChanges, KeepAFormerCellEvenInAnUnchangedRow) {
 }
 
 TEST(TableChanges, LayTheFormerRowOutOnTheFormerGridAndKeepOnlyTheDifferences) {
-  const std::string grid = Wml("tblGrid", Width("gridCol", 100) + Wml("tblGridChange", Wml("tblGrid", Width("gridCol", 300))));
+  const std::string grid = Tag("tblGrid", Width("gridCol", 100) + Tag("tblGridChange", Tag("tblGrid", Width("gridCol", 300))));
   const std::string before = Width("tblInd", 108) + "<w:tblpPr w:tblpX='5'/>";
-  const std::string row = Row(Cell(), "<w:cantSplit/>" + Wml("trPrChange", Wml("trPr", "<w:cantSplit/><w:tblHeader/>"), "w:author='Ann'"));
-  const auto doc = Import(Wml("tbl", Wml("tblPr", Wml("tblPrChange", Wml("tblPr", before))) + grid + row));
+  const std::string row = Row(Cell(), "<w:cantSplit/>" + Tag("trPrChange", Tag("trPr", "<w:cantSplit/><w:tblHeader/>"), "w:author='Ann'"));
+  const auto doc = Import(Tag("tbl", Tag("tblPr", Tag("tblPrChange", Tag("tblPr", before))) + grid + row));
   const NPropertyBagRef bag = RowBags(doc).at(0);
   EXPECT_THAT(Edges(bag.GetParentBag()), ElementsAre(0, 300));
   EXPECT_TRUE(Holds(bag.GetParentBag(), {{0xE0000052, 5}, {0xE000005E, 1}, {0xE000005F, 1}}));
