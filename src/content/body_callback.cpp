@@ -2,10 +2,10 @@
 
 #include <optional>
 
-#include "content/tables/table_import.h"
 #include "content/common_content.h"
 #include "content/glossary/glossary_import.h"
 #include "content/sections/section_import.h"
+#include "content/tables/table_import.h"
 #include "drawing/drawing_importer.h"
 #include "formatting/properties/color.h"
 #include "framework/dx_document.h"

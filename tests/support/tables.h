@@ -20,7 +20,8 @@ std::string TextRow(std::string_view characters);
 /// An element with a width: Width("tcW", 2500, "pct").
 std::string Width(std::string_view name, int64_t amount, std::string_view type = "dxa");
 
-/// The text with | for a cell's end and ; for a row's. Each mark in a table is followed by its depth.
+/// The text with | for a cell's end and ; for a row's. Each mark in a table is followed by its
+/// depth.
 std::string Outline(const Imported& document, StoryKind kind = StoryKind::Main);
 
 /// The bags of the main story's row ends.

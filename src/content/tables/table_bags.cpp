@@ -108,7 +108,8 @@ NPropertyBagRef BuildLeadingFrameBag(NDxDocument& document, const wml::WmlTableR
   return bag;
 }
 
-NPropertyBagRef BuildRowBag(NDxDocument& document, NTxTableRecord& open, const wml::WmlTableRow& row, NPropertyBagRef& markBag) {
+NPropertyBagRef BuildRowBag(NDxDocument& document, NTxTableRecord& open,
+                            const wml::WmlTableRow& row, NPropertyBagRef& markBag) {
   NPropertyBagRef bag(GetDefaultTableTemplate());
   ConvertTableRowProperties(document, open.table, row, open.direction, bag, markBag);
   open.direction.PassThrough(row);

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "formatting/styles/table_style_application.h"
+#include "formatting/styles/table_style_context.h"
 #include "formatting/tables/cell_properties.h"
 #include "formatting/tables/row_properties.h"
-#include "formatting/styles/table_style_context.h"
 
 namespace inlet {
 
@@ -32,8 +32,8 @@ NTxTableStyleContext MakeCellStyleContext(NDxDocument& document, const wml::WmlT
 lum::NPropertyBagRef BuildLeadingFrameBag(NDxDocument& document, const wml::WmlTableRow& row);
 
 /// The bag of the table's next row. `markBag` is the run bag of the mark that ends the row.
-lum::NPropertyBagRef BuildRowBag(NDxDocument& document, NTxTableRecord& open, const wml::WmlTableRow& row,
-                                 lum::NPropertyBagRef& markBag);
+lum::NPropertyBagRef BuildRowBag(NDxDocument& document, NTxTableRecord& open,
+                                 const wml::WmlTableRow& row, lum::NPropertyBagRef& markBag);
 
 /// The bag of the open row's next cell. Moves the row on to the grid column after that cell.
 lum::NPropertyBagRef BuildCellBag(NDxDocument& document, NTxTableRecord& open,

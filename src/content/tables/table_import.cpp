@@ -112,7 +112,8 @@ void TableImport::Finish() {
 
 void TableImport::ImportRows(bool endsTable) {
   WalkItems(m_document, m_items, Row, [&](wml::WmlContentItem& row, bool isLast) {
-    m_record.place = {.isFirstRow = !std::exchange(m_hasRow, true), .isLastRow = isLast && endsTable};
+    m_record.place = {.isFirstRow = !std::exchange(m_hasRow, true),
+                      .isLastRow = isLast && endsTable};
     ImportRow(row.As<wml::WmlTableRow>());
   });
 }

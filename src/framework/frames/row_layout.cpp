@@ -63,7 +63,8 @@ void NTxRowLayout::Version::AddCell(const NPropertyBagRef& cellBag) {
   edges.push_back(Saturate<int32_t>(int64_t{edges.back()} + cellBag.Get(cell::kGridWidth)));
 }
 
-void NTxRowLayout::Version::Complete(NPropertyBagRef& bag, lum::INDataLayer& layer, bool keepsPreferredWidths) {
+void NTxRowLayout::Version::Complete(NPropertyBagRef& bag, lum::INDataLayer& layer,
+                                     bool keepsPreferredWidths) {
   if (!edges.empty()) {
     FixZeroWidths(edges, TwipsOf(bag.Get(table::kWidth)));
     if (!keepsPreferredWidths) {

@@ -48,9 +48,15 @@ TEST(CellEdges, OfANestedTableStartInTheMiddleOfItsBorder) {
     std::string style;
     int eighths;
     int start;
-  } cases[] = {{"nil", 8, 0},           {"single", 8, 10},        {"double", 8, 30},
-               {"triple", 8, 50},       {"thinThickSmallGap", 8, 25}, {"thinThickThinLargeGap", 8, 50},
-               {"doubleWave", 8, 55},   {"threeDEmboss", 8, 25},  {"threeDEmboss", 24, 60}};
+  } cases[] = {{"nil", 8, 0},
+               {"single", 8, 10},
+               {"double", 8, 30},
+               {"triple", 8, 50},
+               {"thinThickSmallGap", 8, 25},
+               {"thinThickThinLargeGap", 8, 50},
+               {"doubleWave", 8, 55},
+               {"threeDEmboss", 8, 25},
+               {"threeDEmboss", 24, 60}};
   for (const auto& [style, eighths, start] : cases) {
     const std::string inner = Tbl(Row(Cell(LeftBorder("tcBorders", style, eighths))),
                                   LeftBorder("tblBorders", "single", 80), {800});
@@ -67,8 +73,9 @@ TEST(CellEdges, AllRowsAreIndentedLikeTheFirst) {
 }
 
 TEST(CellEdges, ReplaceThePreferredWidthsExceptInAnInsert) {
-  const Package package(Tbl(Row(Cell(Width("tcW", 2500, "pct")), Width("wAfter", 9)),
-                            Width("tblW", 0, "auto") + Width("tblInd", 9) + "<w:tblLayout w:type='fixed'/>", {700}));
+  const Package package(
+      Tbl(Row(Cell(Width("tcW", 2500, "pct")), Width("wAfter", 9)),
+          Width("tblW", 0, "auto") + Width("tblInd", 9) + "<w:tblLayout w:type='fixed'/>", {700}));
   const auto opened = RowBags(Import(package)).at(0);
   EXPECT_EQ(opened.Find(table::kWidth), 700U);
   EXPECT_EQ(CellBag(opened).Find(cell::kWidth), 700U);

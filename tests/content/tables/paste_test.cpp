@@ -20,13 +20,12 @@ TEST(TablePaste, SplitsTheHostsParagraphUnlessToldNotTo) {
     Position position;
     uint32_t flags;
     std::string_view outline;
-  } cases[] = {{0, 0, "x|1;1ab¶"},
-               {1, 0, "a¶x|1;1b¶"},
-               {1, 0x4000, "ax|1;1b¶"},
-               {1, 0x10000, "ax|1;1b¶"}};
+  } cases[] = {
+      {0, 0, "x|1;1ab¶"}, {1, 0, "a¶x|1;1b¶"}, {1, 0x4000, "ax|1;1b¶"}, {1, 0x10000, "ax|1;1b¶"}};
   for (const auto& [position, flags, outline] : cases) {
     auto doc = Import(Para("ab"));
-    EXPECT_EQ(Outline(doc.Insert(Package(Tbl(TextRow("x"))), position, mode::kInsert | flags)), outline);
+    EXPECT_EQ(Outline(doc.Insert(Package(Tbl(TextRow("x"))), position, mode::kInsert | flags)),
+              outline);
   }
 }
 
@@ -41,7 +40,8 @@ TEST(TablePaste, IntoACellNestsAndLeavesTheCellsEndWhereItWas) {
 TEST(TablePaste, StaysWithinTheDepthThatTheSiteAllows) {
   auto doc = Import(Tbl(Row(Cell("", Tbl(TextRow("a")) + Para("b")))));
   NTxPasteOptions options{.maxTableDepth = 1};
-  doc.Host().Get<host::ImportSite>().Set(SiteProperty::PasteOptions, 0, VARIANT(PointerWord{&options}));
+  doc.Host().Get<host::ImportSite>().Set(SiteProperty::PasteOptions, 0,
+                                         VARIANT(PointerWord{&options}));
   EXPECT_EQ(Outline(doc.Insert(Package(Para("x")), 0)), "x¶1a|2;2b|1;1¶");
 }
 
@@ -52,19 +52,23 @@ TEST(TablePaste, RowsJoinTheHostsTableAndRestartTheMergeBelowThem) {
   EXPECT_EQ(Outline(doc), "a|1;1y|2;2x|1;1b|1;1b|1;1¶");
 
   std::vector<int> merges;
-  for (const auto& row : RowBags(doc)) merges.push_back(static_cast<int>(CellBag(row).Get(cell::kVerticalMerge)));
+  for (const auto& row : RowBags(doc))
+    merges.push_back(static_cast<int>(CellBag(row).Get(cell::kVerticalMerge)));
   EXPECT_THAT(merges, ElementsAre(1, 0, 2, 1, 2));
 }
 
 TEST(TablePaste, CellsBringTheirTextAndSomePropertiesToTheHostsCell) {
-  const std::string middle = Cell("<w:shd w:fill='FF0000'/>", Para("b") + Tbl(TextRow("n")) + Para("c"));
-  const std::string host = Tbl(TextRow("zz") + Row(Cell("", Para("a")) + middle + Cell("", Para("d"))));
-  const std::string first = Cell(Val("vAlign", "bottom") + Val("textDirection", "btLr") + "<w:vMerge/>");
+  const std::string middle =
+      Cell("<w:shd w:fill='FF0000'/>", Para("b") + Tbl(TextRow("n")) + Para("c"));
+  const std::string host =
+      Tbl(TextRow("zz") + Row(Cell("", Para("a")) + middle + Cell("", Para("d"))));
+  const std::string first =
+      Cell(Val("vAlign", "bottom") + Val("textDirection", "btLr") + "<w:vMerge/>");
   const Package pasted(Tbl(Row(first + Cell(Val("vAlign", "center"), Para("y")))));
 
   // In the first and in the last paragraph of the second cell.
-  for (const auto& [position, outline] :
-       {std::pair{7, "z|1z|1;1a|1x|1y|1b¶1n|2;2c|1d|1;1¶"}, {12, "z|1z|1;1a|1b¶1n|2;2x|1y|1c|1d|1;1¶"}}) {
+  for (const auto& [position, outline] : {std::pair{7, "z|1z|1;1a|1x|1y|1b¶1n|2;2c|1d|1;1¶"},
+                                          {12, "z|1z|1;1a|1b¶1n|2;2x|1y|1c|1d|1;1¶"}}) {
     auto doc = Import(host);
     EXPECT_EQ(Outline(doc.Insert(pasted, position, kInsertCells | kPasteRows)), outline);
     const auto row = RowBags(doc).back();
@@ -72,7 +76,8 @@ TEST(TablePaste, CellsBringTheirTextAndSomePropertiesToTheHostsCell) {
     EXPECT_EQ(CellBag(row, 1).Find(cell::kTextDirection), cell::TextDirection::BtLr);
     EXPECT_TRUE(CellBag(row, 1).Has(cell::kShading));
     EXPECT_FALSE(CellBag(row, 1).Has(cell::kVerticalMerge));
-    for (const size_t other : {0, 2}) EXPECT_FALSE(CellBag(row, other).Has(cell::kVerticalAlignment));
+    for (const size_t other : {0, 2})
+      EXPECT_FALSE(CellBag(row, other).Has(cell::kVerticalAlignment));
   }
 }
 
@@ -81,7 +86,8 @@ TEST(TablePaste, OnlyTheFirstTwoRowsOfCellsCount) {
   const Package pasted(Tbl(aligned("both") + aligned("center") + aligned("bottom")));
   auto doc = Import(Tbl(TextRow("ab")));
   EXPECT_EQ(Outline(doc.Insert(pasted, 0, kInsertCells)), "x|1x|1x|1a|1b|1;1¶");
-  EXPECT_EQ(CellBag(RowBags(doc).at(0)).Find(cell::kVerticalAlignment), cell::VerticalAlignment::Center);
+  EXPECT_EQ(CellBag(RowBags(doc).at(0)).Find(cell::kVerticalAlignment),
+            cell::VerticalAlignment::Center);
   EXPECT_THAT(doc.Host().Get<host::TextService>().GetUpdatedRanges(),
               ElementsAre(TextRange{2, 2}, TextRange{2, 2}));
 }

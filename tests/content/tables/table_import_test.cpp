@@ -65,7 +65,8 @@ TEST(Tables, ImportWhatTheyHoldAndLeaveTheTextAroundThemAlone) {
 
 TEST(Tables, ArriveAlikeWhetherOrNotTheirRowsAreImportedAsTheyAreRead) {
   const std::string borders = Tag("tcBorders", "<w:top w:val='single'/><w:bottom w:val='double'/>");
-  const std::string style = TableStyle("T", Tag("tblStylePr", Tag("tcPr", borders), "w:type='firstCol'"));
+  const std::string style =
+      TableStyle("T", Tag("tblStylePr", Tag("tcPr", borders), "w:type='firstCol'"));
   const std::string row = Row(Cell("<w:cnfStyle w:firstColumn='1'/>"));
   const std::string rows = Bookmark(1, "m", row) + Tag("sdt", Tag("sdtContent", row)) + row + row;
   const std::string head = Tag("tblPr", Val("tblStyle", "T")) + Tag("tblGrid", Width("gridCol", 9));
@@ -84,7 +85,8 @@ TEST(Tables, ThatAreCutOffKeepTheirCompleteRows) {
   const std::string table = Tbl(TextRow("a") + TextRow("b") + TextRow("#"), "", {9});
   const std::string xml = Root("w:document", Tag("body", table));
   Imported doc;
-  EXPECT_EQ(doc.TryImport(Package().File(Package::kMainPart, xml.substr(0, xml.rfind('#')))), E_FAIL);
+  EXPECT_EQ(doc.TryImport(Package().File(Package::kMainPart, xml.substr(0, xml.rfind('#')))),
+            E_FAIL);
   EXPECT_EQ(Outline(doc), "a|1;1b|1;1¶");
 }
 
@@ -98,13 +100,14 @@ TEST(Tables, KeepTrackedBlocksInTheirCells) {
 TEST(Tables, LayLoosePropertiesUnderTheNextParagraphOfTheCell) {
   const std::string loose = PPr("<w:keepNext/><w:ind w:left='1' w:right='1'/>" + RPr("<w:b/>")) +
                             PPr("<w:ind w:left='2' w:right='2'/>");
-  const auto doc = Import(
-      Holding(loose + P(R("a"), "<w:ind w:right='3'/>") + Para("b") + loose) + Para("c"));
+  const auto doc =
+      Import(Holding(loose + P(R("a"), "<w:ind w:right='3'/>") + Para("b") + loose) + Para("c"));
   EXPECT_EQ(doc.ParagraphBag(0).Find(paragraph::kKeepWithNext), true);
   EXPECT_EQ(doc.ParagraphBag(0).Find(paragraph::kLeftIndent), 2);
   EXPECT_EQ(doc.ParagraphBag(0).Find(paragraph::kRightIndent), 3);
   EXPECT_EQ(doc.RunBag(1).Find(run::kBold), true);
-  for (const Position later : {2, 5}) EXPECT_FALSE(doc.ParagraphBag(later).Has(paragraph::kKeepWithNext));
+  for (const Position later : {2, 5})
+    EXPECT_FALSE(doc.ParagraphBag(later).Has(paragraph::kKeepWithNext));
 }
 
 TEST(Tables, TakeAChunkIntoTheCell) {
@@ -134,7 +137,7 @@ TEST(Tables, MarkCellEndsWithTheHostsSwitchOff) {
 
 TEST(Tables, WriteNothingInAContentOnlyImport) {
   NTxCaptureObject capture;
-  const auto doc = Import(Package(Holding(P(R("a", "<w:b/>"))) ),
+  const auto doc = Import(Package(Holding(P(R("a", "<w:b/>")))),
                           {.mode = mode::kContentOnly, .capture = &capture});
   EXPECT_EQ(doc.MainText(), "");
   EXPECT_EQ(capture.runBag.Find(run::kBold), true);
