@@ -63,10 +63,10 @@ bool StartsWithMergedRow(const wml::WmlContents& contents) {
   return false;
 }
 
-bool HoldsRowOrCell(const wml::WmlContents& contents) {
+bool HoldsCell(const wml::WmlContents& contents) {
   return std::ranges::any_of(contents, [](const auto& item) {
-    if (item->kind == ContentControl) return HoldsRowOrCell(*ContentsOf(*item));
-    return (item->kind == Row || item->kind == Cell) && WritesText(*item);
+    if (item->kind == Cell) return WritesText(*item);
+    return (item->kind == Row || item->kind == ContentControl) && HoldsCell(*ContentsOf(*item));
   });
 }
 

@@ -12,8 +12,8 @@ bool IsMergeContinuation(const wml::WmlContentItem& item);
 /// Whether the first item, looking through controls, is a row that begins with such a cell.
 bool StartsWithMergedRow(const wml::WmlContents& contents);
 
-/// Whether a row or a cell that is not empty is among the items, looking through controls.
-bool HoldsRowOrCell(const wml::WmlContents& contents);
+/// Whether a cell that is not empty is among the items, looking through rows and controls.
+bool HoldsCell(const wml::WmlContents& contents);
 
 /// The paragraph in which the content ends, however deep in tables and containers. When it ends in
 /// something else, such as an embedded document: the innermost cell around that, or else null.

@@ -18,7 +18,7 @@ void ImportControl(NDxDocument& document, wml::WmlContentControl& control, Contr
   if (contents.empty()) return;
   // Between rows and between cells there is no room for brackets.
   const bool hasBrackets =
-      document.HasCurrentStory() && (place == ControlLevel::Block || HoldsRowOrCell(contents));
+      document.HasCurrentStory() && (place == ControlLevel::Block || HoldsCell(contents));
   // Only a control that has another one to itself passes its level on.
   const ControlLevel nestedLevel = contents.size() == 1 ? level : ControlLevel::Block;
 
