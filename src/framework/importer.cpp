@@ -18,6 +18,7 @@
 #include "framework/insertion_paragraph_info.h"
 #include "framework/threading/threaded_import.h"
 #include "framework/warning_collector.h"
+#include "values/parsers.h"
 
 namespace inlet {
 
@@ -69,6 +70,14 @@ AuthorIndex NTxDocumentImporter::GetAuthorIndex(WStrView name, AuthorKind kind, 
     m_authors->AddAuthor(name, kind, initials, index);
   }
   return index;
+}
+
+double NTxDocumentImporter::ParseChangeDate(WStrView text) {
+  if (text != m_lastDateText) {
+    m_lastDate = ParseXsdDateTime(text);
+    m_lastDateText = text;
+  }
+  return m_lastDate;
 }
 
 void NTxDocumentImporter::PushFieldRecord(bool isLocked, FieldType type) {

@@ -76,6 +76,8 @@ class NTxDocumentImporter {
   /// Adds a person whom the host does not know yet. `kNoAuthor` once the import is cancelled, and
   /// when the host keeps no list.
   AuthorIndex GetAuthorIndex(WStrView name, AuthorKind kind, WStrView initials = {});
+  /// Remembers the last one, since tracked changes that follow each other tend to share their date.
+  double ParseChangeDate(WStrView text);
 
   // Progress and cancel. Only a threaded import has a progress object.
 
@@ -148,6 +150,8 @@ class NTxDocumentImporter {
   std::optional<int32_t> m_compatibilityVersion;
   ComPtr<INTxSectionList> m_sectionList;
   ComPtr<INTxAuthorService> m_authors;
+  WStr m_lastDateText;
+  double m_lastDate = 0;
   NTxImportMode m_mode;
   Position m_insertionPosition = kNoPosition;
   uint32_t m_insertionPointState = 0;

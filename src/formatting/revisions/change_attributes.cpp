@@ -4,14 +4,13 @@
 #include "platform/host/authors.h"
 #include "platform/host/properties/run.h"
 #include "platform/lum/wml/properties/change_attr.h"
-#include "values/parsers.h"
 
 namespace inlet {
 
 ChangeRecord ReadChangeAttributes(NTxDocumentImporter& importer,
                                   const wml::WmlChangeAttr& attributes, ChangeRecord previous) {
   ChangeRecord change{kUnnamedAuthor, previous.date};
-  if (attributes.date) change.date = ParseXsdDateTime(*attributes.date);
+  if (attributes.date) change.date = importer.ParseChangeDate(*attributes.date);
   if (attributes.author) {
     change.author = importer.GetAuthorIndex(*attributes.author, AuthorKind::Author);
   }
