@@ -1,5 +1,6 @@
 #include "drawing/drawing_helper.h"
 
+#include "drawing/convert/theme_converter.h"
 #include "drawing/drawing_importer.h"
 #include "framework/ooxml_document.h"
 
@@ -23,6 +24,10 @@ HRESULT NOoxmlDrawingHelper::GetExternalTarget(INTxHostMedia& receiver, WStrView
 
 bool NOoxmlDrawingHelper::IsNotModeClass1Or4() {
   return !m_document.GetImportMode().IsModeClass01Or04();
+}
+
+std::unique_ptr<drawing::NThemeHelper> NOoxmlDrawingHelper::MakeThemeHelper() {
+  return std::make_unique<ThemeConverter>(*this);
 }
 
 }  // namespace inlet

@@ -17,6 +17,7 @@ class NOoxmlDrawingHelper final : public drawing::INDrawingHelper {
   INTxHostMedia* GetMediaForRelationship(WStrView id) override;
   HRESULT GetExternalTarget(INTxHostMedia& receiver, WStrView id) override;
   bool IsNotModeClass1Or4() override;
+  std::unique_ptr<drawing::NThemeHelper> MakeThemeHelper() override;
 
  private:
   NOoxmlDocumentBase& m_document;

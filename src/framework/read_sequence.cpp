@@ -11,6 +11,7 @@
 #include "formatting/fonts/font_table_import.h"
 #include "formatting/settings/settings_sink.h"
 #include "formatting/styles/styles_part_holder.h"
+#include "formatting/theme/theme_import.h"
 #include "framework/dx_document.h"
 
 namespace inlet {
@@ -59,6 +60,7 @@ void NDxDocument::SetUpImport() {
 
 HRESULT NDxDocument::ReadParts() {
   AdvanceProgressStage(0);
+  ReadThemeStep(*this);
   ReadFontTableStep(*this);
   ReadStylesStep(*this);
   ImportVbaProject(*this);

@@ -94,6 +94,7 @@ void WriteShapeMembers(Json& json, const host::Shape& shape) {
   json.Member("sourceId", shape.sourceId());
   if (shape.isIdAssigned()) json.Member("idAssigned", true);
   json.Member("name", shape.GetName());
+  json.Member("lineKind", shape.GetLineKind());
   if (const host::Layout* layout = shape.GetLayout()) WriteLayout(json, *layout);
   if (const host::SizeInfo* info = shape.GetSizeInfo()) {
     json.Key("importedSize");

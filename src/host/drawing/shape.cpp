@@ -40,6 +40,12 @@ HRESULT Shape::SetName(WStrView name) {
   return S_OK;
 }
 
+HRESULT Shape::SetLineKind(LineKind kind) {
+  ADMIT_CALL();
+  m_lineKind = kind;
+  return S_OK;
+}
+
 HRESULT Shape::SetRectValue(const ShapeRect& bounds) {
   ADMIT_CALL();
   m_bounds = bounds;

@@ -1,6 +1,7 @@
 // A shape of the document, and the two records that a shape keeps.
 #pragma once
 
+#include "platform/host/line_shape.h"
 #include "platform/host/shape_layout.h"
 #include "platform/lum/drawing/abstract_shape.h"
 #include "platform/os/com_object.h"
@@ -32,7 +33,7 @@ class SizeInfo final : public ComObject<INTxHostSizeInfo> {
   LayoutExtent m_size;
 };
 
-class Shape final : public ComObject<drawing::AbstractShape, INTxHostShape> {
+class Shape final : public ComObject<drawing::AbstractShape, INTxHostShape, INTxHostLineShape> {
  public:
   Shape(drawing::ModelType type, INTxHostIdAllocator& ids);
 
@@ -52,8 +53,10 @@ class Shape final : public ComObject<drawing::AbstractShape, INTxHostShape> {
   HRESULT SetRuleInfo(INTxHostRuleInfo& info) override;
   INTxHostRuleInfo* GetRuleInfo() override { return m_ruleInfo.Get(); }
   HRESULT SetSizeInfo(INTxHostSizeInfo& info) override;
+  HRESULT SetLineKind(LineKind kind) override;
 
   const std::optional<WStr>& GetName() const { return m_name; }
+  std::optional<LineKind> GetLineKind() const { return m_lineKind; }
   const drawing::Boxed<ShapeRect>& GetBounds() const { return m_bounds; }
   const SizeInfo* GetSizeInfo() const { return m_sizeInfo.Get(); }
   /// Null unless this very shape stands in the text.
@@ -62,6 +65,7 @@ class Shape final : public ComObject<drawing::AbstractShape, INTxHostShape> {
  private:
   INTxHostIdAllocator& m_ids;
   std::optional<WStr> m_name;
+  std::optional<LineKind> m_lineKind;
   drawing::Boxed<ShapeRect> m_bounds;
   ComPtr<RuleInfo> m_ruleInfo;
   ComPtr<SizeInfo> m_sizeInfo;

@@ -124,7 +124,7 @@ static void WriteNonVisual(Json& json, const ShapeProperties& shape) {
   json.Member("endConnection", shape.endConnection);
 }
 
-void WriteShapeProperties(Json& json, const ShapeProperties& shape) {
+static void WriteShapeProperties(Json& json, const ShapeProperties& shape) {
   WriteNonVisual(json, shape);
   json.Member("blackWhiteMode", shape.blackWhiteMode);
   json.Member("rotation", shape.rotation);

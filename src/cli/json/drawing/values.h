@@ -24,7 +24,6 @@ inline void Write(Json& json, drawing::EffectDouble number) { json.Number(number
 void WriteRgb(Json& json, std::string_view key, uint32_t rgb);
 /// Members of the object that is being written.
 void WriteColorMembers(Json& json, const drawing::Color& color);
-void WriteShapeProperties(Json& json, const drawing::ShapeProperties& shape);
 
 void Write(Json& json, const drawing::RelativeRectangle& rectangle);
 void Write(Json& json, const drawing::Color& color);

@@ -9,10 +9,7 @@ namespace inlet::dml {
 struct ThemePart : lum::Part {
   static constexpr std::string_view kRelationship = "theme";
 
-  HRESULT Read(xml::XmlAttrDefaultHandler& handler) const {
-    xml::XmlAttrBuilder builder(handler);
-    return Parse(builder);
-  }
+  HRESULT Read(xml::XmlAttrDefaultHandler& handler) const;
 };
 
 }  // namespace inlet::dml

@@ -2,6 +2,8 @@
 // it runs in.
 #pragma once
 
+#include <memory>
+
 #include "platform/lum/drawing/media.h"
 
 namespace inlet::lum {
@@ -9,6 +11,8 @@ class Part;
 }
 
 namespace inlet::drawing {
+
+struct NThemeHelper;
 
 struct INDrawingHelper {
   /// The part against which relationship ids resolve; null outside every part.
@@ -23,6 +27,9 @@ struct INDrawingHelper {
 
   /// False while inserting or pasting.
   virtual bool IsNotModeClass1Or4() = 0;
+
+  /// Never null; it must not outlive this helper.
+  virtual std::unique_ptr<NThemeHelper> MakeThemeHelper() = 0;
 
  protected:
   ~INDrawingHelper() = default;

@@ -3,6 +3,10 @@
 
 #include "platform/lum/wml/story_reader.h"
 
+namespace inlet::dml {
+struct ThemePart;
+}
+
 namespace inlet::wml {
 
 struct WmlFontTablePart;
@@ -30,6 +34,7 @@ struct WordMainPart : WmlPart {
     if (parts.empty()) return std::nullopt;
     return WordMainPart{{parts.front()}};
   }
+  std::optional<dml::ThemePart> GetThemePart() const;
 };
 
 }  // namespace inlet::wml
