@@ -9,6 +9,8 @@
 #include "drawing/drawing_importer.h"
 #include "filter/package_opener.h"
 #include "formatting/fonts/font_table_import.h"
+#include "formatting/settings/document_properties.h"
+#include "formatting/settings/settings_import.h"
 #include "formatting/settings/settings_sink.h"
 #include "formatting/styles/styles_part_holder.h"
 #include "formatting/theme/theme_import.h"
@@ -44,6 +46,7 @@ HRESULT NDxDocument::Import(const NTxImportSource& source, FormatId format) {
 void NDxDocument::ImportAsGlossary(const wml::WordMainPart& part) {
   m_mainPart = part;
   SetUpImport();
+  ReadSettingsStep(*this);
   ReadFontTableStep(*this);
   ReadStylesStep(*this);
   ReadBody();
@@ -59,8 +62,10 @@ void NDxDocument::SetUpImport() {
 }
 
 HRESULT NDxDocument::ReadParts() {
+  if (const HRESULT result = ReadSettingsStep(*this); Failed(result)) return result;
   AdvanceProgressStage(0);
   ReadThemeStep(*this);
+  ReadDocumentPropertiesStep(*this);
   ReadFontTableStep(*this);
   ReadStylesStep(*this);
   ImportVbaProject(*this);

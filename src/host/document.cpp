@@ -64,6 +64,10 @@ drawing::SchemeColorMapping* Document::GetSchemeColorMapping() {
   return &Get<Theme>().GetMapping();
 }
 
+ThemeFontLanguages* Document::GetThemeFontLanguages() {
+  return &Get<DocumentSettings>().GetThemeFontLanguages();
+}
+
 HRESULT Document::GetWaitTitle(WStr& title) {
   ADMIT_CALL();
   title = m_waitTitle;

@@ -30,6 +30,7 @@ class Document final : public ComObject<INTxHostDocument> {
   HRESULT GetDrawingDocument(ComPtr<INTxHostDrawingDocument>& drawingDocument) override;
   HRESULT GetThemeObject(ComPtr<INTxHostTheme>& theme) override;
   drawing::SchemeColorMapping* GetSchemeColorMapping() override;
+  ThemeFontLanguages* GetThemeFontLanguages() override;
 
   Application& GetOwner() const { return *m_application; }
   BagPool& GetBags() { return m_bags; }

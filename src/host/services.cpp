@@ -12,8 +12,11 @@
 #include "host/import/import_site.h"
 #include "host/import/insertion_service.h"
 #include "host/lists.h"
+#include "host/settings/auto_document.h"
+#include "host/settings/document_properties.h"
 #include "host/settings/document_settings.h"
 #include "host/settings/protection.h"
+#include "host/settings/revision_save_ids.h"
 #include "host/styles/style_sheet.h"
 #include "host/text/host_switch.h"
 #include "host/text/range_collection.h"
@@ -31,7 +34,10 @@ void OfferServices(Document& document) {
   document.Offer<DrawingLayer>();
   document.Offer<HostSwitch>();
   document.Offer<AuthorList>();
+  document.Offer<AutoDocument>();
+  document.Offer<DocumentProperties>();
   document.Offer<DocumentSettings>();
+  document.Offer<RevisionSaveIds>();
   document.Offer<FieldManager>();
   document.Offer<ImportSite>();
   document.Offer<InsertionService>();

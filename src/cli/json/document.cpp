@@ -6,6 +6,7 @@
 #include "cli/json/annotations.h"
 #include "cli/json/bag.h"
 #include "cli/json/controls.h"
+#include "cli/json/document_properties.h"
 #include "cli/json/fields.h"
 #include "cli/json/fonts.h"
 #include "cli/json/lists.h"
@@ -40,6 +41,7 @@ void WriteContent(Json& json, const host::Document& document) {
   WriteFields(json, document);
   WriteAnnotations(json, document);
   WriteSettings(json, document);
+  WriteDocumentProperties(json, document);
   WriteStyles(json, document);
   WriteShapes(json, document);
   WriteTheme(json, document);

@@ -1,8 +1,15 @@
 #include "cli/json/settings.h"
 
-#include "cli/json/bag.h"
+#include "cli/json/values.h"
 #include "host/document.h"
+#include "host/import/import_site.h"
+#include "host/settings/auto_document.h"
 #include "host/settings/document_settings.h"
+#include "host/settings/protection.h"
+#include "host/settings/revision_save_ids.h"
+#include "host/text/host_switch.h"
+#include "platform/host/properties/compat.h"
+#include "platform/host/properties/mail_merge.h"
 
 namespace inlet::cli {
 
@@ -17,9 +24,83 @@ void Write(Json& json, const BookmarkRecord& record) {
   });
 }
 
+void Write(Json& json, const FieldMapDatas& map) {
+  json.Array([&] {
+    for (const FieldMapData& entry : map.entries) {
+      json.Object([&] {
+        json.Member("type", entry.type);
+        json.Member("name", entry.name);
+        json.Member("mappedName", entry.mappedName);
+        json.Member("column", entry.column);
+        json.Member("language", entry.language);
+      });
+    }
+  });
+}
+
+namespace {
+
+template <class Set>
+void WriteMembers(Json& json, const lum::NPropertyBagRef& bag) {
+  Set::ForEach([&](const auto& property) { json.Member(property.name, bag.Find(property)); });
+}
+
+void WriteRevisionSaveIds(Json& json, const host::RevisionSaveIds& saveIds) {
+  if (const auto root = saveIds.GetRoot()) json.Member("rsidRoot", ToHex(*root));
+  json.Array("rsids", [&] {
+    for (const uint32_t id : saveIds.GetIds()) json.String(ToHex(id));
+  });
+}
+
+void WriteGeneralSettings(Json& json, const host::Document& document) {
+  auto& settings = document.Get<host::DocumentSettings>();
+  WriteMembers<setting::Properties>(json, settings.GetBag());
+  WriteMembers<compat::Properties>(json, settings.GetBag());
+  json.Object("math", [&] { WriteMembers<math_setting::Properties>(json, settings.GetBag()); });
+  json.Member("attachedTemplate", settings.GetAttachedTemplate());
+  if (document.Get<host::HostSwitch>().IsOn()) json.Member("updateFields", true);
+  json.Object("themeFontLanguages", [&] {
+    const ThemeFontLanguages& languages = settings.GetThemeFontLanguages();
+    json.Member("latin", languages.latin);
+    json.Member("eastAsian", languages.eastAsian);
+    json.Member("complexScript", languages.complexScript);
+  });
+  WriteRevisionSaveIds(json, document.Get<host::RevisionSaveIds>());
+}
+
+void WriteVariables(Json& json, const host::Document& document) {
+  for (const auto& variable : document.Get<host::AutoDocument>().GetVariableList()) {
+    json.Object([&] {
+      json.Member("name", variable.first);
+      json.Member("value", variable.second);
+    });
+  }
+}
+
+void WriteProtection(Json& json, const host::Document& document) {
+  const host::EditingLimits& limits = document.Get<host::Protection>().GetLimits();
+  json.Member("kind", limits.kind);
+  json.Member("restricted", limits.isRestricted);
+  json.Member("formattingRestricted", limits.isFormattingRestricted);
+  json.Member("enforced", limits.isEnforced);
+  json.Member("formattingEnforced", limits.isFormattingEnforced);
+  json.Member("hasPassword", limits.password.has_value());
+
+  const auto& site = document.Get<host::ImportSite>();
+  json.Member("hasWritePassword", site.Find(SiteProperty::WritePasswordVerifier, 0) != nullptr);
+  json.Member("readOnlyRecommended",
+              site.Find(SiteProperty::OpenOptions, kReadOnlyRecommendedOption) != nullptr);
+}
+
+}  // namespace
+
 void WriteSettings(Json& json, const host::Document& document) {
-  json.Key("settings");
-  WriteValues<setting::Properties>(json, document.Get<host::DocumentSettings>().GetBag());
+  json.Object("settings", [&] { WriteGeneralSettings(json, document); });
+  json.Object("mailMerge", [&] {
+    WriteMembers<mail_merge::Properties>(json, document.Get<host::DocumentSettings>().GetBag());
+  });
+  json.Array("variables", [&] { WriteVariables(json, document); });
+  json.Object("protection", [&] { WriteProtection(json, document); });
 }
 
 }  // namespace inlet::cli

@@ -2,6 +2,7 @@
 
 #include "formatting/properties/paragraph_properties.h"
 #include "formatting/sections/section_properties.h"
+#include "formatting/settings/settings_sink.h"
 #include "framework/capture_target.h"
 #include "framework/dx_document.h"
 #include "platform/host/properties/paragraph.h"
@@ -36,6 +37,7 @@ void WriteSectionRecord(NDxDocument& document, SectionRecord record) {
   }
   if (document.IsCancelled()) return;
 
+  CopyPropertiesExceptParent(document.GetSettingsSink().GetSectionSettings(), record.sectionBag);
   MergeMissingProperties(GetNullHeadersAndFooters(), record.sectionBag);
   NTxStoryContext& story = document.GetCurrentStory();
   if (record.paragraphBag) {

@@ -134,12 +134,10 @@ HRESULT DrawingLayer::NewHorizontalRuleInfo(ComPtr<INTxHostRuleInfo>& info) {
   return S_OK;
 }
 
-HRESULT DrawingLayer::GetShapes(ComPtr<INTxAutoShapes>& shapes) {
-  ADMIT_CALL();
+ComPtr<INTxAutoShapes> DrawingLayer::ListShapes() const {
   const auto all = MakeCom<AutoShapes>();
   for (const ComPtr<ShapeList>& layer : m_layers) all->Append(*layer);
-  shapes = all;
-  return S_OK;
+  return all;
 }
 
 }  // namespace inlet::host

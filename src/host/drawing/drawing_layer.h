@@ -12,7 +12,7 @@ namespace inlet::host {
 
 class Document;
 
-class DrawingLayer final : public ComObject<INTxHostDrawingLayer, INTxAutoDocument> {
+class DrawingLayer final : public ComObject<INTxHostDrawingLayer> {
  public:
   explicit DrawingLayer(Document& document);
 
@@ -30,8 +30,7 @@ class DrawingLayer final : public ComObject<INTxHostDrawingLayer, INTxAutoDocume
   INTxHostLayerItem* GetLayerItem(ShapeLayer layer) override { return &GetLayer(layer); }
   AbstractShape* GetBackgroundShape() override { return &m_background; }
 
-  HRESULT GetShapes(ComPtr<INTxAutoShapes>& shapes) override;
-
+  ComPtr<INTxAutoShapes> ListShapes() const;
   ShapeList& GetLayer(ShapeLayer layer) const { return *m_layers.at(static_cast<size_t>(layer)); }
   const MediaManager& GetMedia() const { return *m_media; }
   const Shape& GetBackground() const { return m_background; }

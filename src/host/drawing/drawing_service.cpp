@@ -26,6 +26,12 @@ HRESULT UserOptions::GetOptions(ComPtr<INTxAutoOptions>& options) {
   return S_OK;
 }
 
+HRESULT UserOptions::GetTemplates(ComPtr<INTxAutoTemplates>& templates) {
+  ADMIT_CALL();
+  templates = library;
+  return S_OK;
+}
+
 HRESULT UserOptions::GetPictureWrap(PictureWrap& wrap) {
   ADMIT_CALL();
   wrap = pictureWrap;

@@ -1,6 +1,7 @@
 // The application's side of drawings: the way to each document's layer, and the user's options.
 #pragma once
 
+#include "host/settings/template_library.h"
 #include "platform/host/automation.h"
 #include "platform/host/document.h"
 #include "platform/host/drawing_layer.h"
@@ -17,9 +18,11 @@ class DrawingService final : public ComObject<INTxHostDrawingService, INTxHostDr
 class UserOptions final : public ComObject<INTxAutoApplication, INTxAutoOptions> {
  public:
   HRESULT GetOptions(ComPtr<INTxAutoOptions>& options) override;
+  HRESULT GetTemplates(ComPtr<INTxAutoTemplates>& templates) override;
   HRESULT GetPictureWrap(PictureWrap& wrap) override;
 
   PictureWrap pictureWrap = PictureWrap::Inline;
+  const ComPtr<TemplateLibrary> library = MakeCom<TemplateLibrary>();
 };
 
 }  // namespace inlet::host

@@ -23,4 +23,40 @@ HRESULT Protection::AddPermissionRange(TextRange range, EditorId editor) {
   return S_OK;
 }
 
+HRESULT Protection::SetKind(ProtectionKind kind) {
+  ADMIT_CALL();
+  m_limits.kind = kind;
+  return S_OK;
+}
+
+HRESULT Protection::SetPasswordHash(const PasswordHash& password) {
+  ADMIT_CALL();
+  m_limits.password = password;
+  return S_OK;
+}
+
+HRESULT Protection::SetRestricted(bool isOn) {
+  ADMIT_CALL();
+  m_limits.isRestricted = isOn;
+  return S_OK;
+}
+
+HRESULT Protection::SetFormattingRestricted(bool isOn) {
+  ADMIT_CALL();
+  m_limits.isFormattingRestricted = isOn;
+  return S_OK;
+}
+
+HRESULT Protection::SetEnforced(bool isOn) {
+  ADMIT_CALL();
+  m_limits.isEnforced = isOn;
+  return S_OK;
+}
+
+HRESULT Protection::SetFormattingEnforced(bool isOn) {
+  ADMIT_CALL();
+  m_limits.isFormattingEnforced = isOn;
+  return S_OK;
+}
+
 }  // namespace inlet::host

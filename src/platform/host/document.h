@@ -13,6 +13,7 @@ class SchemeColorMapping;
 struct INTxHostDrawingDocument;
 struct INTxHostTheme;
 struct INTxStyleSheet;
+struct ThemeFontLanguages;
 
 struct INTxWaitIndicator;
 
@@ -64,6 +65,7 @@ struct INTxHostDocument : IUnknown {
   virtual HRESULT GetThemeObject(ComPtr<INTxHostTheme>& theme) = 0;
   /// The document's own, to be changed in place.
   virtual drawing::SchemeColorMapping* GetSchemeColorMapping() = 0;
+  virtual ThemeFontLanguages* GetThemeFontLanguages() = 0;
 };
 
 /// Null when the host does not offer the service.

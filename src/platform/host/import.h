@@ -86,7 +86,15 @@ struct NTxPasteOptions {
   uint32_t maxTableDepth = UINT32_MAX;
 };
 
-enum class SiteProperty : int32_t { PasteOptions = 22 };
+enum class SiteProperty : int32_t {
+  WritePasswordVerifier = 1,  // an `INCryptHashVerifier`
+  PasteOptions = 22,
+  OpenOptions = 24,
+};
+
+/// The sub-id of `OpenOptions` for a document that recommends being opened read-only. Its flag is
+/// off when the host will ask for a password anyway.
+inline constexpr int32_t kReadOnlyRecommendedOption = 4;
 
 struct INTxImportSite : IUnknown {
   /// Exchanges a property: an empty value asks for it, any other hands it to the host.

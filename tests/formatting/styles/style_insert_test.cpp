@@ -110,8 +110,8 @@ TEST(StyleInsert, TouchesNoHostStyleWhenAskedNotTo) {
 
 TEST(StyleInsert, TakesOnlyTheUnlockedStylesOfARestrictedDocument) {
   Imported doc;
-  doc.Host().Get<host::Protection>().RestrictStyles();
   doc.Import(Styled(ParagraphStyle("Locked", "<w:locked/>") + ParagraphStyle("Free"), Para("z")));
+  doc.Host().Get<host::Protection>().SetFormattingEnforced(true);
   doc.Insert(Styled(ParagraphStyle("Locked") + ParagraphStyle("Free") + ParagraphStyle("New"),
                     In("Locked") + In("Free") + In("New")),
              0);

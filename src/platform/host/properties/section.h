@@ -41,6 +41,7 @@ namespace section {
 
 enum class Start { Continuous = 0, NextColumn = 1, NextPage = 2, EvenPage = 3, OddPage = 4 };
 enum class TextDirection { LrTb = 0, Custom = 3, BtLr = 5, LrTbV = 8, Vertical = 9, TbRl = 13 };
+enum class MultiplePages { None, MirrorMargins, TwoPagesPerSheet, BookFold, ReverseBookFold };
 enum class Grid { None = 0, Lines = 1, LinesAndChars = 3, SnapToChars = 7 };
 
 inline constexpr Property<Start> kStart{0xE0000008, "start", Start::NextPage};
@@ -101,6 +102,11 @@ inline constexpr Property<int32_t> kBorderOffsetFrom{0xE0000048, "borderOffsetFr
 inline constexpr Property<int32_t> kBorderZOrder{0xE0000049, "borderZOrder"};
 inline constexpr Property<int32_t> kBorderDisplay{0xE000004A, "borderDisplay"};
 
+// Settings of the whole document, which every section repeats.
+inline constexpr Property<Flag> kEndnotesAtDocumentEnd{0xE0000025, "endnotesAtDocumentEnd", true};
+inline constexpr Property<Flag> kEvenAndOddHeaders{0xE0000033, "evenAndOddHeaders"};
+inline constexpr Property<MultiplePages> kMultiplePages{0xE0000037, "multiplePages"};
+
 // What the product keeps about a section in its custom data.
 inline constexpr Property<int32_t> kCustom0{0xE0000038, "custom0"};
 inline constexpr Property<int32_t> kCustom1{0xE0000039, "custom1"};
@@ -129,7 +135,8 @@ using Properties =
                 kPageNumberStart, kContinuePageNumbers, kChapterNumbers, kChapterStyle,
                 kChapterSeparator, kLeftBorder, kRightBorder, kTopBorder, kBottomBorder,
                 kBorderOffsetFrom, kBorderZOrder, kBorderDisplay, kCustom0, kCustom1, kCustom2,
-                kCustom3, kCustom4, kCustom5, kCustom6, kCustom7, kCustom8, kCustom9, kCustomText>;
+                kCustom3, kCustom4, kCustom5, kCustom6, kCustom7, kCustom8, kCustom9, kCustomText,
+                kEndnotesAtDocumentEnd, kEvenAndOddHeaders, kMultiplePages>;
 
 }  // namespace section
 

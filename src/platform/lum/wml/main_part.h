@@ -14,6 +14,7 @@ struct WmlNumberingPart;
 struct WmlCommentsPart;
 struct WmlEndnotesPart;
 struct WmlFootnotesPart;
+struct WmlSettingsPart;
 struct WmlStylesPart;
 
 struct WordMainPart : WmlPart {
@@ -24,6 +25,7 @@ struct WordMainPart : WmlPart {
   std::optional<WmlCommentsPart> GetCommentsPart() const;
   std::optional<WmlEndnotesPart> GetEndnotesPart() const;
   std::optional<WmlFootnotesPart> GetFootnotesPart() const;
+  std::optional<WmlSettingsPart> GetSettingsPart() const;
   std::optional<WmlStylesPart> GetStylesPart() const;
   /// None unless the id leads to a header or a footer.
   std::optional<WmlPart> GetHeaderFooterPart(WStrView relationshipId) const;
