@@ -59,14 +59,6 @@ void NTxOpenSdtStack::CloseSdtsAtCellEnd(const wml::WmlContentItem& cell) {
   m_document.WriteParagraph(unmarked);
 }
 
-std::vector<ControlSerial> NTxOpenSdtStack::GetClosedControls() const {
-  std::vector<ControlSerial> closed;
-  for (const Entry& entry : m_entries) {
-    if (entry.state == State::Closed) closed.push_back(entry.serial);
-  }
-  return closed;
-}
-
 void NTxOpenSdtStack::Close(Entry& entry, NTxPendingParagraph& paragraph) {
   if (entry.state == State::StartPending) WritePendingStarts();
   EndSdtRunList(m_document, *entry.control, paragraph, entry.level, entry.serial);

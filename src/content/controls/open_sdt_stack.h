@@ -34,9 +34,6 @@ class NTxOpenSdtStack {
   /// Writes those of the controls that end in a cell whose content does not end in a paragraph.
   void CloseSdtsAtCellEnd(const wml::WmlContentItem& cell);
 
-  /// The open controls whose closing bracket is already placed.
-  std::vector<ControlSerial> GetClosedControls() const;
-
  private:
   enum class State { StartPending, Started, Closed };
 

@@ -1,6 +1,8 @@
 #include "content/revisions/sdt_revision_manager.h"
 
 #include <set>
+#include <span>
+#include <utility>
 
 #include "formatting/revisions/change_attributes.h"
 #include "framework/host_story_cache.h"
@@ -10,21 +12,17 @@
 namespace inlet {
 
 void NTxDocxSdtRevManager::OnStart(NTxDocxSdtRevStart start, StoryKind story) {
-  m_openStarts.push_back({std::move(start), story, BracketsOf(story).size()});
+  m_openStarts.push_back(
+      {std::move(start), story, BracketsOf(story).size(), m_earlyBrackets.size()});
 }
 
 void NTxDocxSdtRevManager::OnEnd(NTxDocxSdtRevEnd end, StoryKind story) {
   if (m_openStarts.empty() || m_openStarts.back().mark.variant != end.variant) return;
-  OpenStart& start = m_openStarts.back();
-
-  std::erase_if(start.mark.closedControls, [&](ControlSerial control) {
-    const auto found = m_closingBrackets.find(control);
-    if (found == m_closingBrackets.end() || !found->second.isMarked) return false;
-    Record(start.mark, found->second.span);
-    return true;
-  });
-  if (start.story == story)
+  const OpenStart& start = m_openStarts.back();
+  RecordEarlyBrackets(start);
+  if (start.story == story) {
     Record(start.mark, {story, start.firstBracket, BracketsOf(story).size()});
+  }
   if (start.mark.change.id == end.id) m_openStarts.pop_back();
 }
 
@@ -36,14 +34,19 @@ void NTxDocxSdtRevManager::OpenAutoRange(const NTxStoryContext& story, ControlSe
 
   auto& brackets = BracketsOf(story.GetKind());
   if (closes != ControlSerial::None) {
-    m_closingBrackets[closes] = {{story.GetKind(), brackets.size(), brackets.size() + 1}};
+    m_closingBrackets[closes] = {story.GetKind(), brackets.size(), brackets.size() + 1};
   }
   brackets.push_back(std::move(range));
 }
 
 void NTxDocxSdtRevManager::MarkControl(ControlSerial control) {
-  const auto found = m_closingBrackets.find(control);
-  if (found != m_closingBrackets.end()) found->second.isMarked = true;
+  const auto closing = m_closingBrackets.extract(control);
+  if (!closing || m_openStarts.empty()) return;
+  const Span bracket = closing.mapped();
+  const OpenStart& start = m_openStarts.back();
+  if (bracket.story == start.story && bracket.end <= start.firstBracket) {
+    m_earlyBrackets.push_back(bracket);
+  }
 }
 
 void NTxDocxSdtRevManager::Finish() {
@@ -54,6 +57,17 @@ void NTxDocxSdtRevManager::Finish() {
     Paint(story, SdtRevVariant::Delete, records);
     for (size_t i = 0; i < records.size(); ++i) Apply(*BracketsOf(story)[i], records[i]);
   }
+}
+
+/// Those that are early for this range come before those of the ranges inside it.
+void NTxDocxSdtRevManager::RecordEarlyBrackets(const OpenStart& start) {
+  Span adjacent{start.story, 0, 0};
+  for (const Span& bracket : std::span(m_earlyBrackets).subspan(start.firstEarlyBracket)) {
+    if (bracket.story != start.story || bracket.end > start.firstBracket) break;
+    if (bracket.first != adjacent.end) Record(start.mark, std::exchange(adjacent, bracket));
+    adjacent.end = bracket.end;
+  }
+  Record(start.mark, adjacent);
 }
 
 void NTxDocxSdtRevManager::Record(const NTxDocxSdtRevStart& start, Span span) {

@@ -21,9 +21,6 @@ enum class SdtRevVariant { Insert, Delete };
 struct NTxDocxSdtRevStart {
   SdtRevVariant variant;
   wml::WmlChangeAttr change;
-  /// The controls around the mark whose closing bracket had to go before it, into their last
-  /// paragraph. It counts as inside the range if the control ends before the range does.
-  std::vector<ControlSerial> closedControls;
 };
 
 struct NTxDocxSdtRevEnd {
@@ -41,7 +38,8 @@ class NTxDocxSdtRevManager {
   /// Has the host follow the bracket that was just written, if a revision can still reach it.
   /// `closes` names the control that it closes.
   void OpenAutoRange(const NTxStoryContext& story, ControlSerial closes = ControlSerial::None);
-  /// The element of the control has ended.
+  /// The element of the control has ended. Its closing bracket had to go into its last paragraph,
+  /// but counts as inside the ranges that have started since.
   void MarkControl(ControlSerial control);
 
   void Finish();
@@ -58,11 +56,7 @@ class NTxDocxSdtRevManager {
     NTxDocxSdtRevStart mark;
     StoryKind story;
     size_t firstBracket;
-  };
-
-  struct ClosingBracket {
-    Span span;
-    bool isMarked = false;
+    size_t firstEarlyBracket;
   };
 
   struct Revision {
@@ -74,6 +68,7 @@ class NTxDocxSdtRevManager {
   std::vector<ComPtr<INTxHostRange>>& BracketsOf(StoryKind story) {
     return m_brackets[static_cast<size_t>(story)];
   }
+  void RecordEarlyBrackets(const OpenStart& start);
   void Record(const NTxDocxSdtRevStart& start, Span span);
   void Paint(StoryKind story, SdtRevVariant variant, std::vector<RevisionRecord>& records) const;
   void Apply(INTxHostRange& bracket, const RevisionRecord& record);
@@ -81,7 +76,8 @@ class NTxDocxSdtRevManager {
   NTxDocumentImporter& m_importer;
   std::vector<OpenStart> m_openStarts;
   std::array<std::vector<ComPtr<INTxHostRange>>, kStoryKindCount> m_brackets;
-  std::unordered_map<ControlSerial, ClosingBracket> m_closingBrackets;
+  std::unordered_map<ControlSerial, Span> m_closingBrackets;  // until their element ends
+  std::vector<Span> m_earlyBrackets;  // closing ones before a range in which their element ended
   std::vector<Revision> m_revisions;
 };
 

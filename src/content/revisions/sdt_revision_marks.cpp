@@ -1,6 +1,5 @@
 #include "content/revisions/sdt_revision_marks.h"
 
-#include "content/controls/open_sdt_stack.h"
 #include "content/revisions/sdt_revision_manager.h"
 #include "framework/dx_document.h"
 #include "framework/pending_paragraph.h"
@@ -33,15 +32,14 @@ class EndMarker final : public NTxRangeMarker {
   NTxDocxSdtRevEnd m_end;
 };
 
-std::unique_ptr<NTxRangeMarker> MakeMarker(NDxDocument& document, wml::WmlSdtRevMark& mark) {
+std::unique_ptr<NTxRangeMarker> MakeMarker(wml::WmlSdtRevMark& mark) {
   using enum wml::ContentKind;
   const bool isInsert = mark.kind == SdtInsRevStart || mark.kind == SdtInsRevEnd;
   const SdtRevVariant variant = isInsert ? SdtRevVariant::Insert : SdtRevVariant::Delete;
   if (mark.kind == SdtInsRevEnd || mark.kind == SdtDelRevEnd) {
     return std::make_unique<EndMarker>(NTxDocxSdtRevEnd{variant, *mark.change.id});
   }
-  return std::make_unique<StartMarker>(NTxDocxSdtRevStart{
-      variant, std::move(mark.change), document.GetOpenSdtStack().GetClosedControls()});
+  return std::make_unique<StartMarker>(NTxDocxSdtRevStart{variant, std::move(mark.change)});
 }
 
 }  // namespace
@@ -49,7 +47,7 @@ std::unique_ptr<NTxRangeMarker> MakeMarker(NDxDocument& document, wml::WmlSdtRev
 void ImportSdtRevMark(NDxDocument& document, wml::WmlSdtRevMark& mark,
                       NTxPendingParagraph* paragraph) {
   if (!mark.change.id || !document.HasCurrentStory()) return;
-  std::unique_ptr<NTxRangeMarker> marker = MakeMarker(document, mark);
+  std::unique_ptr<NTxRangeMarker> marker = MakeMarker(mark);
   if (paragraph) {
     paragraph->AddMarker(std::move(marker));
   } else {

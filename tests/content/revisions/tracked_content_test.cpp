@@ -132,6 +132,11 @@ TEST(TrackedControls, RangeAroundTheEndTagReachesTheBracketInTheLastParagraph) {
   EXPECT_EQ(RevisionOf(doc, 0), "");
   EXPECT_EQ(RevisionOf(doc, 2), By("Ann", ""));
   EXPECT_EQ(RevisionOf(doc, 2, 1), "");
+
+  const auto nested = Import(Sdt(Sdt(Sdt(Para("a") + Start("Del", 1))) + End("Del", 1)));
+  EXPECT_EQ(RevisionOf(nested, 4), By("", "Ann"));
+  EXPECT_EQ(RevisionOf(nested, 5), By("", "Ann"));
+  EXPECT_EQ(RevisionOf(nested, 6), "");
 }
 
 }  // namespace
