@@ -1,7 +1,6 @@
 #include "platform/host/text_effects.h"
 
 #include "formatting/styles/sheet/bag_comparison.h"
-#include "host/settings/document_settings.h"
 #include "platform/host/properties/run.h"
 #include "support/import.h"
 #include "support/json_matcher.h"
@@ -11,19 +10,19 @@ namespace {
 
 constexpr std::string_view kFirstRun = "/stories/0/paragraphs/0/runs/0/properties";
 
-Imported HostOfVersion(int32_t version) {
-  Imported doc;
-  doc.Host().Get<host::DocumentSettings>().SetValue(setting::kCompatibilityVersion.id, version);
-  return doc;
+Imported ImportInMode(int32_t version, std::string_view body) {
+  return Import(Package(body).Part("settings",
+                                   "<w:compat><w:compatSetting w:name='compatibilityMode' "
+                                   "w:uri='http://schemas.microsoft.com/office/word' w:val='" +
+                                       std::to_string(version) + "'/></w:compat>"));
 }
 
 std::string Opened(std::string_view properties, int32_t version = 15) {
-  return HostOfVersion(version).Import(Package(P(R("x", properties)))).Json(kFirstRun);
+  return ImportInMode(version, P(R("x", properties))).Json(kFirstRun);
 }
 
 std::string Pasted(std::string_view properties, int32_t version = 15) {
-  Imported doc = HostOfVersion(version);
-  doc.Import(Package(Para("old")));
+  Imported doc = ImportInMode(version, Para("old"));
   return doc.Insert(Package(P(R("x", properties))), 0).Json(kFirstRun);
 }
 
@@ -166,8 +165,7 @@ TEST(TextEffects, AreSharedByTheRunsThatHaveThem) {
     runs += R("x", "<w:color w:val='" + kind + "'/><w14:glow w14:rad='" + kind +
                        "'/><w14:shadow w14:dist='1'/>");
   }
-  Imported doc = HostOfVersion(15);
-  doc.Import(Package(P(runs)));
+  const auto doc = ImportInMode(15, P(runs));
   EXPECT_EQ(doc.RunBag(0).Get(run::kTextFill), doc.RunBag(kKinds).Get(run::kTextFill));
   EXPECT_EQ(doc.RunBag(0).Get(run::kShadowEffect), doc.RunBag(kKinds).Get(run::kShadowEffect));
   for (int i = 0; i <= kKinds; ++i)
@@ -200,8 +198,8 @@ TEST(TextEffects, CompareByHowTheyLook) {
 
 TEST(TextEffects, TellStylesApartOnlyWhenBothHaveThem) {
   const auto glowing = [](const std::string& radius) {
-    const Package package(P(R("x", "<w14:glow w14:rad='" + radius + "'/>")));
-    return HostOfVersion(15).Import(package).RunBag(0);
+    const std::string body = P(R("x", "<w14:glow w14:rad='" + radius + "'/>"));
+    return ImportInMode(15, body).RunBag(0);
   };
   EXPECT_TRUE(ArePropertyBagsEqual(glowing("1"), glowing("1"), BagKind::Run));
   EXPECT_FALSE(ArePropertyBagsEqual(glowing("1"), glowing("2"), BagKind::Run));
@@ -210,9 +208,9 @@ TEST(TextEffects, TellStylesApartOnlyWhenBothHaveThem) {
 
 TEST(TextEffects, CountInATrackedChangeOnlyWhereTheyDiffer) {
   const auto changed = [](const std::string& now, const std::string& before) {
-    const Package package(P(R("x", now + "<w:rPrChange w:id='1' w:author='A'><w:rPr>" + before +
-                                       "</w:rPr></w:rPrChange>")));
-    return HostOfVersion(15).Import(package).RunBag(0);
+    const std::string body = P(R("x", now + "<w:rPrChange w:id='1' w:author='A'><w:rPr>" + before +
+                                          "</w:rPr></w:rPrChange>"));
+    return ImportInMode(15, body).RunBag(0);
   };
   const std::string red = "<w:color w:val='FF0000'/>";
   const auto same =
