@@ -24,22 +24,6 @@ NTxRowLayout* FindOpenRow(NTxStoryContext& story) {
   return layout && layout->HasOpenRow() ? layout : nullptr;
 }
 
-/// False when the cell's text does not end in a paragraph of the cell's own: it is empty, its last
-/// paragraph is open, or it ends in a nested table.
-bool MarkCellEnd(NTxStoryContext& story, Position cellStart) {
-  const Position end = story.GetAbsolutePosition();
-  if (end == cellStart) return false;
-  const HostParagraph last(story.GetTextStory(), end - 1);
-  const auto range = last.GetRange();
-  if (!range) return true;  // a host that cannot say is left as it is
-  if (!last.GetBag() || range->End() != end || last.EndsRow()) return false;
-
-  NPropertyBagRef bag = last.GetBag();
-  bag.SetWithParent(paragraph::kEndKind, paragraph::EndKind::Cell);
-  story.GetTextStory().SetParagraphBag(*range, bag);
-  return true;
-}
-
 }  // namespace
 
 NTxBaseParaContext::NTxBaseParaContext(NTxDocumentImporter& importer)
@@ -87,6 +71,24 @@ void NTxBaseParaContext::OnCellEnd(NTxStoryContext& story, Position cellStart) {
   empty.AddParagraphEnd();
   m_importer.WriteParagraph(empty);
   MarkCellEnd(story, cellStart);
+}
+
+/// False when the cell's text does not end in a paragraph of the cell's own: it is empty, its last
+/// paragraph is open, or it ends in a nested table.
+bool NTxBaseParaContext::MarkCellEnd(NTxStoryContext& story, Position cellStart) {
+  const Position end = story.GetAbsolutePosition();
+  if (end == cellStart) return false;
+  const HostParagraph last(story.GetTextStory(), end - 1);
+  const auto range = last.GetRange();
+  if (!range) return true;  // a host that cannot say is left as it is
+  if (!last.GetBag() || range->End() != end || last.EndsRow()) return false;
+
+  if (last.GetBag().Bag() != m_lastCellEnd.unmarked.Bag()) {
+    m_lastCellEnd = {last.GetBag(), last.GetBag()};
+    m_lastCellEnd.marked.SetWithParent(paragraph::kEndKind, paragraph::EndKind::Cell);
+  }
+  story.GetTextStory().SetParagraphBag(*range, m_lastCellEnd.marked);
+  return true;
 }
 
 /// A table always begins in a paragraph of its own.

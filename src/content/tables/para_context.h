@@ -35,12 +35,18 @@ class NTxBaseParaContext {
   NTxDocumentImporter& m_importer;
 
  private:
+  bool MarkCellEnd(NTxStoryContext& story, Position cellStart);
   void SplitAtInsertionPoint(NTxStoryContext& story);
   lum::NPropertyBagRef PrepareCellBag(lum::NPropertyBagRef bag);
 
   ComPtr<lum::INDataLayer> m_dataLayer;
   ComPtr<INTxHostSwitch> m_hostSwitch;
   BagPool m_cellBags;
+  /// Most cells end in a paragraph that looks like the last one's.
+  struct {
+    lum::NPropertyBagRef unmarked;
+    lum::NPropertyBagRef marked;
+  } m_lastCellEnd;
 };
 
 /// The context that the import's mode asks for.

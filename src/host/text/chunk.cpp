@@ -9,6 +9,9 @@ size_t Chunk::RunAt(int32_t offset) const {
 }
 
 size_t Chunk::MarkFrom(int32_t offset) const {
+  // Mostly it is asked about the paragraph that was just written.
+  const size_t count = marks.size();
+  if (count > 1 && marks[count - 2].offset < offset) return count - (offset <= marks.back().offset);
   return std::ranges::lower_bound(marks, offset, {}, &ParagraphMark::offset) - marks.begin();
 }
 
