@@ -99,7 +99,7 @@ TEST(Sections, ReachTheHostUnderItsIds) {
     EXPECT_TRUE(Holds(SectionBag(Import(Section(xml))), values)) << xml;
 }
 
-TEST(Sections, DISABLED_PackColumnsLineNumbersAndBordersIntoRecords) {
+TEST(Sections, PackColumnsLineNumbersAndBordersIntoRecords) {
   std::string many;
   for (int i = 0; i < 300; ++i) many += "<w:col w:w='7' w:space='8'/>";
   const struct {

@@ -113,7 +113,7 @@ TEST(CellProperties, ReachTheHostUnderItsIds) {
   EXPECT_FALSE(bag.FindPropertyValue(0x12) || bag.FindPropertyValue(0x0D));
 }
 
-TEST(CellProperties, DISABLED_HaveCustomDiagonalsOnlyInTheProductsOwnDocuments) {
+TEST(CellProperties, HaveCustomDiagonalsOnlyInTheProductsOwnDocuments) {
   Package package(Tbl(Row(Cell(Extension(
       "<o:diagonals><o:diagonal start='1'/>"
       "<o:diagonal start='15000' end='32500' w:val='single' w:sz='8'/></o:diagonals>")))));
