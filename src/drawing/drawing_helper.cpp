@@ -2,6 +2,7 @@
 
 #include "drawing/convert/theme_converter.h"
 #include "drawing/drawing_importer.h"
+#include "formatting/settings/document_properties.h"
 #include "framework/ooxml_document.h"
 
 namespace inlet {
@@ -20,6 +21,10 @@ INTxHostMedia* NOoxmlDrawingHelper::GetMediaForRelationship(WStrView id) {
 
 HRESULT NOoxmlDrawingHelper::GetExternalTarget(INTxHostMedia& receiver, WStrView id) {
   return m_document.GetDrawingCallback().GetExternalTarget(id, receiver);
+}
+
+bool NOoxmlDrawingHelper::IsLegacyWordProducer() {
+  return IsDocumentFromOldWord(m_document.GetHostDocument());
 }
 
 bool NOoxmlDrawingHelper::IsNotModeClass1Or4() {

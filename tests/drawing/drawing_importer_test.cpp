@@ -40,6 +40,7 @@ class DirectImport {
     return Drawings().ImportDrawingWithGroup(shape, *m_drawing, frame);
   }
   NTxDrawingImporter& Drawings() { return m_importer.GetDrawingImporter(); }
+  drawing::INDrawingHelper& Helper() { return m_importer.GetDrawingHelper(); }
   const dml::DmlShape& Source() const { return *m_drawing->graphic.shape; }
 
  private:
@@ -108,6 +109,26 @@ TEST(DrawingMedia, ThatTheHostDidNotMakeFailsAtEveryLookup) {
   ComPtr<INTxHostMedia> media;
   EXPECT_EQ(import.Drawings().GetMediaForRelationship(u"image", media), E_FAIL);
   EXPECT_EQ(import.Drawings().GetMediaForRelationship(u"image", media), E_FAIL);
+}
+
+TEST(DrawingHelper, TellsTheProducerAndWhetherTheImportInserts) {
+  const auto writtenBy = [](const std::string& version) {
+    const std::string properties =
+        "<app:Application>Microsoft Office Word</app:Application>"
+        "<app:AppVersion>" +
+        version + "</app:AppVersion>";
+    return Import(Package(Para(""))
+                      .File("docProps/app.xml", Root("app:Properties", properties))
+                      .Link("app", "extended-properties", "docProps/app.xml", ""));
+  };
+  const auto older = writtenBy("12.0000"), newer = writtenBy("14.0000");
+  DirectImport insert(older, mode::kManagedInsert, InlineDrawing(Pic()));
+  DirectImport capture(newer, mode::kContentOnly, InlineDrawing(Pic()));
+
+  EXPECT_TRUE(insert.Helper().IsLegacyWordProducer());
+  EXPECT_FALSE(insert.Helper().IsNotModeClass1Or4());
+  EXPECT_FALSE(capture.Helper().IsLegacyWordProducer());
+  EXPECT_TRUE(capture.Helper().IsNotModeClass1Or4());
 }
 
 TEST(ParsedShape, KeepsTheContentOfItsTextBox) {

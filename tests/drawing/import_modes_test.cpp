@@ -1,5 +1,6 @@
 #include "host/import/text_frame.h"
 #include "support/drawings.h"
+#include "support/json_matcher.h"
 
 namespace inlet::test {
 namespace {
@@ -135,6 +136,16 @@ TEST(DrawingModes, CaptureChangesThePicturesEffectsButNotThePicture) {
   EXPECT_NE(doc.Json("/shapes/0/properties/picture/blip/effects/0"), "");
   EXPECT_EQ(doc.Json("/shapes/0/layout/wrapType"), "7");
   EXPECT_EQ(doc.Json("/media/1"), "");
+}
+
+TEST(DrawingModes, InsertLaysItsColorMappingOverThatOfTheDocument) {
+  const auto withMapping = [](const std::string& attributes) {
+    return Package(Para("")).Part("settings", "<w:clrSchemeMapping " + attributes + "/>");
+  };
+  auto doc = Import(withMapping("w:t1='dark2' w:bg2='light1' w:accent1='accent6'"));
+  doc.Insert(withMapping("w:t1='accent2' w:t2='mauve'"), 0);
+  EXPECT_THAT(doc.Json("/theme/colorMapping"),
+              IsJson("{'text1':'accent2','background2':'light1','accent1':'accent6'}"));
 }
 
 TEST(DrawingModes, RefillWithoutAnExistingShapeWritesNothing) {

@@ -6,10 +6,11 @@ namespace {
 std::string Drawing(const std::string& placement, std::string_view graphic, const Frame& frame) {
   const std::string extent = std::to_string(frame.extent);
   const std::string id = std::to_string(frame.id);
+  const std::string docPr =
+      frame.docPr.empty() ? R"(<wp:docPr id=")" + id + R"(" name="D)" + id + R"("/>)" : frame.docPr;
   return "<w:drawing><" + placement + " " + frame.attributes + R"(><wp:extent cx=")" + extent +
-         R"(" cy=")" + extent + R"("/>)" + frame.children + R"(<wp:docPr id=")" + id +
-         R"(" name="D)" + id + R"("/><a:graphic><a:graphicData>)" + std::string(graphic) +
-         "</a:graphicData></a:graphic></" + placement + "></w:drawing>";
+         R"(" cy=")" + extent + R"("/>)" + frame.children + docPr + "<a:graphic><a:graphicData>" +
+         std::string(graphic) + "</a:graphicData></a:graphic></" + placement + "></w:drawing>";
 }
 
 const std::vector<drawing::AbstractShape*>& MainShapes(const Imported& document) {

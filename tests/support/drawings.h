@@ -15,6 +15,7 @@ struct Frame {
   std::string children{};
   int64_t extent = 12700;  // both sides, in EMU
   uint32_t id = 1;
+  std::string docPr{};  // in place of the one that only gives the id and a name
 };
 
 // A w:drawing, and a run of one.

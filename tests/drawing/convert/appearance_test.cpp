@@ -125,7 +125,7 @@ TEST(TextFrame, SetsOnlyWhatTheBodyStates) {
 TEST(TextFrame, EastAsianFlowReplacesOnlyAStatedDirection) {
   const auto direction = [](const std::string& body) {
     const std::string shape = "<wps:wsp normalEastAsianFlow='1'>" + body + "</wps:wsp>";
-    return Import(InlineDrawing(kShapeUri, shape)).Json("/shapes/0/properties/textFrame/vertical");
+    return Import(P(Inline(shape))).Json("/shapes/0/properties/textFrame/vertical");
   };
   EXPECT_EQ(direction("<wps:bodyPr vert='horz'/>"), "7");
   EXPECT_EQ(direction("<wps:bodyPr/>"), "");

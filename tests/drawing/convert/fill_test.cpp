@@ -8,8 +8,7 @@ const std::string kBlue = "<a:srgbClr val='0000FF'/>";
 
 /// `fill` is the content of pic:blipFill; the ids "image", "original" and "web" resolve.
 Imported ImportPicture(const std::string& fill) {
-  return Import(Package(InlineDrawing(kPictureUri, "<pic:pic><pic:blipFill>" + fill +
-                                                       "</pic:blipFill></pic:pic>"))
+  return Import(Package(P(Inline("<pic:pic><pic:blipFill>" + fill + "</pic:blipFill></pic:pic>")))
                     .File("word/a.png", "picture", "image/png")
                     .Link("image", "image", "a.png")
                     .File("word/b.wdp", "its original", "image/vnd.ms-photo")

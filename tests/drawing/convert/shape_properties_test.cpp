@@ -4,7 +4,7 @@ namespace inlet::test {
 namespace {
 
 std::string GroupBody(const std::string& content) {
-  return InlineDrawing(kGroupUri, "<wpg:wgp>" + content + "</wpg:wgp>");
+  return P(Inline("<wpg:wgp>" + content + "</wpg:wgp>"));
 }
 
 TEST(ShapeProperties, KeepTheTransformInEmu) {
@@ -38,7 +38,7 @@ TEST(NonVisualProperties, SplitAHyperlinkAtItsLastHash) {
         "<wp:docPr id='1' name='N' descr='' title='T' hidden='0'><a:hlinkClick " + attributes +
         "/></wp:docPr>";
     return Import(
-        Package(InlineDrawing(kShapeUri, "<wps:wsp/>", frame)).Link("link", "hyperlink", target));
+        Package(P(Inline("<wps:wsp/>", {.docPr = frame}))).Link("link", "hyperlink", target));
   };
 
   const Imported doc = import("http://h/p#a#b", "r:id='link' tooltip='tip'");
@@ -61,23 +61,22 @@ TEST(NonVisualProperties, EachElementSetsOnlyItsOwnLocks) {
   const std::string locks =
       " noGrp='1' noUngrp='1' noRot='0' noEditPoints='1' noTextEdit='1' noCrop='1' "
       "noDrilldown='1'/>";
-  const Imported doc = Import(
-      GroupBody("<wpg:cNvGrpSpPr><a:grpSpLocks" + locks +
-                "</wpg:cNvGrpSpPr>"
-                "<wps:wsp><wps:cNvSpPr txBox='1'><a:spLocks" +
-                locks +
-                "</wps:cNvSpPr></wps:wsp>"
-                "<wps:wsp><wps:cNvCnPr><a:cxnSpLocks" +
-                locks +
-                "</wps:cNvCnPr></wps:wsp>"
-                "<pic:pic><pic:nvPicPr><pic:cNvPicPr preferRelativeResize='0'><a:picLocks" +
-                locks +
-                "</pic:cNvPicPr></pic:nvPicPr><pic:blipFill/></pic:pic>"
-                "<wpg:graphicFrame><wpg:cNvFrPr><a:graphicFrameLocks" +
-                locks +
-                "</wpg:cNvFrPr><a:graphic>"
-                "<a:graphicData uri='" +
-                kPictureUri + "'><pic:pic/></a:graphicData></a:graphic></wpg:graphicFrame>"));
+  const Imported doc =
+      Import(GroupBody("<wpg:cNvGrpSpPr><a:grpSpLocks" + locks +
+                       "</wpg:cNvGrpSpPr>"
+                       "<wps:wsp><wps:cNvSpPr txBox='1'><a:spLocks" +
+                       locks +
+                       "</wps:cNvSpPr></wps:wsp>"
+                       "<wps:wsp><wps:cNvCnPr><a:cxnSpLocks" +
+                       locks +
+                       "</wps:cNvCnPr></wps:wsp>"
+                       "<pic:pic><pic:nvPicPr><pic:cNvPicPr preferRelativeResize='0'><a:picLocks" +
+                       locks +
+                       "</pic:cNvPicPr></pic:nvPicPr><pic:blipFill/></pic:pic>"
+                       "<wpg:graphicFrame><wpg:cNvFrPr><a:graphicFrameLocks" +
+                       locks +
+                       "</wpg:cNvFrPr><a:graphic>"
+                       "<a:graphicData><pic:pic/></a:graphicData></a:graphic></wpg:graphicFrame>"));
   const auto group = [&](const std::string& pointer) { return doc.Json("/shapes/0" + pointer); };
 
   const std::string common = "{'noGroup':true,'noRotate':false";
@@ -94,7 +93,7 @@ TEST(NonVisualProperties, EachElementSetsOnlyItsOwnLocks) {
   const std::string frame =
       "<wp:cNvGraphicFramePr><a:graphicFrameLocks" + locks + "</wp:cNvGraphicFramePr>";
   EXPECT_THAT(
-      Import(InlineDrawing(kShapeUri, "<wps:wsp/>", frame)).Json("/shapes/0/properties/locks"),
+      Import(P(Inline("<wps:wsp/>", {.children = frame}))).Json("/shapes/0/properties/locks"),
       IsJson("{'noGroup':true}"));
 }
 

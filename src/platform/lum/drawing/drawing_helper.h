@@ -25,6 +25,8 @@ struct INDrawingHelper {
   /// Fails, and leaves the receiver alone, unless the relationship is external.
   virtual HRESULT GetExternalTarget(INTxHostMedia& receiver, WStrView id) = 0;
 
+  /// Whether Word 2007 or an older one wrote the document.
+  virtual bool IsLegacyWordProducer() = 0;
   /// False while inserting or pasting.
   virtual bool IsNotModeClass1Or4() = 0;
 
