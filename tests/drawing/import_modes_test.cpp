@@ -138,14 +138,14 @@ TEST(DrawingModes, CaptureChangesThePicturesEffectsButNotThePicture) {
   EXPECT_EQ(doc.Json("/media/1"), "");
 }
 
-TEST(DrawingModes, InsertLaysItsColorMappingOverThatOfTheDocument) {
+TEST(DrawingModes, OnlyAPlainOpenReadsTheColorMapping) {
   const auto withMapping = [](const std::string& attributes) {
     return Package(Para("")).Part("settings", "<w:clrSchemeMapping " + attributes + "/>");
   };
-  auto doc = Import(withMapping("w:t1='dark2' w:bg2='light1' w:accent1='accent6'"));
-  doc.Insert(withMapping("w:t1='accent2' w:t2='mauve'"), 0);
+  auto doc = Import(withMapping("w:t1='dark2' w:bg2='light1' w:accent1='accent6' w:t2='mauve'"));
+  doc.Insert(withMapping("w:t1='accent2'"), 0);
   EXPECT_THAT(doc.Json("/theme/colorMapping"),
-              IsJson("{'text1':'accent2','background2':'light1','accent1':'accent6'}"));
+              IsJson("{'text1':'dark2','background2':'light1','accent1':'accent6'}"));
 }
 
 TEST(DrawingModes, RefillWithoutAnExistingShapeWritesNothing) {
