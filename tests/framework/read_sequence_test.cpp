@@ -1,3 +1,5 @@
+#include <sstream>
+
 #include <gmock/gmock.h>
 
 #include "platform/host/properties/run.h"
@@ -7,12 +9,83 @@
 namespace inlet::test {
 namespace {
 
+using testing::EndsWith;
 using testing::HasSubstr;
 
 constexpr const char* kChunk = R"(<w:altChunk r:id="chunk"/>)";
 
 Package WithChunk(const std::string& body, const std::string& chunk) {
   return Package(body).File("word/chunk.bin", chunk).Link("chunk", "aFChunk", "chunk.bin");
+}
+
+/// Every part is malformed, so the problems tell which were read, and in what order.
+Package WithEveryPartDamaged(const std::string& body) {
+  Package package = WithChunk(body, "<html/>");
+  const auto add = [&](const std::string& kind, const std::string& name, const std::string& from) {
+    package.File(name, "<").Link(name, kind, "/" + name, from);
+  };
+  for (const char* kind : {"settings", "theme", "fontTable", "styles", "vbaProject", "customXml",
+                           "keyMapCustomizations", "glossaryDocument", "header", "footnotes",
+                           "endnotes", "comments"}) {
+    add(kind, kind, Package::kMainPart);
+  }
+  add("core-properties", "core", "");
+  add("extensibility", "ribbon", "");
+  add("customXmlProps", "storeProps", "customXml");
+  for (const std::string kind : {"settings", "theme", "fontTable", "styles"}) {
+    add(kind, "g-" + kind, "glossaryDocument");
+  }
+  return package;
+}
+
+/// The parts that have problems; "body" stands for a chunk that the host left out.
+std::string PartsRead(const Imported& doc) {
+  std::string parts;
+  std::istringstream lines(doc.Problems());
+  for (std::string line; std::getline(lines, line);) {
+    const std::string part = line.substr(0, line.find(':'));
+    parts += (parts.empty() ? "" : " ") + (part.empty() ? "body" : part);
+  }
+  return parts;
+}
+
+TEST(ReadSequence, EachModeReadsItsOwnPartsInOrder) {
+  const std::string glossary = " g-settings g-fontTable g-styles glossaryDocument";
+  const std::string opened = "settings theme core fontTable styles vbaProject storeProps body";
+  const std::string inserted = "settings core fontTable styles vbaProject body" + glossary;
+  const std::pair<uint32_t, std::string> cases[] = {
+      {mode::kOpen, opened + " keyMapCustomizations ribbon" + glossary},
+      {mode::kOpen | mode::kNoCustomizations, opened + glossary},
+      {mode::kInsert, inserted},
+      {mode::kManagedInsert, inserted},
+      {mode::kCellInsert, inserted},
+      {mode::kContentOnly, "fontTable styles"},
+      {0x03000000, "core fontTable styles vbaProject body"}};
+  for (const auto& [word, parts] : cases) {
+    Imported doc;
+    EXPECT_EQ(doc.TryImport(WithEveryPartDamaged(Para("a") + kChunk), {.mode = word}), S_OK);
+    EXPECT_EQ(PartsRead(doc), parts) << std::hex << word;
+    EXPECT_EQ(doc.MainText(), word == mode::kContentOnly ? "" : "a¶");
+  }
+}
+
+TEST(ReadSequence, ADamagedStoryFailsWhereItIsReadAndNoLaterStepRuns) {
+  const std::pair<std::string, std::string> references[] = {
+      {"header", P("", R"(<w:sectPr><w:headerReference r:id="header"/></w:sectPr>)")},
+      {"footnotes", P(R"(<w:r><w:footnoteReference w:id="1"/></w:r>)")},
+      {"endnotes", P(R"(<w:r><w:endnoteReference w:id="1"/></w:r>)")},
+      {"comments", P(R"(<w:r><w:commentReference w:id="1"/></w:r>)")}};
+  for (const auto& [part, reference] : references) {
+    const Package package = WithEveryPartDamaged(reference + Para("rest"));
+    for (const uint32_t word :
+         {mode::kOpen, mode::kInsert, mode::kManagedInsert, mode::kCellInsert}) {
+      Imported doc;
+      EXPECT_EQ(doc.TryImport(package, {.mode = word}), E_FAIL) << part;
+      EXPECT_THAT(PartsRead(doc), EndsWith(part));
+      EXPECT_THAT(doc.MainText(), EndsWith("rest¶"));
+    }
+    EXPECT_EQ(Imported().TryImport(package, {.mode = mode::kContentOnly}), S_OK) << part;
+  }
 }
 
 TEST(ReadSequence, ACutBodyFailsInEveryClassAndKeepsWhatWasRead) {

@@ -1,3 +1,4 @@
+#include <functional>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -6,6 +7,7 @@
 #include "host/import/import_site.h"
 #include "platform/os/message_queue.h"
 #include "support/import.h"
+#include "support/markup.h"
 
 namespace inlet::test {
 namespace {
@@ -25,6 +27,26 @@ HRESULT ImportAndCancel(Imported& doc, const TemporaryFile& file,
   });
   doc.Host().SetImportFlags(import_flag::kThreaded | import_flag::kEscapeCancels);
   return doc.TryImport(host::Source(FromUtf8(file.Path())));
+}
+
+TEST(ThreadedCancel, StillFinishesWhatWasReadAndImportsTheGlossary) {
+  const std::string marked = P(R"(<w:bookmarkStart w:id="1" w:name="kept"/>)" + R("a") +
+                               R"(<w:bookmarkEnd w:id="1"/><w:r><w:commentReference w:id="1"/></w:r>)");
+  const TemporaryFile file(
+      Package(marked + P("<w:r><w:tab/></w:r>" + R("lost")) + Para("lost"))
+          .Part("glossaryDocument",
+                Tag("docParts", Tag("docPart", Tag("docPartBody", Para("x") + Para("y")))))
+          .Part("keyMapCustomizations", "")
+          .File("ribbon.xml", "")
+          .Link("ribbon", "extensibility", "ribbon.xml", "")
+          .Build());
+  Imported doc;
+  const auto atTheTab = [](std::string_view operation) { return operation == "InsertSpecialChar"; };
+  EXPECT_EQ(ImportAndCancel(doc, file, atTheTab), kCancelled);
+  EXPECT_EQ(doc.MainText(), "a{5}¶{9}¶");
+  EXPECT_EQ(doc.Json("/bookmarks/0/name"), R"("kept")");
+  EXPECT_EQ(doc.Json("/glossary/stories/0/paragraphs/1/runs/0/text"), R"("y")");
+  EXPECT_EQ(doc.Problems(), "ribbon.xml: the custom ribbon is not imported");
 }
 
 TEST(ThreadedCancel, AtAnyPointLeavesADocumentThatKeepsTheHostsRules) {
