@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "host/call_gate.h"
 #include "platform/host/properties/run.h"
 #include "platform/lum/limits.h"
 #include "support/import.h"
@@ -86,6 +87,20 @@ TEST(ReadSequence, ADamagedStoryFailsWhereItIsReadAndNoLaterStepRuns) {
     }
     EXPECT_EQ(Imported().TryImport(package, {.mode = mode::kContentOnly}), S_OK) << part;
   }
+}
+
+TEST(ReadSequence, FailedSettingsEndTheReadButNotTheFinish) {
+  constexpr const char* kProtection = R"(
+      <w:writeProtection w:hash="QUJD" w:cryptSpinCount="1" w:cryptAlgorithmSid="4"
+                         w:cryptProviderType="rsaFull"/>)";
+  const host::CallGate gate(
+      [](std::string_view operation) { return operation == "GetProperty" ? E_NOTIMPL : S_OK; });
+  const Package package =
+      WithEveryPartDamaged(Para("a")).File("settings", Root("w:settings", kProtection));
+  Imported doc;
+  EXPECT_EQ(doc.TryImport(package), E_NOTIMPL);
+  EXPECT_EQ(PartsRead(doc), "");
+  EXPECT_EQ(doc.MainText(), "¶");
 }
 
 TEST(ReadSequence, ACutBodyFailsInEveryClassAndKeepsWhatWasRead) {

@@ -30,8 +30,9 @@ HRESULT ImportAndCancel(Imported& doc, const TemporaryFile& file,
 }
 
 TEST(ThreadedCancel, StillFinishesWhatWasReadAndImportsTheGlossary) {
-  const std::string marked = P(R"(<w:bookmarkStart w:id="1" w:name="kept"/>)" + R("a") +
-                               R"(<w:bookmarkEnd w:id="1"/><w:r><w:commentReference w:id="1"/></w:r>)");
+  const std::string marked =
+      P(R"(<w:bookmarkStart w:id="1" w:name="kept"/>)" + R("a") +
+        R"(<w:bookmarkEnd w:id="1"/><w:r><w:commentReference w:id="1"/></w:r>)");
   const TemporaryFile file(
       Package(marked + P("<w:r><w:tab/></w:r>" + R("lost")) + Para("lost"))
           .Part("glossaryDocument",
