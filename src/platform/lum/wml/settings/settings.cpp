@@ -101,7 +101,7 @@ void ReadMath(const xml::Element& element, Settings& settings) {
     if (auto value = child.String(m_val)) {
       settings.math[name] = std::move(*value);
     } else if (name == m_smallFrac || name == m_dispDef || name == m_wrapRight) {
-      settings.math[name] = u"1";  // a switch without a value is on
+      settings.math[name] = WStr(u"1");  // a switch without a value is on
     }
   }
 }
