@@ -2,6 +2,7 @@
 #include "platform/os/scope_exit.h"
 #include "support/import.h"
 #include "support/markup.h"
+#include "support/own_product.h"
 
 namespace inlet::test {
 namespace {
@@ -53,6 +54,27 @@ TEST(CustomXml, StoresAreRegisteredLastToFirstOnAPlainOpen) {
   package.File("word/bare.xml", "<a/>").Link("bare", "customXml", "bare.xml");
   EXPECT_EQ(Import(package).Insert(package, 0).Json("/customXml/parts"),
             R"([{"itemId":"B","size":5},{"itemId":"A","size":4}])");
+}
+
+TEST(CustomData, SectionsOfTheProductsOwnDocumentsTakeItsRecordsInTurn) {
+  const std::string section = "<w:sectPr><w:pgSz w:w='9000'/></w:sectPr>";
+  Package package(P("", section) + P("", section) + P("") + section);
+  AddStore(package, "own", Root("orv:data", R"(
+      <orv:section text="t" dir="v_l2r_d2u_t"><orv:numbers><orv:number idx="1" val="7"/>
+        <orv:number idx="10" val="8"/></orv:numbers></orv:section>
+      <orv:section text="u" dir="V_L2R"/>)"),
+           "urn:orv:customData");
+  EXPECT_EQ(Import(package).Json("/sections/0/properties/customText"), "");
+
+  const auto doc = Import(AsOwnProduct(package));
+  const std::pair<std::string, std::string> expected[] = {
+      {"0/properties/custom0", "0"},       {"0/properties/custom1", "7"},
+      {"0/properties/textDirection", "3"}, {"1/properties/customText", R"("u")"},
+      {"1/properties/custom0", ""},        {"1/properties/textDirection", ""},
+      {"2/properties/customText", ""}};
+  for (const auto& [pointer, value] : expected) {
+    EXPECT_EQ(doc.Json("/sections/" + pointer), value) << pointer;
+  }
 }
 
 TEST(Equations, HostGetsXmlThatStandsAlone) {
