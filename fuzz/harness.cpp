@@ -1,12 +1,15 @@
 #include "harness.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <sstream>
 
 #include "cli/json/document.h"
 #include "cli/text_printer.h"
 #include "host/application.h"
 #include "host/document.h"
+#include "host/drawing/drawing_layer.h"
+#include "host/drawing/shape.h"
 #include "host/import/import.h"
 #include "host/import/import_site.h"
 #include "parts_package.h"
@@ -15,11 +18,11 @@
 namespace inlet::fuzz {
 namespace {
 
-/// That of the protected seeds.
-constexpr std::u16string_view kPassword = u"Password1234_";
+/// That of the protected documents in the tests, which are seeds.
+constexpr std::u16string_view kPassword = u"secret";
 
 /// A little of everything that an insertion can land in or next to.
-constexpr std::string_view kFilledTarget = R"(
+constexpr std::string_view kFilledDocument = R"(
 #body
 <w:p><w:bookmarkStart w:id="1" w:name="a"/><w:r><w:t>ab</w:t></w:r><w:bookmarkEnd w:id="1"/>
   <w:fldSimple w:instr="PAGE"><w:r><w:t>1</w:t><w:footnoteReference w:id="2"/></w:r></w:fldSimple>
@@ -33,6 +36,12 @@ constexpr std::string_view kFilledTarget = R"(
 <w:p><w:pPr><w:framePr w:w="900"/></w:pPr><w:r><w:t>e</w:t></w:r></w:p>
 <w:p><w:pPr><w:sectPr><w:headerReference w:type="default" r:id="header"/></w:sectPr></w:pPr></w:p>
 <w:sdt><w:sdtContent><w:p><w:r><w:t>f</w:t></w:r></w:p></w:sdtContent></w:sdt>
+<w:p><w:r><w:drawing><wp:anchor><a:graphic><a:graphicData><wpc:wpc/></a:graphicData></a:graphic>
+  </wp:anchor></w:drawing><w:drawing><wp:anchor><a:graphic><a:graphicData>
+    <wpg:wgp><wps:wsp/><pic:pic/></wpg:wgp></a:graphicData></a:graphic>
+  </wp:anchor></w:drawing><w:drawing><wp:inline><a:graphic><a:graphicData>
+    <pic:pic><pic:blipFill><a:blip r:embed="image"/></pic:blipFill></pic:pic>
+  </a:graphicData></a:graphic></wp:inline></w:drawing></w:r></w:p>
 #styles
 <w:style w:type="paragraph" w:styleId="Title"><w:name w:val="Title"/></w:style>
 #header
@@ -51,13 +60,31 @@ ComPtr<host::Document> NewDocument() {
   return document;
 }
 
+INTxHostShape* FindShape(host::Document& document, size_t index) {
+  const auto& shapes = document.Get<host::DrawingLayer>().GetLayer(ShapeLayer::Main).GetShapes();
+  return index < shapes.size() ? static_cast<host::Shape*>(shapes[index]) : nullptr;
+}
+
+/// Faults of the filter that end in a result instead of a crash: an exception of the standard
+/// library, and a call that the host refuses although it asked for nothing but a plain open.
+bool IsFault(const lum::Problem& problem, bool isPlainOpen) {
+  if (problem.place == "host") return isPlainOpen && problem.result == E_INVALIDARG;
+  return problem.place.empty() && (problem.reason.find("::") != std::string::npos ||
+                                   problem.reason == std::bad_optional_access().what());
+}
+
 /// Printing reads all that the host holds, and so finds what the import left dangling.
 void ImportAndPrint(host::Document& document, const host::Source& source,
                     host::ImportOptions options = {}) {
-  NTxCaptureObject capture;
+  const bool isPlainOpen = options.mode == mode::kOpen && options.position == kNoPosition;
+  NTxCaptureObject capture{.shapeTarget = options.targetShape};
   options.capture = &capture;
   const HRESULT result = host::Import(document, source, options);
-  lum::TakeProblems();
+  for (const lum::Problem& problem : lum::TakeProblems()) {
+    if (!IsFault(problem, isPlainOpen)) continue;
+    std::fprintf(stderr, "fault: %s\n", problem.reason.c_str());
+    std::abort();
+  }
 
   std::ostringstream out;
   cli::PrintText(out, document);
@@ -78,14 +105,17 @@ void ImportRawBytes(std::string_view bytes) {
 
 void ImportParts(std::string_view input) {
   host::ImportOptions options;
-  int isFilled = 0;
+  unsigned target = kEmptyTarget;
   const std::string firstLine(input.substr(0, input.find('\n')));
-  std::sscanf(firstLine.c_str(), "%8x %10d %1d", &options.mode, &options.position, &isFilled);
+  std::sscanf(firstLine.c_str(), "%8x %10d %1u", &options.mode, &options.position, &target);
 
   const ComPtr<host::Document> document = NewDocument();
-  if (isFilled) {
-    static const std::string kTarget = PackParts(kFilledTarget);
+  if (target != kEmptyTarget) {
+    static const std::string kTarget = PackParts(kFilledDocument);
     host::Import(*document, host::Source(test::StreamOf(kTarget)));
+  }
+  if (target >= kFirstShapeTarget) {
+    options.targetShape = FindShape(*document, target - kFirstShapeTarget);
   }
   ImportAndPrint(*document, host::Source(test::StreamOf(PackParts(input))), options);
 }

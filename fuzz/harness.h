@@ -5,13 +5,16 @@
 
 namespace inlet::fuzz {
 
+/// What is imported into: an empty document, a filled one, or one of the filled one's shapes.
+enum Target : unsigned { kEmptyTarget, kFilledTarget, kFirstShapeTarget, kTargetCount = 5 };
+
 /// Imports the bytes as a stream, as a file and, if they are a compound file, as a storage.
 void ImportRawBytes(std::string_view bytes);
 
 /// Wraps XML into a sound package and imports that. The input is a line of options, and then parts,
 /// each a line with its name and the content of its root element:
 ///
-///     01000002 7 1      the import mode (hexadecimal), the position, 1 for a filled target
+///     01000002 7 1      the import mode (hexadecimal), the position, the `Target`
 ///     #body
 ///     <w:p>...</w:p>
 ///     #styles

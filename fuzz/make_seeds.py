@@ -5,6 +5,7 @@ import hashlib
 import pathlib
 import re
 import zipfile
+import zlib
 from xml.etree import ElementTree
 from xml.sax.saxutils import escape
 
@@ -74,11 +75,13 @@ def seeds(path):
             if root is not None and (part := PARTS.get(prefixed(root.tag))):
                 parts.setdefault(part, pieces(root, MOST_BODY_BYTES if part == "body" else MOST_PART_BYTES))
 
+    is_small = all(len(runs) == 1 for runs in parts.values())
     for part, runs in parts.items():
         for run in runs[:SEEDS_PER_PART * (4 if part == "body" else 1)]:
             chosen = {"body": "<w:p/>", part: run}
             if part == "body":
-                chosen |= {name: parts[name][0] for name in REFERRED if name in parts}
+                chosen |= {name: first for name, (first, *_) in parts.items()
+                           if name != "body" and (name in REFERRED or is_small)}
                 chosen |= {"chunk": "<w:p/>"} if "w:altChunk" in run else {}
             elif part == "itemProps":
                 chosen["item"] = "<item/>"
@@ -109,8 +112,8 @@ def main():
         try:
             for seed in seeds(path):
                 keep("parts", seed.encode())
-        except (zipfile.BadZipFile, ElementTree.ParseError, RecursionError):
-            print(f"{path.name}: no XML to take")
+        except (zipfile.BadZipFile, zlib.error, ElementTree.ParseError, RecursionError):
+            pass  # damaged or encrypted: a seed for the raw fuzzer alone
     (options.out / "dictionary").write_text(dictionary())
 
 

@@ -38,12 +38,18 @@ std::string_view FindPart(std::string_view input, const std::string& name) {
   return input.substr(0, input.find("\n#"));
 }
 
+void LinkResources(Package& package, const std::string& from) {
+  package.Link("image", "image", "image.png", from);
+  package.Link("link", "hyperlink", "http://example.org/a#b", from);
+  package.Link("chunk", "aFChunk", "chunk.docx", from);
+}
+
 }  // namespace
 
 std::string PackParts(std::string_view input) {
   Package package(FindPart(input, "body"));
-  package.File("word/image.png", "image").Link("image", "image", "image.png");
-  package.Link("link", "hyperlink", "http://example.org/a#b");
+  package.File("word/image.png", "a picture, or a font that is long enough to be obfuscated");
+  LinkResources(package, Package::kMainPart);
 
   for (const PartKind& kind : kPartKinds) {
     const std::string_view content = FindPart(input, kind.name);
@@ -51,10 +57,10 @@ std::string PackParts(std::string_view input) {
     const std::string file = std::string("word/") + kind.name + ".xml";
     package.File(file, test::Root(kind.root, content));
     package.Link(kind.name, kind.relationship, "/" + file, kind.relatedFrom);
+    if (content.find(" r:") != std::string_view::npos) LinkResources(package, file);
   }
   if (const std::string_view chunk = FindPart(input, "chunk"); !chunk.empty()) {
     package.File("word/chunk.docx", Package(chunk).Build(Package::kStored), "application/zip");
-    package.Link("chunk", "aFChunk", "chunk.docx");
   }
   return package.Build(Package::kStored);
 }

@@ -8,7 +8,7 @@
 
 namespace inlet::fuzz {
 
-/// A part's relationship id is its name. The ids "image" and "link" are always there.
+/// A part's relationship id is its name. Every part has the ids "image", "link" and "chunk".
 std::string PackParts(std::string_view input);
 
 }  // namespace inlet::fuzz

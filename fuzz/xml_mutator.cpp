@@ -3,6 +3,7 @@
 #include <random>
 #include <vector>
 
+#include "harness.h"
 #include "host/text/story.h"
 #include "platform/host/import.h"
 
@@ -31,6 +32,10 @@ constexpr std::string_view kEdgeValues[] = {"",
                                             "256",
                                             "32767",
                                             "-32768",
+                                            "46341",
+                                            "1000000000",
+                                            "-1000000000",
+                                            "4611686018427387904",
                                             "65536",
                                             "2147483647",
                                             "-2147483648",
@@ -50,7 +55,7 @@ constexpr std::string_view kEdgeValues[] = {"",
 
 constexpr uint32_t kModeClasses[] = {mode::kOpen, mode::kInsert, mode::kContentOnly,
                                      mode::kManagedInsert, mode::kCellInsert};
-constexpr size_t kTargetLength = 32;
+constexpr size_t kTargetLength = 36;
 constexpr size_t kMostGrowth = 24;
 
 /// Its pieces of the text.
@@ -142,9 +147,10 @@ class Mutator {
     const uint32_t flags = OneIn(3) ? 0 : m_random() & m_random() & ~mode::kClassMask;
     const uint32_t story = OneIn(4) ? m_random() % kStoryKindCount : 0;
     const uint32_t position = story * host::Story::kSpan + m_random() % (story ? 3 : kTargetLength);
+    const unsigned target = OneIn(3) ? m_random() % kTargetCount : unsigned{kFilledTarget};
     char line[32];
-    std::snprintf(line, sizeof line, "%08X %d %d", Pick(kModeClasses) | flags,
-                  OneIn(4) ? kNoPosition : static_cast<Position>(position), !OneIn(4));
+    std::snprintf(line, sizeof line, "%08X %d %u", Pick(kModeClasses) | flags,
+                  OneIn(4) ? kNoPosition : static_cast<Position>(position), target);
     return line;
   }
 
@@ -181,7 +187,23 @@ class Mutator {
     }
   }
 
+  /// An overflow often takes several numbers that are extreme at once.
+  std::string WithEdgeNumbers(std::string_view text) {
+    const std::string_view edge = Pick(kEdgeValues);
+    std::string result;
+    for (size_t start = 0; (start = text.find("=\"")) != kNone;) {
+      result += text.substr(0, start + 2);
+      text.remove_prefix(start + 2);
+      const size_t end = text.find_first_not_of("-0123456789");
+      if (end == 0 || end == kNone || text[end] != '"' || OneIn(3)) continue;
+      result += OneIn(3) ? Pick(kEdgeValues) : edge;
+      text.remove_prefix(end);
+    }
+    return result.append(text);
+  }
+
   std::string Revalue(Element element) {
+    if (OneIn(8)) return WithEdgeNumbers(element.whole);
     if (!element.content.empty() && element.content.find('<') == kNone && OneIn(2)) {
       return Write({{}, element.name, element.attributes, NewValue(element.content)});
     }

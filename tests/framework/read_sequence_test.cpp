@@ -189,5 +189,18 @@ TEST(Chunks, NestOnlyAsDeepAsTheLimit) {
   EXPECT_EQ(Import(Para("the next import starts afresh")).Problems(), "");
 }
 
+TEST(Chunks, ShareALimitOnTheDepthOfTheirElements) {
+  std::string body = Para("x") + kChunk;
+  for (size_t depth = 8; depth < lum::limits::kMaxElementDepth; depth += 3) {
+    body = "<w:tbl><w:tr><w:tc>" + body + "<w:p/></w:tc></w:tr></w:tbl>";
+  }
+  const Package two = WithChunk(body, Package(body).Build());
+  EXPECT_EQ(Import(two).Problems(), "");
+
+  Imported doc;
+  doc.TryImport(WithChunk(body, two.Build()));
+  EXPECT_THAT(doc.Problems(), HasSubstr("elements are nested too deeply"));
+}
+
 }  // namespace
 }  // namespace inlet::test

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -61,6 +62,14 @@ std::string Zip(const std::map<std::string, std::string>& files, int method) {
   zip_source_close(buffer);
   zip_source_free(buffer);
   return bytes;
+}
+
+/// What the tests import makes the best seeds for the fuzzers: small, and rich in rare features.
+void KeepAsSeed(std::string_view bytes) {
+  if (const char* folder = std::getenv("INLET_SEED_FOLDER")) {
+    const std::string name = std::to_string(std::hash<std::string_view>()(bytes)) + ".docx";
+    std::ofstream(fs::path(folder) / name, std::ios::binary) << bytes;
+  }
 }
 
 }  // namespace
@@ -148,11 +157,13 @@ std::map<std::string, std::string> ReadFolder(const std::string& folder) {
 }
 
 ComPtr<IStream> StreamOf(std::string_view bytes) {
+  KeepAsSeed(bytes);
   return CreateMemoryStream(Bytes(bytes.begin(), bytes.end()));
 }
 
 TemporaryFile::TemporaryFile(std::string_view bytes)
     : m_path(fs::temp_directory_path() / "inlet-XXXXXX") {
+  KeepAsSeed(bytes);
   close(mkstemp(m_path.data()));
   std::ofstream(m_path, std::ios::binary) << bytes;
 }

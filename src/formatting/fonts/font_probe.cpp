@@ -14,8 +14,9 @@ std::mutex& GetProbeMutex() {
 }
 
 std::unique_ptr<QGuiApplication> StartHeadlessApplication() {
+  // The other platform without a display, "offscreen", leaks its screen.
   // The application keeps these, and takes out the arguments that it understands.
-  static char name[] = "inlet", option[] = "-platform", platform[] = "offscreen";
+  static char name[] = "inlet", option[] = "-platform", platform[] = "minimal:enable_fonts";
   static std::array<char*, 4> arguments;
   static int count;
   arguments = {name, option, platform, nullptr};

@@ -9,6 +9,18 @@ namespace inlet::lum::limits {
 /// Also bounds every reader and converter that recurses over elements.
 inline constexpr size_t kMaxElementDepth = 1024;
 
+/// The same for all the parts together that are being read, one from within another.
+inline constexpr size_t kMaxJointElementDepth = 2 * kMaxElementDepth;
+
+/// The XML library searches a tag's attributes, the namespaces in scope and, in the end, a part's
+/// names one by one.
+inline constexpr int kMaxAttributes = 1024;
+inline constexpr int kMaxNamespacesInScope = 1024;
+inline constexpr int kMaxDistinctNames = 100'000;
+
+/// A namespace's name is repeated in every piece of XML that is kept as text.
+inline constexpr size_t kMaxNamespaceLength = 1024;
+
 /// How deep a package may lie in other packages that import it.
 inline constexpr int kMaxImportNesting = 8;
 

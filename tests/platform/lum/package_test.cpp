@@ -16,6 +16,13 @@ std::string Repeat(std::string_view text, size_t count) {
   return result;
 }
 
+/// Repeats the two texts with a rising number between them.
+std::string Numbered(const std::string& before, const std::string& after, int count) {
+  std::string result;
+  while (count-- > 0) result += before + std::to_string(count) + after;
+  return result;
+}
+
 TEST(Package, FindsPartsHoweverTheirNamesAreWritten) {
   const std::pair<const char*, bool> targets[] = {{"Media/A b.png", true},
                                                   {"media\\a%20B.PNG", true},
@@ -54,7 +61,12 @@ TEST(Package, SaysWhereAndWhyAPartIsRefused) {
       {"<!DOCTYPE d [<!ENTITY e 'x'>]>" + document(""), ":1: a DTD is not allowed"},
       {document(Para("\xC3\x28")), "UTF-8"},
       {"", "word/document.xml:1: "},
-      {document(Repeat("<a>", depth + 1) + Repeat("</a>", depth + 1)), "nested too deeply"}};
+      {document(Repeat("<a>", depth + 1) + Repeat("</a>", depth + 1)), "nested too deeply"},
+      {document("<a" + Numbered(" b", "=''", 2000) + "/>"), "too many attributes"},
+      {"<neverClosed" + Numbered(" b", "='\"'", 20'000), "too many attributes"},
+      {document(Repeat("<a" + Numbered(" xmlns:b", "='c'", 600) + ">", 2)), "too many namespaces"},
+      {document("<a xmlns='" + std::string(2000, 'b') + "'/>"), "name is too long"},
+      {document(Numbered("<a", "/>", 110'000)), "too many different names"}};
   for (const auto& [xml, problem] : cases) {
     Imported doc;
     EXPECT_EQ(doc.TryImport(Package().File(Package::kMainPart, xml)), E_FAIL);
@@ -73,6 +85,16 @@ TEST(Package, CountsEveryReadAgainstTheInflationLimit) {
   const uint64_t limit = lum::limits::kInflationBase + lum::limits::kInflationFactor * bytes.size();
   EXPECT_LE(inflated, limit);
   EXPECT_GT(inflated + 2 * kSize, limit);
+  EXPECT_THAT(lum::TakeProblems().back().reason, HasSubstr("too much"));
+}
+
+TEST(Package, CountsEveryUseOfATargetAgainstTheInflationLimit) {
+  const std::string target = "http://" + std::string(1 << 20, 'x');
+  const auto package = lum::Package::Open(Package().Link("id", "hyperlink", target).ToStream());
+  const auto part = package->FindPart("/word/document.xml");
+  int uses = 0;
+  while (uses < 1000 && part->FindRelationship(u"id")) ++uses;
+  EXPECT_NEAR(uses, 64, 2);
   EXPECT_THAT(lum::TakeProblems().back().reason, HasSubstr("too much"));
 }
 

@@ -50,7 +50,11 @@ std::span<const Relationship> Part::GetRelationships() const {
 const Relationship* Part::FindRelationship(WStrView id) const {
   const auto& byId = m_package->GetRelationships(*m_entry).byId;
   const auto found = byId.find(id);
-  return found == byId.end() ? nullptr : found->second;
+  if (found == byId.end()) return nullptr;
+  // A short id can bring a long target into the document any number of times.
+  const Relationship* relationship = found->second;
+  const HRESULT result = m_package->Admit(*m_entry, relationship->target.size() * sizeof(char16_t));
+  return Succeeded(result) ? relationship : nullptr;
 }
 
 std::optional<Part> Part::GetTarget(const Relationship& relationship) const {

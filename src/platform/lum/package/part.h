@@ -50,6 +50,7 @@ class Part {
 
   /// In the order of the file.
   std::span<const Relationship> GetRelationships() const;
+  /// Each use counts as a read of the target's text.
   const Relationship* FindRelationship(WStrView id) const;
   /// None for an external target and for one that is missing from the package.
   std::optional<Part> GetTarget(const Relationship& relationship) const;

@@ -7,12 +7,15 @@
 #include <libxml/parser.h>
 
 #include "platform/lum/limits.h"
+#include "platform/os/scope_exit.h"
 
 namespace inlet::xml {
 namespace {
 
 // With no DTD the only entities are the predefined ones, so substituting them is safe.
 constexpr int kOptions = XML_PARSE_NOENT | XML_PARSE_NONET;
+
+constexpr std::string_view kTooManyAttributes = "too many attributes";
 
 /// How the library lays out each attribute of an element.
 struct RawAttribute {
@@ -24,6 +27,25 @@ struct RawAttribute {
 };
 
 const char* AsChars(const xmlChar* text) { return reinterpret_cast<const char*>(text); }
+
+/// How deep the readers of the parts around the current one may have recursed.
+thread_local size_t enclosingDepth = 0;
+
+bool IsAllowedDepth(size_t depth) {
+  return depth <= lum::limits::kMaxElementDepth &&
+         enclosingDepth + depth <= lum::limits::kMaxJointElementDepth;
+}
+
+/// Those of a start tag whose end the library is still waiting for.
+int CountPendingAttributes(const xmlParserCtxt& context) {
+  if (context.instate != XML_PARSER_START_TAG) return 0;
+  const std::string_view tag(AsChars(context.input->cur), AsChars(context.input->end));
+  int count = 0;
+  for (size_t at = 0; (at = tag.find_first_of("\"'", at)) != tag.npos; ++at, ++count) {
+    if ((at = tag.find(tag[at], at + 1)) == tag.npos) break;
+  }
+  return count;
+}
 
 /// Errors of the library's converters know no parser and would go to standard error.
 class QuietErrors {
@@ -52,19 +74,29 @@ struct Parser::Callbacks {
     }
   }
 
+  static void Declare(Parser& parser, const char* prefix, const char* uri) {
+    if (parser.m_context->nsNr / 2 > lum::limits::kMaxNamespacesInScope) {
+      parser.Stop("too many namespaces");
+    } else if (uri && std::string_view(uri).size() > lum::limits::kMaxNamespaceLength) {
+      parser.Stop("a namespace's name is too long");
+    } else if (prefix && uri) {
+      parser.m_declarations.namespaces.try_emplace(prefix, uri);
+    }
+  }
+
   static void OnStart(void* user, const xmlChar* localName, const xmlChar* prefix,
                       const xmlChar* uri, int namespaceCount, const xmlChar** namespaces,
                       int attributeCount, int, const xmlChar** attributes) {
     Guarded(user, [&](Parser& parser) {
       TreeBuilder& builder = parser.m_builder;
-      if (builder.Depth() == lum::limits::kMaxElementDepth) {
+      if (builder.Depth() == parser.m_greatestDepth && !IsAllowedDepth(++parser.m_greatestDepth)) {
         return parser.Stop("elements are nested too deeply");
       }
-      for (int i = 0; i < namespaceCount; ++i) {
-        const char* declared = AsChars(namespaces[2 * i]);
-        const char* bound = AsChars(namespaces[2 * i + 1]);
-        if (declared && bound) parser.m_declarations.namespaces.try_emplace(declared, bound);
+      if (attributeCount > lum::limits::kMaxAttributes) return parser.Stop(kTooManyAttributes);
+      for (int i = 0; i < namespaceCount && !parser.m_error; ++i) {
+        Declare(parser, AsChars(namespaces[2 * i]), AsChars(namespaces[2 * i + 1]));
       }
+      if (parser.m_error) return;
 
       const Name& name = parser.m_names.Find({AsChars(localName), AsChars(prefix), AsChars(uri)});
       const auto* raw = reinterpret_cast<const RawAttribute*>(attributes);
@@ -142,6 +174,15 @@ HRESULT Parser::Feed(std::span<const uint8_t> bytes) {
   if (!m_error && (hasFailed || (m_isAtEnd && m_builder.Depth() > 0))) {
     m_error = {xmlSAX2GetLineNumber(m_context), "malformed XML"};
   }
+  if (!m_error && xmlDictSize(m_context->dict) > lum::limits::kMaxDistinctNames) {
+    Stop("too many different names");
+  }
+  if (!m_error && CountPendingAttributes(*m_context) > lum::limits::kMaxAttributes) {
+    Stop(kTooManyAttributes);
+  }
+
+  enclosingDepth += m_greatestDepth;
+  const ScopeExit leave([&] { enclosingDepth -= m_greatestDepth; });
   if (const HRESULT result = m_builder.Deliver(); Failed(result)) {
     m_error.reset();
     return result;

@@ -41,6 +41,7 @@ class Parser {
   NameTable m_names;
   TreeBuilder m_builder;
   _xmlParserCtxt* m_context = nullptr;
+  size_t m_greatestDepth = 0;
   bool m_isAtEnd = false;
   std::optional<SyntaxError> m_error;
 };
