@@ -5,11 +5,14 @@
 #include "formatting/properties/paragraph_properties.h"
 #include "formatting/properties/run_properties.h"
 #include "formatting/revisions/change_reduction.h"
+#include "formatting/styles/style_chains.h"
 #include "formatting/styles/table_style_application.h"
+#include "formatting/styles/table_style_context.h"
 #include "formatting/styles/toggle_handle.h"
 #include "framework/dx_document.h"
 #include "platform/host/properties/paragraph.h"
 #include "platform/host/properties/run.h"
+#include "platform/lum/wml/properties/paragraph_pr.h"
 
 namespace inlet {
 namespace {
@@ -21,22 +24,18 @@ void CompleteRunBag(NDxDocument& document, const lum::NPropertyBagRef& paragraph
   NormalizeRunDirectFormatting(document, paragraphBag, bag);
 }
 
-/// A w:pPr that stands directly in a cell lies under the next paragraph's own, the newest on top.
-void TakeQueuedSets(NDxDocument& document, ParagraphBags& bags) {
+ParagraphBags ConvertParagraph(NDxDocument& document, const wml::ParagraphPr* properties) {
+  ParagraphBags bags{lum::NPropertyBagRef(GetDefaultParagraphTemplate()),
+                     lum::NPropertyBagRef(GetDefaultRunTemplate())};
+
+  // A w:pPr that stands directly in a cell lies under the next paragraph's own, the newest on top.
   auto sets = std::exchange(document.GetQueuedParagraphSets(), {});
   for (; !sets.empty() && !document.IsCancelled(); sets.pop_back()) {
-    const ParagraphBags queued = ImportParagraphProperties(document, sets.back());
+    const ParagraphBags queued = ConvertParagraph(document, sets.back());
     MergeMissingProperties(queued.paragraph, bags.paragraph);
     MergeMissingProperties(queued.mark, bags.mark);
   }
-}
 
-}  // namespace
-
-ParagraphBags ImportParagraphProperties(NDxDocument& document, const wml::ParagraphPr* properties) {
-  ParagraphBags bags{lum::NPropertyBagRef(GetDefaultParagraphTemplate()),
-                     lum::NPropertyBagRef(GetDefaultRunTemplate())};
-  TakeQueuedSets(document, bags);
   ConvertParagraphProperties(document, properties, ConversionMode::Paragraph, bags.paragraph,
                              &bags.mark);
   if (document.GetImportMode().IsModeClass02()) return bags;
@@ -47,13 +46,55 @@ ParagraphBags ImportParagraphProperties(NDxDocument& document, const wml::Paragr
   return bags;
 }
 
-lum::NPropertyBagRef ImportRunProperties(NDxDocument& document,
-                                         const lum::NPropertyBagRef& paragraphBag,
-                                         const wml::RunPr* properties) {
+lum::NPropertyBagRef ConvertRun(NDxDocument& document, const lum::NPropertyBagRef& paragraphBag,
+                                const wml::RunPr* properties) {
   lum::NPropertyBagRef bag(GetDefaultRunTemplate());
   ConvertRunProperties(document, properties, bag);
   if (!document.GetImportMode().IsModeClass02()) CompleteRunBag(document, paragraphBag, bag);
   return bag;
+}
+
+bool IsTracked(const wml::RunPr* run) { return run && (run->change || run->revisions); }
+
+bool IsTracked(const wml::ParagraphPr* paragraph) {
+  return paragraph && (paragraph->change || IsTracked(paragraph->markProperties.get()));
+}
+
+const NTxTableStyleBagSet* FindTableStyleText(NDxDocument& document) {
+  const NTxTableStyleContext* context = FindCurrentTableStyleEntry(document);
+  return context ? &context->Text() : nullptr;
+}
+
+template <class Cache, class Convert>
+auto ConvertOnce(Cache& cache, typename Cache::key_type look, Convert convert) {
+  constexpr size_t kMostLooks = 4096;
+  if (const auto found = cache.find(look); found != cache.end()) return found->second;
+  if (cache.size() == kMostLooks) cache.clear();
+  return cache.emplace(std::move(look), convert()).first->second;
+}
+
+}  // namespace
+
+ParagraphBags DirectFormatting::ImportParagraphProperties(
+    const std::shared_ptr<const wml::ParagraphPr>& properties) {
+  const auto convert = [&] { return ConvertParagraph(m_document, properties.get()); };
+  if (IsTracked(properties.get()) || !m_document.GetQueuedParagraphSets().empty()) return convert();
+  return ConvertOnce(m_paragraphs, {properties, FindTableStyleText(m_document)}, convert);
+}
+
+lum::NPropertyBagRef DirectFormatting::ImportRunProperties(
+    const lum::NPropertyBagRef& paragraphBag, const std::shared_ptr<const wml::RunPr>& properties) {
+  const auto convert = [&] { return ConvertRun(m_document, paragraphBag, properties.get()); };
+  if (IsTracked(properties.get())) return convert();
+  return ConvertOnce(m_runs,
+                     {properties, FindTableStyleText(m_document), GetParagraphStyle(paragraphBag)},
+                     convert);
+}
+
+size_t DirectFormatting::LookHash::operator()(const Look& look) const noexcept {
+  const std::hash<const void*> hash;
+  return lum::MixHash(lum::MixHash(hash(look.model.get()), hash(look.tableStyle)),
+                      hash(look.paragraphStyle));
 }
 
 }  // namespace inlet

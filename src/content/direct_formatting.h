@@ -2,11 +2,16 @@
 // from styles by itself.
 #pragma once
 
+#include <memory>
+#include <unordered_map>
+
 #include "values/property_bag.h"
 
 namespace inlet {
 
 class NDxDocument;
+struct INTxHostStyle;
+struct NTxTableStyleBagSet;
 
 namespace wml {
 struct ParagraphPr;
@@ -18,10 +23,38 @@ struct ParagraphBags {
   lum::NPropertyBagRef mark;  // the run properties of the paragraph's mark
 };
 
-/// `properties` may be null.
-ParagraphBags ImportParagraphProperties(NDxDocument& document, const wml::ParagraphPr* properties);
-lum::NPropertyBagRef ImportRunProperties(NDxDocument& document,
-                                         const lum::NPropertyBagRef& paragraphBag,
-                                         const wml::RunPr* properties);
+/// A document repeats a few looks many thousand times, and the core library gives the same model
+/// for the same markup. So each model is converted once for each surroundings that it stands in.
+class DirectFormatting {
+ public:
+  explicit DirectFormatting(NDxDocument& document) : m_document(document) {}
+
+  // `properties` may be null.
+  ParagraphBags ImportParagraphProperties(
+      const std::shared_ptr<const wml::ParagraphPr>& properties);
+  lum::NPropertyBagRef ImportRunProperties(const lum::NPropertyBagRef& paragraphBag,
+                                           const std::shared_ptr<const wml::RunPr>& properties);
+
+ private:
+  /// All that a conversion depends on, unless it is of a tracked change.
+  struct Look {
+    std::shared_ptr<const void> model;
+    const NTxTableStyleBagSet* tableStyle;
+    const INTxHostStyle* paragraphStyle;  // only for a run
+
+    bool operator==(const Look&) const = default;
+  };
+
+  struct LookHash {
+    size_t operator()(const Look& look) const noexcept;
+  };
+
+  template <class Bags>
+  using Cache = std::unordered_map<Look, Bags, LookHash>;
+
+  NDxDocument& m_document;
+  Cache<ParagraphBags> m_paragraphs;
+  Cache<lum::NPropertyBagRef> m_runs;
+};
 
 }  // namespace inlet

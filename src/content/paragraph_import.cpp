@@ -45,7 +45,7 @@ bool AsksForFlaggedMark(const NDxDocument& document, const wml::ParagraphPr* sou
 
 void ImportParagraph(NDxDocument& document, wml::WmlParagraph& source) {
   NTxPendingParagraph paragraph;
-  ParagraphBags bags = ImportParagraphProperties(document, source.properties.get());
+  ParagraphBags bags = document.GetDirectFormatting().ImportParagraphProperties(source.properties);
   paragraph.bag = std::move(bags.paragraph);
   paragraph.hasMarkProperties = AsksForFlaggedMark(document, source.properties.get());
 

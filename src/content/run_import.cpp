@@ -127,8 +127,8 @@ void ImportRunInnerContent(NDxDocument& document, wml::RunContentItem& item, NTx
 }  // namespace
 
 void ImportRun(NDxDocument& document, wml::Run& run, NTxPendingParagraph& paragraph) {
-  NTxRunList* runList =
-      &paragraph.AddRunList(ImportRunProperties(document, paragraph.bag, run.properties.get()));
+  NTxRunList* runList = &paragraph.AddRunList(
+      document.GetDirectFormatting().ImportRunProperties(paragraph.bag, run.properties));
   for (const auto& item : run.contents) {
     if (document.IsCancelled()) return;
     ReadRunRevision(document, item->kind, *runList);

@@ -3,6 +3,7 @@
 #include "content/comments/comments.h"
 #include "content/controls/open_sdt_stack.h"
 #include "content/custom_xml/custom_xml_parts.h"
+#include "content/direct_formatting.h"
 #include "content/notes/foot_endnote.h"
 #include "content/notes/note_key.h"
 #include "content/revisions/revision_stack.h"
@@ -42,6 +43,10 @@ void NDxDocument::ImportFootnoteContent(const NTxNoteKey& key) {
 
 void NDxDocument::ImportEndnoteContent(const NTxNoteKey& key) {
   GetFootEndnote().ImportNoteContent(StoryKind::Endnote, key.id);
+}
+
+DirectFormatting& NDxDocument::GetDirectFormatting() {
+  return GetOrMake(m_directFormatting, *this);
 }
 
 NDxComments& NDxDocument::GetComments() { return GetOrMake(m_comments, *this); }

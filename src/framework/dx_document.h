@@ -8,6 +8,7 @@
 
 namespace inlet {
 
+class DirectFormatting;
 class NDxComments;
 class NDxFootEndnote;
 class NDxToggleHandle;
@@ -53,6 +54,7 @@ class NDxDocument final : public NOoxmlDocumentBase {
   // Members made on first use
 
   NTxNumberingImporter& GetNumberingImporter();
+  DirectFormatting& GetDirectFormatting();
   NDxComments& GetComments();
   NDxFootEndnote& GetFootEndnote();
   /// Empty unless the product wrote the document.
@@ -77,6 +79,7 @@ class NDxDocument final : public NOoxmlDocumentBase {
   bool m_hasDamagedStory = false;
 
   std::unique_ptr<NTxNumberingImporter> m_numberingImporter;
+  std::unique_ptr<DirectFormatting> m_directFormatting;
   std::unique_ptr<NDxComments> m_comments;
   std::unique_ptr<NDxFootEndnote> m_footEndnote;
   std::unique_ptr<NTxCustomDataReader> m_customDataReader;

@@ -45,7 +45,7 @@ class NTxPendingParagraph {
   bool hasMarkProperties = false;
 
  private:
-  std::vector<NTxParaItem> m_items;
+  RecycledVector<NTxParaItem> m_items;
 };
 
 }  // namespace inlet

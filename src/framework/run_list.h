@@ -2,10 +2,10 @@
 #pragma once
 
 #include <variant>
-#include <vector>
 
 #include "content/controls/control_records.h"
 #include "content/notes/note_key.h"
+#include "platform/os/recycled.h"
 #include "platform/os/stream.h"
 #include "values/property_bag.h"
 
@@ -78,7 +78,7 @@ struct NTxRunItem {
   Payload payload;
 };
 
-struct NTxRunList {
+struct NTxRunList : Recycled {
   void Add(RunItemKind kind, NTxRunItem::Payload payload = {}) {
     items.push_back({kind, std::move(payload)});
   }
@@ -92,7 +92,7 @@ struct NTxRunList {
 
   /// Null stands for no properties.
   lum::NPropertyBagRef bag;
-  std::vector<NTxRunItem> items;
+  RecycledVector<NTxRunItem> items;
 };
 
 }  // namespace inlet

@@ -5,11 +5,18 @@
 #include <new>
 
 namespace inlet::lum {
+namespace {
+
+size_t SizeWithGroups(size_t groupCount) {
+  return sizeof(NPropertyBag) + groupCount * sizeof(void*);
+}
+
+}  // namespace
 
 NPropertyBag* NPropertyBag::Create(const NPropertyBagTemplate& bagTemplate) {
   const uint32_t groupCount =
       (bagTemplate.entries.size() + NPropertyGroup::kSize - 1) / NPropertyGroup::kSize;
-  void* memory = ::operator new(sizeof(NPropertyBag) + groupCount * sizeof(void*));
+  void* memory = Recycler::Allocate(SizeWithGroups(groupCount));
   return new (memory) NPropertyBag(bagTemplate, groupCount);
 }
 
@@ -28,7 +35,7 @@ uint32_t NPropertyBag::Release() {
   for (NPropertyGroup* group : Groups()) {
     if (group) group->Release();
   }
-  ::operator delete(this);
+  Recycler::Free(this, SizeWithGroups(m_groupCount));
   return 0;
 }
 
@@ -83,18 +90,22 @@ bool NPropertyBagRef::HasSameValues(const NPropertyBagRef& other) const {
 }
 
 size_t NPropertyBagRef::Hash() const {
-  size_t hash = 0;
-  if (!m_bag) return hash;
+  if (!m_bag) return 0;
+  size_t hash = m_bag->m_hash.load(std::memory_order_relaxed);
+  if (hash != 0) return hash;
+
+  hash = 1;
   size_t index = 0;
   for (const NPropertyGroup* group : m_bag->Groups()) {
     ++index;
     if (group && group->Present()) hash = MixHash(hash + index, group->Hash());
   }
+  m_bag->m_hash.store(hash, std::memory_order_relaxed);
   return hash;
 }
 
 void NPropertyBagRef::DetachPropertyBag() {
-  if (!m_bag->m_references.IsShared()) return;
+  if (!IsShared()) return;
   NPropertyBagRef copy(Template());
   std::ranges::copy(m_bag->Groups(), copy.m_bag->Groups().begin());
   for (NPropertyGroup* group : m_bag->Groups()) {
@@ -105,6 +116,7 @@ void NPropertyBagRef::DetachPropertyBag() {
 
 NPropertyGroup& NPropertyBagRef::DetachPropertyGroup(PropertyId id) {
   DetachPropertyBag();
+  m_bag->m_hash.store(0, std::memory_order_relaxed);
   NPropertyGroup*& group = m_bag->Groups()[IndexOf(id) / NPropertyGroup::kSize];
   if (!group) {
     group = new NPropertyGroup;

@@ -1,6 +1,7 @@
 // The counted, copy-on-write map from property ids to values in which all formatting travels.
 #pragma once
 
+#include <atomic>
 #include <cassert>
 #include <optional>
 
@@ -40,6 +41,7 @@ class NPropertyBag final : public IUnknown {
   const NPropertyBagTemplate& m_template;
   RefCount m_references;
   uint32_t m_groupCount;
+  std::atomic<size_t> m_hash = 0;  // 0 until it is asked for, and after each write
 };
 
 /// The style of a bag. The host's property sets give it its full type.
@@ -58,6 +60,7 @@ class NPropertyBagRef {
   explicit NPropertyBagRef(NPropertyBag* bag) : m_bag(bag) {}
 
   explicit operator bool() const { return static_cast<bool>(m_bag); }
+  bool IsShared() const { return m_bag && m_bag->m_references.IsShared(); }
   NPropertyBag* Bag() const { return m_bag.Get(); }
   const NPropertyBagTemplate& Template() const { return m_bag->m_template; }
 

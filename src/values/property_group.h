@@ -3,11 +3,12 @@
 
 #include <bit>
 
+#include "platform/os/recycled.h"
 #include "values/property.h"
 
 namespace inlet::lum {
 
-class NPropertyGroup {
+class NPropertyGroup : public Recycled {
  public:
   static constexpr uint32_t kSize = 8;
 

@@ -8,7 +8,7 @@ namespace inlet::lum {
 ComPtr<RefCountedBlock> RefCountedBlock::Create(std::span<const std::byte> bytes, size_t padding) {
   const size_t size = bytes.size() + padding;
   if (size > UINT32_MAX) throw std::bad_alloc();
-  auto* block = new (::operator new(sizeof(RefCountedBlock) + size))
+  auto* block = new (Recycler::Allocate(sizeof(RefCountedBlock) + size))
       RefCountedBlock(static_cast<uint32_t>(size));
   std::byte* end = std::ranges::copy(bytes, reinterpret_cast<std::byte*>(block + 1)).out;
   std::fill_n(end, padding, std::byte{});

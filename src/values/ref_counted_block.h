@@ -5,6 +5,7 @@
 #include <span>
 
 #include "platform/os/com_object.h"
+#include "platform/os/recycled.h"
 #include "platform/os/text.h"
 
 namespace inlet::lum {
@@ -20,7 +21,7 @@ class alignas(8) RefCountedBlock {
 
   void AddRef() { m_references.Increment(); }
   void Release() {
-    if (m_references.Decrement() == 0) ::operator delete(this);
+    if (m_references.Decrement() == 0) Recycler::Free(this, sizeof(RefCountedBlock) + m_size);
   }
 
  private:

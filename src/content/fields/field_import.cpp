@@ -77,7 +77,8 @@ void ImportWholeField(NDxDocument& document, WholeField field, NTxPendingParagra
 
   NTxRunList& end = paragraph.AddRunList();
   if (field.lastRun)
-    end.bag = ImportRunProperties(document, paragraph.bag, field.lastRun->properties.get());
+    end.bag = document.GetDirectFormatting().ImportRunProperties(paragraph.bag,
+                                                                 field.lastRun->properties);
   end.Add(RunItemKind::FieldEnd);
 }
 

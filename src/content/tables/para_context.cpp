@@ -83,11 +83,9 @@ bool NTxBaseParaContext::MarkCellEnd(NTxStoryContext& story, Position cellStart)
   if (!range) return true;  // a host that cannot say is left as it is
   if (!last.GetBag() || range->End() != end || last.EndsRow()) return false;
 
-  if (last.GetBag().Bag() != m_lastCellEnd.unmarked.Bag()) {
-    m_lastCellEnd = {last.GetBag(), last.GetBag()};
-    m_lastCellEnd.marked.SetWithParent(paragraph::kEndKind, paragraph::EndKind::Cell);
-  }
-  story.GetTextStory().SetParagraphBag(*range, m_lastCellEnd.marked);
+  NPropertyBagRef bag = last.GetBag();
+  m_cellEnds.SetWithParent(bag, paragraph::kEndKind, paragraph::EndKind::Cell);
+  story.GetTextStory().SetParagraphBag(*range, bag);
   return true;
 }
 

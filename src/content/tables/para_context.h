@@ -9,6 +9,7 @@
 #include "platform/host/text.h"
 #include "platform/lum/atom.h"
 #include "values/bag_pool.h"
+#include "values/repeated_change.h"
 
 namespace inlet {
 
@@ -42,11 +43,7 @@ class NTxBaseParaContext {
   ComPtr<lum::INDataLayer> m_dataLayer;
   ComPtr<INTxHostSwitch> m_hostSwitch;
   BagPool m_cellBags;
-  /// Most cells end in a paragraph that looks like the last one's.
-  struct {
-    lum::NPropertyBagRef unmarked;
-    lum::NPropertyBagRef marked;
-  } m_lastCellEnd;
+  RepeatedChange m_cellEnds;
 };
 
 /// The context that the import's mode asks for.

@@ -76,10 +76,10 @@ void NTxParaFrameStack::PopFrame() {
 }
 
 void NTxParaFrameStack::CompleteParagraphBag(NPropertyBagRef& bag, INTxTextStory& text,
-                                             Position position) const {
+                                             Position position) {
   const NTxParaFrame* top = Top();
   if (!top) return;
-  bag.SetWithParent(paragraph::kNesting, top->nesting);
+  m_nestings.SetWithParent(bag, paragraph::kNesting, top->nesting);
   if (top->isInFloatingTable) {
     bag.SetNull(paragraph::kDropCap);
     bag.SetNull(paragraph::kFrame);

@@ -7,6 +7,7 @@
 #include "framework/frames/row_layout.h"
 #include "platform/host/properties/paragraph.h"
 #include "platform/host/text.h"
+#include "values/repeated_change.h"
 
 namespace inlet {
 
@@ -52,11 +53,11 @@ class NTxParaFrameStack {
   void PopFrame();
 
   /// Gives the bag of a mark that is about to be written at `position` its place.
-  void CompleteParagraphBag(lum::NPropertyBagRef& bag, INTxTextStory& text,
-                            Position position) const;
+  void CompleteParagraphBag(lum::NPropertyBagRef& bag, INTxTextStory& text, Position position);
 
  private:
   std::vector<NTxParaFrame> m_frames;
+  RepeatedChange m_nestings;
 };
 
 }  // namespace inlet

@@ -2,10 +2,11 @@
 #pragma once
 
 #include "host/text/story.h"
+#include "platform/os/recycled.h"
 
 namespace inlet::host {
 
-class ParagraphCursor final : public ComObject<INTxParagraphCursor> {
+class ParagraphCursor final : public ComObject<INTxParagraphCursor>, public Recycled {
  public:
   ParagraphCursor(const Story& story, TextRange range)
       : m_story(story), m_range(range), m_position(range.start) {}

@@ -7,6 +7,7 @@
 #include "platform/lum/package/part.h"
 #include "platform/lum/package/zip_archive.h"
 #include "platform/lum/xml/declarations.h"
+#include "platform/lum/xml/markup_cache.h"
 
 namespace inlet::lum {
 
@@ -49,6 +50,7 @@ class Package : public std::enable_shared_from_this<Package> {
   InflationBudget m_budget;
   PartEntry m_root{"/"};
   std::unordered_map<std::string, PartEntry> m_parts;
+  xml::MarkupCache m_markupCache;
 };
 
 /// A part's name as a person would look for it in the archive.

@@ -41,6 +41,8 @@ std::string_view Part::GetContentType() const { return m_entry->contentType; }
 
 uint64_t Part::GetSize() const { return m_entry->size; }
 
+xml::MarkupCache& Part::GetMarkupCache() const { return m_package->m_markupCache; }
+
 Part Part::GetPackageRoot() const { return m_package->GetRoot(); }
 
 std::span<const Relationship> Part::GetRelationships() const {

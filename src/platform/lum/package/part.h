@@ -14,6 +14,7 @@
 namespace inlet::xml {
 class BlockHandler;
 class Element;
+class MarkupCache;
 }  // namespace inlet::xml
 
 namespace inlet::lum {
@@ -76,6 +77,9 @@ class Part {
   HRESULT ReadChildren(const ElementReader& reader) const;
   /// Hands over the root element with its whole tree; for parts that are always small.
   HRESULT ReadTree(const ElementReader& reader) const;
+
+  /// One for all parts of the package.
+  xml::MarkupCache& GetMarkupCache() const;
 
   /// The URI that the part, as far as it has been parsed, first bound to a prefix; else empty.
   std::string_view GetNameSpaceUri(std::string_view prefix) const;

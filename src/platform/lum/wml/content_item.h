@@ -3,13 +3,14 @@
 
 #include <cassert>
 #include <memory>
-#include <vector>
+
+#include "platform/os/recycled.h"
 
 namespace inlet::wml {
 
 /// The base of a family of models that are kept in one list and told apart by their kind.
 template <class Kind>
-struct TaggedItem {
+struct TaggedItem : Recycled {
   explicit TaggedItem(Kind itemKind) : kind(itemKind) {}
   TaggedItem(const TaggedItem&) = delete;
   TaggedItem& operator=(const TaggedItem&) = delete;
@@ -61,7 +62,7 @@ enum class ContentKind {
 
 /// A child of a story, a table, a row, a cell, a paragraph or a container in one of them.
 using WmlContentItem = TaggedItem<ContentKind>;
-using WmlContents = std::vector<std::unique_ptr<WmlContentItem>>;
+using WmlContents = RecycledVector<std::unique_ptr<WmlContentItem>>;
 
 enum class RunContentKind {
   Break,
@@ -93,6 +94,6 @@ enum class RunContentKind {
 
 /// A child of a run. The kinds that carry no data are plain `RunContentItem`s.
 using RunContentItem = TaggedItem<RunContentKind>;
-using RunInnerContents = std::vector<std::unique_ptr<RunContentItem>>;
+using RunInnerContents = RecycledVector<std::unique_ptr<RunContentItem>>;
 
 }  // namespace inlet::wml

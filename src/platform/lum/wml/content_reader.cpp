@@ -1,5 +1,6 @@
 #include "platform/lum/wml/content_reader.h"
 
+#include "platform/lum/package/part.h"
 #include "platform/lum/wml/annotations/range_marks.h"
 #include "platform/lum/wml/controls/content_control.h"
 #include "platform/lum/wml/drawing/drawing_items.h"
@@ -12,6 +13,7 @@
 #include "platform/lum/wml/table/table.h"
 #include "platform/lum/xml/alternate_content.h"
 #include "platform/lum/xml/element.h"
+#include "platform/lum/xml/markup_cache.h"
 
 namespace inlet::wml {
 namespace {
@@ -22,7 +24,7 @@ std::unique_ptr<WmlParagraph> ReadParagraph(const xml::Element& element, const l
   auto paragraph = std::make_unique<WmlParagraph>();
   for (const xml::Element& child : element) {
     if (child.GetToken() == w_pPr) {
-      paragraph->properties = ReadParagraphPr(child);
+      paragraph->properties = part.GetMarkupCache().Read(child, ReadParagraphPr);
     } else {
       ReadContentItem(child, part, paragraph->contents);
     }

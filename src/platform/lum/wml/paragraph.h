@@ -12,7 +12,8 @@ namespace inlet::wml {
 struct WmlParagraph : WmlContentItem {
   WmlParagraph() : WmlContentItem(ContentKind::Paragraph) {}
 
-  std::unique_ptr<ParagraphPr> properties;
+  /// One model for all paragraphs with the same markup.
+  std::shared_ptr<const ParagraphPr> properties;
   WmlContents contents;
 };
 

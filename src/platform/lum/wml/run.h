@@ -12,7 +12,7 @@ namespace inlet::wml {
 struct Run : WmlContentItem {
   Run() : WmlContentItem(ContentKind::Run) {}
 
-  std::unique_ptr<RunPr> properties;
+  std::shared_ptr<const RunPr> properties;  // one model for all runs with the same markup
   RunInnerContents contents;
 };
 

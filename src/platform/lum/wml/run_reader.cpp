@@ -1,5 +1,6 @@
 #include "platform/lum/wml/run_reader.h"
 
+#include "platform/lum/package/part.h"
 #include "platform/lum/wml/annotations/comment.h"
 #include "platform/lum/wml/annotations/note.h"
 #include "platform/lum/wml/drawing/drawing_items.h"
@@ -7,6 +8,7 @@
 #include "platform/lum/wml/fields/ruby.h"
 #include "platform/lum/wml/run.h"
 #include "platform/lum/xml/element.h"
+#include "platform/lum/xml/markup_cache.h"
 
 namespace inlet::wml {
 namespace {
@@ -123,7 +125,7 @@ std::unique_ptr<RunAlternateContent> ReadAlternateContent(const xml::Element& el
 void ReadRunChild(const xml::Element& child, const lum::Part& part, Run& run) {
   RunInnerContents& contents = run.contents;
   switch (const xml::Token token = child.GetToken()) {
-    case w_rPr: run.properties = ReadRunPr(child); break;
+    case w_rPr: run.properties = part.GetMarkupCache().Read(child, ReadRunPr); break;
     case w_br: contents.push_back(ReadBreak(child)); break;
     case w_ptab: contents.push_back(ReadPositionalTab(child)); break;
     case w_sym: contents.push_back(ReadSymbol(child)); break;

@@ -1,0 +1,64 @@
+#include "platform/lum/xml/markup_cache.h"
+
+#include <array>
+#include <cstring>
+
+#include "platform/lum/xml/element.h"
+
+namespace inlet::xml {
+namespace {
+
+constexpr size_t kMostModels = 4096;
+
+/// Spells out an element's tree so that different trees give different bytes.
+class Key {
+ public:
+  /// False when it does not fit.
+  bool Add(const Element& element) {
+    if (!Add(Piece::Start, element.GetToken(), element.Text())) return false;
+    for (const Attribute& attribute : element.Attributes()) {
+      if (!Add(Piece::Attribute, attribute.token, attribute.Value())) return false;
+    }
+    for (const Element& child : element) {
+      if (!Add(child)) return false;
+    }
+    return Add(Piece::End, element.GetToken(), {});
+  }
+
+  std::string_view Bytes() const { return {m_bytes.data(), m_size}; }
+
+ private:
+  enum class Piece : uint8_t { Start, Attribute, End };
+
+  struct Header {
+    Token token;
+    Piece piece;
+    uint8_t textSize;
+  };
+
+  bool Add(Piece piece, Token token, std::string_view text) {
+    const Header header{token, piece, static_cast<uint8_t>(text.size())};
+    if (header.textSize != text.size() || m_size + sizeof header + text.size() > m_bytes.size()) {
+      return false;
+    }
+    std::memcpy(&m_bytes[m_size], &header, sizeof header);
+    m_size += sizeof header;
+    m_size += text.copy(m_bytes.data() + m_size, text.size());
+    return true;
+  }
+
+  std::array<char, 1024> m_bytes;
+  size_t m_size = 0;
+};
+
+}  // namespace
+
+std::shared_ptr<const void>* MarkupCache::Find(const Element& element) {
+  Key key;
+  if (!key.Add(element)) return nullptr;
+  if (m_models.size() == kMostModels) m_models.clear();
+  m_key = key.Bytes();
+  return &m_models[m_key];
+}
+
+}  // namespace inlet::xml

@@ -1,0 +1,33 @@
+// Reads markup that a document repeats only once, and gives every repetition the same model.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+namespace inlet::xml {
+
+class Element;
+
+class MarkupCache {
+ public:
+  /// `read` must depend on nothing but the element's tokens, values and text, and one element name
+  /// must always go to the same reader.
+  template <class Model>
+  std::shared_ptr<const Model> Read(const Element& element,
+                                    std::unique_ptr<Model> (&read)(const Element&)) {
+    std::shared_ptr<const void>* model = Find(element);
+    if (!model) return read(element);
+    if (!*model) *model = read(element);
+    return std::static_pointer_cast<const Model>(*model);
+  }
+
+ private:
+  /// The place for the element's model; null when it is too big to be worth remembering.
+  std::shared_ptr<const void>* Find(const Element& element);
+
+  std::unordered_map<std::string, std::shared_ptr<const void>> m_models;
+  std::string m_key;
+};
+
+}  // namespace inlet::xml
