@@ -44,6 +44,11 @@ constexpr std::string_view kFilledDocument = R"(
   </a:graphicData></a:graphic></wp:inline></w:drawing></w:r></w:p>
 #styles
 <w:style w:type="paragraph" w:styleId="Title"><w:name w:val="Title"/></w:style>
+<w:style w:type="paragraph" w:styleId="H"><w:name w:val="heading 1"/><w:basedOn w:val="Title"/>
+  <w:rPr><w:color w:val="102030" w:themeColor="accent1" w:themeTint="80"/></w:rPr></w:style>
+#settings
+<w:compat><w:compatSetting w:name="compatibilityMode" w:val="15"
+  w:uri="http://schemas.microsoft.com/office/word"/></w:compat>
 #header
 <w:p><w:r><w:t>g</w:t></w:r></w:p>
 #footnotes
@@ -94,7 +99,11 @@ void ImportAndPrint(host::Document& document, const host::Source& source,
 }  // namespace
 
 void ImportRawBytes(std::string_view bytes) {
-  ImportAndPrint(*NewDocument(), host::Source(test::StreamOf(bytes)));
+  const ComPtr<host::Document> document = NewDocument();
+  const host::Source stream(test::StreamOf(bytes));
+  FormatId format = FormatId::Any;
+  host::DetectFormat(*document, stream, format);
+  ImportAndPrint(*document, stream);
 
   ComPtr<IStorage> storage;
   if (Failed(StgOpenStorageOnStream(*test::StreamOf(bytes), storage))) return;
@@ -110,14 +119,16 @@ void ImportParts(std::string_view input) {
   std::sscanf(firstLine.c_str(), "%8x %10d %1u", &options.mode, &options.position, &target);
 
   const ComPtr<host::Document> document = NewDocument();
+  const std::string package = PackParts(input);
   if (target != kEmptyTarget) {
-    static const std::string kTarget = PackParts(kFilledDocument);
-    host::Import(*document, host::Source(test::StreamOf(kTarget)));
+    static const std::string kFilled = PackParts(kFilledDocument);
+    const std::string& first = target == kOwnCopyTarget ? package : kFilled;
+    host::Import(*document, host::Source(test::StreamOf(first)));
   }
   if (target >= kFirstShapeTarget) {
     options.targetShape = FindShape(*document, target - kFirstShapeTarget);
   }
-  ImportAndPrint(*document, host::Source(test::StreamOf(PackParts(input))), options);
+  ImportAndPrint(*document, host::Source(test::StreamOf(package)), options);
 }
 
 }  // namespace inlet::fuzz

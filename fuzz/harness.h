@@ -5,8 +5,14 @@
 
 namespace inlet::fuzz {
 
-/// What is imported into: an empty document, a filled one, or one of the filled one's shapes.
-enum Target : unsigned { kEmptyTarget, kFilledTarget, kFirstShapeTarget, kTargetCount = 5 };
+/// What is imported into.
+enum Target : unsigned {
+  kEmptyTarget,
+  kFilledTarget,
+  kOwnCopyTarget,     // the input itself, opened before, so that every name and id is taken
+  kFirstShapeTarget,  // this and the rest: one of the filled document's three shapes
+  kTargetCount = kFirstShapeTarget + 3
+};
 
 /// Imports the bytes as a stream, as a file and, if they are a compound file, as a storage.
 void ImportRawBytes(std::string_view bytes);

@@ -46,7 +46,8 @@ def write(element):
     attributes = ""
     for key, value in element.items():
         if (key := prefixed(key)) and ":rsid" not in key:
-            value = RELATIONSHIP_IDS.get(name, "image") if key.startswith("r:") else value
+            if key.startswith("r:"):
+                value = "link" if key == "r:link" else RELATIONSHIP_IDS.get(name, "image")
             attributes += f' {key}="{escape(value[:80], {chr(34): "&quot;"})}"'
     content, seen = escape((element.text or "").strip()[:40]), []
     for child in element:

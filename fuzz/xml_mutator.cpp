@@ -131,9 +131,9 @@ class Mutator {
     return Replace(place.whole, Attach(place, Write(donor)));
   }
 
- private:
   bool OneIn(uint32_t count) { return m_random() % count == 0; }
 
+ private:
   template <class Items>
   std::ranges::range_reference_t<const Items> Pick(const Items& items) {
     return items[m_random() % std::size(items)];
@@ -147,7 +147,7 @@ class Mutator {
     const uint32_t flags = OneIn(3) ? 0 : m_random() & m_random() & ~mode::kClassMask;
     const uint32_t story = OneIn(4) ? m_random() % kStoryKindCount : 0;
     const uint32_t position = story * host::Story::kSpan + m_random() % (story ? 3 : kTargetLength);
-    const unsigned target = OneIn(3) ? m_random() % kTargetCount : unsigned{kFilledTarget};
+    const unsigned target = OneIn(2) ? m_random() % kTargetCount : unsigned{kFilledTarget};
     char line[32];
     std::snprintf(line, sizeof line, "%08X %d %u", Pick(kModeClasses) | flags,
                   OneIn(4) ? kNoPosition : static_cast<Position>(position), target);
@@ -232,7 +232,14 @@ class Mutator {
 std::string Mutate(std::string_view input, uint32_t seed) { return Mutator(input, seed).Mutate(); }
 
 std::string Graft(std::string_view input, std::string_view donor, uint32_t seed) {
-  return Mutator(input, seed).Graft(FindElements(donor));
+  Mutator mutator(input, seed);
+  const size_t partStart = mutator.OneIn(6) ? donor.rfind("\n#", seed % (donor.size() + 1)) : kNone;
+  if (partStart == kNone) return mutator.Graft(FindElements(donor));
+
+  const std::string_view part =
+      donor.substr(partStart, donor.find("\n#", partStart + 1) - partStart);
+  const std::string_view heading = part.substr(0, part.find('\n', 1));
+  return std::string(input).append(input.find(heading) == kNone ? part : "");
 }
 
 }  // namespace inlet::fuzz
