@@ -189,6 +189,14 @@ TEST(Chunks, NestOnlyAsDeepAsTheLimit) {
   EXPECT_EQ(Import(Para("the next import starts afresh")).Problems(), "");
 }
 
+TEST(Chunks, AreNotFreeHoweverSmall) {
+  std::string body;
+  for (int i = 0; i < 3000; ++i) body += kChunk;
+  Imported doc;
+  EXPECT_EQ(doc.TryImport(WithChunk(body, Package().Build())), E_FAIL);
+  EXPECT_THAT(doc.Problems(), HasSubstr("too much data"));
+}
+
 TEST(Chunks, ShareALimitOnTheDepthOfTheirElements) {
   std::string body = Para("x") + kChunk;
   for (size_t depth = 8; depth < lum::limits::kMaxElementDepth; depth += 3) {

@@ -7,6 +7,9 @@ namespace {
 
 constexpr size_t kPlaceholderLength = 2;
 
+/// Every list that derives from a definition copies the text.
+constexpr size_t kMaxLevelTextLength = 1024;
+
 /// Takes a placeholder off the front of `text` and gives its level.
 std::optional<size_t> TakePlaceholder(WStrView& text) {
   if (text.size() < kPlaceholderLength || text[0] != u'%' || text[1] < u'1' || text[1] > u'9') {
@@ -41,7 +44,7 @@ void AppendPlaceholder(size_t level, LevelText& result) {
 
 LevelText ConvertLevelText(WStrView text) {
   LevelText result;
-  while (!text.empty()) {
+  while (!text.empty() && result.text.size() < kMaxLevelTextLength) {
     if (const auto level = TakePlaceholder(text)) {
       AppendPlaceholder(*level, result);
     } else {

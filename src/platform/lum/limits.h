@@ -28,6 +28,9 @@ inline constexpr int kMaxImportNesting = 8;
 inline constexpr uint64_t kInflationBase = uint64_t{128} << 20;
 inline constexpr uint64_t kInflationFactor = 100;
 
+/// What a nested import counts as, however small its package: it looks at the whole host document.
+inline constexpr uint64_t kNestedImportCost = 64 << 10;
+
 /// The most problems that are kept for the host to read.
 inline constexpr size_t kMaxProblems = 100;
 

@@ -2,14 +2,13 @@
 
 #include <utility>
 
+#include "platform/os/sanitized.h"
+
 namespace inlet {
 namespace {
 
-#ifdef INLET_SANITIZED
-constexpr size_t kBlocksPerSize = 0;  // a recycled block would hide a use after free
-#else
-constexpr size_t kBlocksPerSize = 512;
-#endif
+// A recycled block would hide a use after free.
+constexpr size_t kBlocksPerSize = kIsSanitized ? 0 : 512;
 
 }  // namespace
 

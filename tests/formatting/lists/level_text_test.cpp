@@ -16,6 +16,10 @@ TEST(LevelText, RecordsNoPositionThatAByteCannotHold) {
   EXPECT_EQ(ConvertLevelText(lead + u"%1"), (LevelText{lead + u"\1", {}}));
 }
 
+TEST(LevelText, IsCutAtALengthThatNoNumberHas) {
+  EXPECT_EQ(ConvertLevelText(WStr(5000, u'x')).text.size(), 1024u);
+}
+
 TEST(LevelText, ReadsTheNumbersAndFormatsOfAChangedNumber) {
   NumberingRevision revision;
   ParseNumberingChangeText(u":7%1:3:0:.%2:99999999999:4:)", revision);

@@ -20,6 +20,7 @@ RunningImport running;
 void OpenXmlServer::Startup() {
   const std::scoped_lock lock(importMutex);
   ++running.depth;
+  if (running.budget) running.budget->Spend(limits::kNestedImportCost);
 }
 
 void OpenXmlServer::Shutdown() {

@@ -2,13 +2,15 @@
 
 #include <zip.h>
 
+#include "platform/os/sanitized.h"
 #include "platform/os/scope_exit.h"
 
 namespace inlet::lum {
 namespace {
 
-// Small enough that the trees built from one piece stay in the processor's cache.
-constexpr size_t kPieceSize = 32 * 1024;
+// Small enough that the trees built from one piece stay in the processor's cache. Under a
+// sanitizer, so small that the inputs of tests and fuzzers come in several pieces too.
+constexpr size_t kPieceSize = kIsSanitized ? 512 : 32 * 1024;
 
 }  // namespace
 

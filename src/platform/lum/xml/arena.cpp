@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "platform/os/sanitized.h"
+
 namespace inlet::xml {
 namespace {
 
-constexpr size_t kPageSize = 32 * 1024;
-constexpr size_t kMaxSparePages = 8;
+// Small pages that are never used again let a sanitizer see a pointer that outlives its block.
+constexpr size_t kPageSize = kIsSanitized ? 512 : 32 * 1024;
+constexpr size_t kMaxSparePages = kIsSanitized ? 0 : 8;
 
 }  // namespace
 
