@@ -1,6 +1,28 @@
 #include "framework/host_paragraph.h"
 
 namespace inlet {
+namespace {
+
+Position FindRowStart(INTxTextStory& text, Position position, uint32_t depth) {
+  HostParagraph paragraph(text, position);
+  while (paragraph.Previous()) {
+    const uint32_t found = paragraph.GetTableDepth();
+    if (!paragraph.IsInTable() || found < depth || (found == depth && paragraph.EndsRow())) {
+      paragraph.Next();
+      break;
+    }
+  }
+  const auto range = paragraph.GetRange();
+  return range ? range->start : kNoPosition;
+}
+
+Position FindRowEnd(INTxTextStory& text, Position position, uint32_t depth) {
+  HostParagraph paragraph(text, position);
+  const auto range = paragraph.SeekRowEnd(depth) ? paragraph.GetRange() : std::nullopt;
+  return range ? range->End() : kNoPosition;
+}
+
+}  // namespace
 
 HostParagraph::HostParagraph(INTxTextStory& text, Position position) {
   const HRESULT result = text.OpenRange({position, 0}, m_cursor);
@@ -36,25 +58,6 @@ bool HostParagraph::Arrive(HRESULT move) {
 bool IsRowEndBefore(INTxTextStory& text, Position position) {
   HostParagraph paragraph(text, position);
   return paragraph.Previous() && paragraph.EndsRow();
-}
-
-Position FindRowStart(INTxTextStory& text, Position position, uint32_t depth) {
-  HostParagraph paragraph(text, position);
-  while (paragraph.Previous()) {
-    const uint32_t found = paragraph.GetTableDepth();
-    if (!paragraph.IsInTable() || found < depth || (found == depth && paragraph.EndsRow())) {
-      paragraph.Next();
-      break;
-    }
-  }
-  const auto range = paragraph.GetRange();
-  return range ? range->start : kNoPosition;
-}
-
-Position FindRowEnd(INTxTextStory& text, Position position, uint32_t depth) {
-  HostParagraph paragraph(text, position);
-  const auto range = paragraph.SeekRowEnd(depth) ? paragraph.GetRange() : std::nullopt;
-  return range ? range->End() : kNoPosition;
 }
 
 std::optional<TextRange> FindRowRange(INTxTextStory& text, Position position, uint32_t depth) {

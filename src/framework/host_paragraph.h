@@ -41,10 +41,7 @@ class HostParagraph {
 
 bool IsRowEndBefore(INTxTextStory& text, Position position);
 
-/// Where the row at `depth` starts that holds `position`; else `kNoPosition`.
-Position FindRowStart(INTxTextStory& text, Position position, uint32_t depth);
-/// The position after that row's last mark; else `kNoPosition`.
-Position FindRowEnd(INTxTextStory& text, Position position, uint32_t depth);
+/// The row at `depth` that holds `position`, with its last mark.
 std::optional<TextRange> FindRowRange(INTxTextStory& text, Position position, uint32_t depth);
 
 }  // namespace inlet
