@@ -38,6 +38,7 @@ void NTxDocumentImporter::BeginStory(StoryKind kind, Position position) {
 ComPtr<INTxHostRange> NTxDocumentImporter::EndStory() {
   NTxStoryContext& story = GetCurrentStory();
   const bool isNewStory = m_stories.size() > 1;
+  // The frames of the insertion point are still open: a mark that is added in a cell belongs to it.
   EnsureClosingMark(story, isNewStory ? story.GetWrittenRange() : story.GetStoryRange());
 
   ComPtr<INTxHostRange> range;

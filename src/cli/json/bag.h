@@ -14,7 +14,7 @@ void WriteValues(Json& json, const lum::NPropertyBagRef& bag,
                  const lum::NPropertyBagRef& under = {}) {
   json.Object([&] {
     Set::ForEach([&]<class T>(const Property<T>& property) {
-      if constexpr (requires(std::remove_pointer_t<PropertyView<T>> & v) { Write(json, v); }) {
+      if constexpr (!std::same_as<T, ComPtr<lum::NPropertyBag>>) {  // the parent stands apart
         json.Member(property.name, (bag.Has(property) ? bag : under).Find(property));
       }
     });

@@ -1,5 +1,7 @@
 #include "cli/json/settings.h"
 
+#include <QRegularExpression>
+
 #include "cli/json/values.h"
 #include "host/document.h"
 #include "host/import/import_site.h"
@@ -43,6 +45,21 @@ namespace {
 template <class Set>
 void WriteMembers(Json& json, const lum::NPropertyBagRef& bag) {
   Set::ForEach([&](const auto& property) { json.Member(property.name, bag.Find(property)); });
+}
+
+/// Where a password's value ends depends on the provider, so all that follows its name is hidden.
+WStr HidePassword(WStrView connection) {
+  static const QRegularExpression kPassword(
+      R"(((?:password|pwd)\s*=).*)",
+      QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+  return QString::fromStdU16String(WStr(connection)).replace(kPassword, "\\1***").toStdU16String();
+}
+
+void WriteMailMerge(Json& json, lum::NPropertyBagRef settings) {
+  for (const auto& property : {mail_merge::kConnectString, mail_merge::kUdl}) {
+    if (const auto text = settings.Find(property)) settings.Set(property, HidePassword(*text));
+  }
+  WriteMembers<mail_merge::Properties>(json, settings);
 }
 
 void WriteRevisionSaveIds(Json& json, const host::RevisionSaveIds& saveIds) {
@@ -96,9 +113,8 @@ void WriteProtection(Json& json, const host::Document& document) {
 
 void WriteSettings(Json& json, const host::Document& document) {
   json.Object("settings", [&] { WriteGeneralSettings(json, document); });
-  json.Object("mailMerge", [&] {
-    WriteMembers<mail_merge::Properties>(json, document.Get<host::DocumentSettings>().GetBag());
-  });
+  json.Object("mailMerge",
+              [&] { WriteMailMerge(json, document.Get<host::DocumentSettings>().GetBag()); });
   json.Array("variables", [&] { WriteVariables(json, document); });
   json.Object("protection", [&] { WriteProtection(json, document); });
 }

@@ -13,7 +13,10 @@ ColorRecord InitColorRecordFromColorRef(wml::ColorRef color, AutoColor automatic
 /// A theme colour without tint or shade.
 ColorRecord InitThemeColorRecord(uint16_t index);
 
-uint16_t MapThemeColorIndex(wml::ThemeColorName name);
+/// The host numbers a theme's colours as the drawing model does.
+constexpr uint16_t MapThemeColorIndex(drawing::SchemeColor color) {
+  return static_cast<uint16_t>(color);
+}
 
 /// The theme colour wins over the value. None when the attributes name no colour.
 std::optional<ColorRecord> ConvertColorAttributes(const wml::ColorAttributes& color,

@@ -37,7 +37,7 @@ lum::NPropertyBagRef GetInheritedParagraphProperties(const lum::NPropertyBagRef&
 
 lum::NPropertyBagRef GetInheritedRunProperties(const lum::NPropertyBagRef& bag,
                                                const lum::NPropertyBagRef& paragraphBag) {
-  const lum::NPropertyBagRef former = bag.GetParentBag();
+  lum::NPropertyBagRef former = bag.GetParentBag();
   if (!former || (!ChangesRunStyle(bag) && !ChangesParagraphStyle(paragraphBag))) return former;
   return KeepOnly(former, run::kStyle);
 }

@@ -1,4 +1,7 @@
+#include "platform/host/properties/mail_merge.h"
+
 #include "formatting/settings/with_settings.h"
+#include "host/settings/document_settings.h"
 
 namespace inlet::test {
 namespace {
@@ -7,6 +10,15 @@ Imported ImportMerge(const std::string& content) {
   return Import(WithSettings("<w:mailMerge>" + content + "</w:mailMerge>")
                     .Link("odso", "mailMergeSource", "file:///C:/old.xls", kSettingsPart)
                     .Link("data", "mailMergeSource", "file:///C:/my%20list.xls", kSettingsPart));
+}
+
+TEST(MailMerge, KeepsADatabasePasswordForTheHostButDoesNotPrintIt) {
+  const auto doc = ImportMerge(R"(<w:connectString w:val='DSN=x;PWD ={a;b};UID=u'/>
+      <w:odso><w:udl w:val='Database Password="s"'/></w:odso>)");
+  EXPECT_EQ(doc.Json("/mailMerge"),
+            R"({"connectString":"DSN=x;PWD =***","udl":"Database Password=***"})");
+  EXPECT_EQ(doc.Host().Get<host::DocumentSettings>().GetBag().Get(mail_merge::kConnectString),
+            u"DSN=x;PWD ={a;b};UID=u");
 }
 
 TEST(MailMerge, DescribesItsDataSource) {

@@ -9,23 +9,24 @@ namespace {
 using enum xml::Token;
 
 // "none" says that there is no theme colour, so it reads as absent.
-constexpr NameMap<ThemeColorName> kThemeColors{
-    {"dark1", ThemeColorName::Dark1},
-    {"light1", ThemeColorName::Light1},
-    {"dark2", ThemeColorName::Dark2},
-    {"light2", ThemeColorName::Light2},
-    {"accent1", ThemeColorName::Accent1},
-    {"accent2", ThemeColorName::Accent2},
-    {"accent3", ThemeColorName::Accent3},
-    {"accent4", ThemeColorName::Accent4},
-    {"accent5", ThemeColorName::Accent5},
-    {"accent6", ThemeColorName::Accent6},
-    {"hyperlink", ThemeColorName::Hyperlink},
-    {"followedHyperlink", ThemeColorName::FollowedHyperlink},
-    {"background1", ThemeColorName::Background1},
-    {"text1", ThemeColorName::Text1},
-    {"background2", ThemeColorName::Background2},
-    {"text2", ThemeColorName::Text2}};
+using drawing::SchemeColor;
+
+constexpr NameMap<SchemeColor> kThemeColors{{"dark1", SchemeColor::Dark1},
+                                            {"light1", SchemeColor::Light1},
+                                            {"dark2", SchemeColor::Dark2},
+                                            {"light2", SchemeColor::Light2},
+                                            {"accent1", SchemeColor::Accent1},
+                                            {"accent2", SchemeColor::Accent2},
+                                            {"accent3", SchemeColor::Accent3},
+                                            {"accent4", SchemeColor::Accent4},
+                                            {"accent5", SchemeColor::Accent5},
+                                            {"accent6", SchemeColor::Accent6},
+                                            {"hyperlink", SchemeColor::Hyperlink},
+                                            {"followedHyperlink", SchemeColor::FollowedHyperlink},
+                                            {"background1", SchemeColor::Background1},
+                                            {"text1", SchemeColor::Text1},
+                                            {"background2", SchemeColor::Background2},
+                                            {"text2", SchemeColor::Text2}};
 
 std::optional<ColorRef> ParseColorRef(std::string_view text) {
   if (text == "auto") return kAutoColor;

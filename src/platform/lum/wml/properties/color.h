@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/lum/drawing/color.h"
+
 namespace inlet::xml {
 class Element;
 enum class Token : uint16_t;
@@ -15,28 +17,9 @@ namespace inlet::wml {
 using ColorRef = uint32_t;
 inline constexpr ColorRef kAutoColor = 0xFF000000;
 
-enum class ThemeColorName : uint8_t {
-  Dark1,
-  Light1,
-  Dark2,
-  Light2,
-  Accent1,
-  Accent2,
-  Accent3,
-  Accent4,
-  Accent5,
-  Accent6,
-  Hyperlink,
-  FollowedHyperlink,
-  Background1,
-  Text1,
-  Background2,
-  Text2,
-};
-
 struct ColorAttributes {
   std::optional<ColorRef> value;
-  std::optional<ThemeColorName> themeColor;
+  std::optional<drawing::SchemeColor> themeColor;
   std::optional<uint8_t> themeTint;
   std::optional<uint8_t> themeShade;
 
