@@ -16,8 +16,9 @@ constexpr int32_t kLongestGuide = 1024;
 std::optional<TextRange> FindRubyBase(const host::Story& story, TextRange code) {
   const WStr text = story.GetText({code.start, std::min(code.length, kLongestGuide)});
   const size_t keyword = text.find_first_not_of(u' ');
-  if (keyword == WStr::npos || !WStrView(text).substr(keyword).starts_with(u"EQ \\* jc"))
+  if (keyword == WStr::npos || !WStrView(text).substr(keyword).starts_with(u"EQ \\* jc")) {
     return std::nullopt;
+  }
   const WStrView guideEnd = u"),";
   const size_t found = text.find(guideEnd, text.find(u"(\\s\\up"));
   if (found == WStr::npos) return std::nullopt;
@@ -72,8 +73,9 @@ std::vector<TextRange> FindFieldCodes(const host::Story& story) {
   Position position = story.GetRange().start;
   story.ForEachRun(story.GetRange(), [&](WStrView characters, const lum::NPropertyBagRef& bag) {
     if (bag.Get(run::kSpecial)) {
-      for (const char16_t character : characters)
+      for (const char16_t character : characters) {
         finder.AddSpecial(static_cast<SpecialChar>(character), position++);
+      }
     } else {
       position += static_cast<int32_t>(characters.size());
     }

@@ -71,8 +71,9 @@ class TextPrinter {
   }
 
   bool IsInCode() {
-    for (; m_nextCode < m_codes.size() && m_codes[m_nextCode].start <= m_position; ++m_nextCode)
+    for (; m_nextCode < m_codes.size() && m_codes[m_nextCode].start <= m_position; ++m_nextCode) {
       m_hiddenUntil = std::max(m_hiddenUntil, m_codes[m_nextCode].End());
+    }
     return m_position < m_hiddenUntil;
   }
 

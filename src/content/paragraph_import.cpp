@@ -54,8 +54,9 @@ void ImportParagraph(NDxDocument& document, wml::WmlParagraph& source) {
   document.GetOpenSdtStack().CloseSdtsAtParagraphEnd(source, paragraph);
 
   const bool endsSection = EndsSection(document, source.properties.get());
-  if (!endsSection && !document.GetImportMode().IsModeClass02())
+  if (!endsSection && !document.GetImportMode().IsModeClass02()) {
     paragraph.AddParagraphEnd(std::move(bags.mark));
+  }
   document.WriteParagraph(paragraph);
   if (endsSection) ImportSectionBreak(document, *source.properties);
 }

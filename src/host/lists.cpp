@@ -70,8 +70,9 @@ HRESULT ListService::DeriveList(INTxHostList& base, int32_t id, ComPtr<INTxHostL
   ADMIT_CALL();
   const auto& baseList = static_cast<const List&>(base);
   const size_t index = baseList.GetIdentity().index;
-  if (index >= m_lists.size() || m_lists[index].Get() != &baseList)
+  if (index >= m_lists.size() || m_lists[index].Get() != &baseList) {
     return RefuseCall("the base is a list of another document");
+  }
   list = Add({.id = id, .base = &baseList});
   return S_OK;
 }

@@ -64,8 +64,9 @@ TEST(Comments, WithoutTextToCoverAreAnchoredOnTheirMark) {
   EXPECT_EQ(doc.Text(StoryKind::Comment), "0¶1¶2¶¶¶");
   const std::string ranges[] = {RangeJson(1, 1), RangeJson(4, 1), RangeJson(5, 2), RangeJson(7, 1),
                                 RangeJson(8, 1)};
-  for (size_t i = 0; i < std::size(ranges); ++i)
+  for (size_t i = 0; i < std::size(ranges); ++i) {
     EXPECT_EQ(doc.Json("/comments/" + std::to_string(i) + "/range"), ranges[i]);
+  }
 }
 
 TEST(Comments, AMarkFurtherOnDoesNotMoveAReference) {

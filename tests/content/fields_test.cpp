@@ -181,8 +181,9 @@ TEST(Ruby, BecomesAnEquationFieldInTheMiddleOfItsRun) {
                             Ruby("", kInserted + R("a") + "</w:ins>") + "<w:t>y</w:t></w:r>"));
   EXPECT_EQ(doc.MainText(), R"(x{19}EQ \* jc0 \* hps10 \o(\s\up 9(a),b){21}y¶)");
   EXPECT_EQ(doc.Json("/fields"), R"([{"name":"EQ","start":1,"separator":-1,"end":37}])");
-  for (const Position own : {1, 2, 33, 36, 37, 38})
+  for (const Position own : {1, 2, 33, 36, 37, 38}) {
     EXPECT_TRUE(doc.RunBag(own).Get(run::kBold)) << own;
+  }
   EXPECT_FALSE(doc.RunBag(32).Get(run::kBold));
 }
 

@@ -115,8 +115,9 @@ TEST(Permissions, AreClippedToTheirColumns) {
       {Table(first("w:colFirst='1'") + rest) + end, RangeJson(0, 7)},
       {Table(first(Columns(-1, 9)) + rest) + end, RangeJson(0, 7)},
       {P(Mark("permStart", 1, Columns(1, 2)) + R("a") + end), RangeJson(0, 1)}};
-  for (const auto& [body, range] : cases)
+  for (const auto& [body, range] : cases) {
     EXPECT_EQ(Import(body + Para("z")).Json("/permissions/0/range"), range) << body;
+  }
 }
 
 TEST(Permissions, OverSeveralRowsAreClippedInTheFirstAndTheLast) {

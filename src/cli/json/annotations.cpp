@@ -88,8 +88,9 @@ void WritePermission(Json& json, const host::Permission& permission) {
     json.Member("range", permission.range.Get());
     json.Member("editor", permission.editor);
     json.Member("group", Lookup(kEditorGroups, permission.editor));
-    if (const host::Author* person = FindAuthor(json, permission.editor))
+    if (const host::Author* person = FindAuthor(json, permission.editor)) {
       json.Member("name", person->name);
+    }
   });
 }
 
@@ -97,8 +98,9 @@ void WritePermission(Json& json, const host::Permission& permission) {
 
 void WriteAnnotations(Json& json, const host::Document& document) {
   json.Array("authors", [&] {
-    for (const auto& author : document.Get<host::AuthorList>().GetAuthors())
+    for (const auto& author : document.Get<host::AuthorList>().GetAuthors()) {
       WriteAuthor(json, author);
+    }
   });
   json.Array("notes", [&] {
     for (const auto& kind : kNoteKinds) {
@@ -115,8 +117,9 @@ void WriteAnnotations(Json& json, const host::Document& document) {
               [&](const host::Range& range) { WriteBookmark(json, range); });
   });
   json.Array("permissions", [&] {
-    for (const auto& permission : document.Get<host::Protection>().GetPermissions())
+    for (const auto& permission : document.Get<host::Protection>().GetPermissions()) {
       WritePermission(json, permission);
+    }
   });
 }
 

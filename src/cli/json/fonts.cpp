@@ -16,14 +16,16 @@ constexpr EnumMap<FontSlot, std::string_view> kSlots{{FontSlot::Ascii, "ascii"},
 void WriteFont(Json& json, const NTxHostFontRecord& font) {
   json.Object([&] {
     json.Member("name", font.NameAt(0));
-    if (font.alternateNamesStart != 0)
+    if (font.alternateNamesStart != 0) {
       json.Member("alternateNames", font.NameAt(font.alternateNamesStart));
+    }
     json.Member("family", font.pitchAndFamily >> NTxHostFontRecord::kFamilyShift);
     json.Member("characterSet", font.characterSet);
     json.Member("panose", std::span<const uint8_t>(font.panose));
     json.Array("signature", [&] {
-      for (size_t i = 0; i < NTxHostFontRecord::kSignatureSize; ++i)
+      for (size_t i = 0; i < NTxHostFontRecord::kSignatureSize; ++i) {
         Write(json, ToHex(font.signature[i]));
+      }
     });
   });
 }
@@ -42,8 +44,9 @@ void WriteFonts(Json& json, const host::Document& document) {
     }
   });
   json.Array("embeddedFonts", [&] {
-    for (const Bytes& file : table.GetEmbeddedFonts())
+    for (const Bytes& file : table.GetEmbeddedFonts()) {
       json.Object([&] { json.Member("size", file.size()); });
+    }
   });
 }
 

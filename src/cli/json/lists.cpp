@@ -45,8 +45,9 @@ void WriteLevel(Json& json, const NTxListLevelRecord& level, INTxHostStyle* styl
     }
     if (level.picture) WritePicture(json, *level.picture, level.pictureFormat);
     if (style) json.Member("style", style);
-    if (level.paragraphBag)
+    if (level.paragraphBag) {
       json.Object("paragraph", [&] { WriteParagraphBag(json, level.paragraphBag); });
+    }
     if (level.runBag) json.Object("run", [&] { WriteRunBag(json, level.runBag); });
   });
 }
@@ -59,8 +60,9 @@ void WriteList(Json& json, const host::List& list) {
     if (identity.id != INTxListService::kNoId) json.Member("id", identity.id);
     if (identity.base) json.Member("base", identity.base->GetIdentity().index);
     json.Array("levels", [&] {
-      for (int32_t i = 0; i < kListLevelCount; ++i)
+      for (int32_t i = 0; i < kListLevelCount; ++i) {
         WriteLevel(json, list.GetLevel(i), list.GetLinkedStyle(i));
+      }
     });
   });
 }

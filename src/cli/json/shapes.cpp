@@ -141,8 +141,9 @@ void WriteShapes(Json& json, const host::Document& document) {
   });
   json.Member("background", drawings.GetBackground().properties());
   json.Array("media", [&] {
-    for (const auto& media : drawings.GetMedia().GetAll())
+    for (const auto& media : drawings.GetMedia().GetAll()) {
       json.Object([&] { WriteMedia(json, *media); });
+    }
   });
 }
 

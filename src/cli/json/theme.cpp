@@ -112,8 +112,9 @@ void WriteTheme(Json& json, const host::Document& document) {
     if (theme.baseStyles) WriteBaseStyles(json, *theme.baseStyles);
     json.Member("colorMapping", theme.mapping);
     json.Object("objectDefaults", [&] {
-      for (const auto& [kind, object] : theme.objectDefaults)
+      for (const auto& [kind, object] : theme.objectDefaults) {
         json.Member(*Lookup(kObjectNames, kind), object);
+      }
     });
     json.Member("extraColorSchemes", theme.extraColorSchemes);
     json.Member("customColors", theme.customColors);

@@ -62,11 +62,13 @@ void SetHostCommentMark(NTxDocumentImporter& importer, Position position,
 }
 
 void AttachComment(const NTxCommentRecord& record, INTxHostRange& range) {
-  if (const auto comment = Query<INTxHostComment>(record.hostComment.Get()))
+  if (const auto comment = Query<INTxHostComment>(record.hostComment.Get())) {
     comment->SetCommentedRange(range);
+  }
   const auto commented = Query<INTxCommentedRange>(&range);
-  if (const auto atom = CreateCommentDataAtom(record); atom && commented)
+  if (const auto atom = CreateCommentDataAtom(record); atom && commented) {
     commented->SetCommentData(*atom);
+  }
 }
 
 }  // namespace

@@ -90,8 +90,9 @@ void NTxFieldBuilder::MarkEnd(NTxStoryContext& story, const lum::NPropertyBagRef
   auto& open = FieldsOf(story.GetKind()).open;
   if (open.empty()) return;
   FieldRecord& record = open.back();
-  if (IsFormField(record.type) && record.positions.separator == kNoPosition)
+  if (IsFormField(record.type) && record.positions.separator == kNoPosition) {
     MarkSeparator(story, bag);
+  }
   record.positions.end = WriteFieldChar(story, SpecialChar::FieldEnd, bag);
   CreateHostField(record);
   open.pop_back();

@@ -24,8 +24,9 @@ constexpr EnumMap<wml::FieldCharType, RunItemKind> kFieldItems{
 const wml::Run* FindLastRun(const wml::WmlContents& contents) {
   for (auto item = contents.rbegin(); item != contents.rend(); ++item) {
     if ((*item)->kind == wml::ContentKind::Run) return &(*item)->As<wml::Run>();
-    if (const auto* tracked = dynamic_cast<const wml::WmlInsDel*>(item->get()))
+    if (const auto* tracked = dynamic_cast<const wml::WmlInsDel*>(item->get())) {
       return FindLastRun(tracked->contents);
+    }
   }
   return nullptr;
 }
@@ -64,8 +65,9 @@ void ImportSimpleField(NDxDocument& document, wml::SimpleField& field,
 }
 
 void ImportWholeField(NDxDocument& document, WholeField field, NTxPendingParagraph& paragraph) {
-  if (!document.HasCurrentStory())
+  if (!document.HasCurrentStory()) {
     return ImportParagraphChildren(document, field.result, paragraph);
+  }
 
   document.PushFieldRecord(field.isLocked, field.type);
   NTxRunList& code = paragraph.AddRunList();
@@ -76,9 +78,10 @@ void ImportWholeField(NDxDocument& document, WholeField field, NTxPendingParagra
   ImportParagraphChildren(document, field.result, paragraph);
 
   NTxRunList& end = paragraph.AddRunList();
-  if (field.lastRun)
+  if (field.lastRun) {
     end.bag = document.GetDirectFormatting().ImportRunProperties(paragraph.bag,
                                                                  field.lastRun->properties);
+  }
   end.Add(RunItemKind::FieldEnd);
 }
 

@@ -58,8 +58,9 @@ class FormFieldImport {
     Set(&INTextFormFieldData::SetMaximumLength, input.maxLength);
     if (input.type) Set(&INTextFormFieldData::SetType, Lookup(kTextTypes, *input.type));
     if (const auto* extension =
-            FindAcceptedExtension<wml::CustomFieldText>(m_document, input.extension.get()))
+            FindAcceptedExtension<wml::CustomFieldText>(m_document, input.extension.get())) {
       Set(&INTextFormFieldData::SetExtensionString, std::optional<WStrView>(extension->text));
+    }
   }
 
   void SetCommonProperties(const wml::FormFieldData& data) {

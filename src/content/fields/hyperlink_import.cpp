@@ -15,8 +15,9 @@ WStr GetEscapedTarget(const lum::Part* part, WStrView relationshipId) {
   const lum::Relationship* relationship = part ? part->FindRelationship(relationshipId) : nullptr;
   if (!relationship) return {};
   WStr target;
-  for (const char16_t character : relationship->target)
+  for (const char16_t character : relationship->target) {
     target.append(character == u'\\' ? 2 : 1, character);
+  }
   return target;
 }
 

@@ -55,8 +55,9 @@ NDxFootEndnote::Notes& NDxFootEndnote::Read(StoryKind kind) {
 HRESULT NDxFootEndnote::EnterNote(Notes& notes, const wml::WmlNote& note) {
   const auto [entry, isNew] = notes.contents.try_emplace(note.id);
   m_current = isNew ? &entry->second : nullptr;
-  if (isNew && note.type == wml::NoteType::Separator)
+  if (isNew && note.type == wml::NoteType::Separator) {
     notes.separators.push_back({note.id, m_current});
+  }
   return m_document.CancelResult();
 }
 
@@ -75,8 +76,9 @@ bool IsNoteContentEmpty(const NDxDocument& document, const wml::WmlContents& con
   for (const auto& item : contents) {
     if (document.IsCancelled()) break;
     if (item->kind != wml::ContentKind::Paragraph) continue;
-    if (std::exchange(hasParagraph, true) || HasRunContent(item->As<wml::WmlParagraph>()))
+    if (std::exchange(hasParagraph, true) || HasRunContent(item->As<wml::WmlParagraph>())) {
       return false;
+    }
   }
   return true;
 }

@@ -110,8 +110,9 @@ void NTxNoteReferences::AddReference(const NoteKind& kind, NTxStoryContext& stor
 Position NTxNoteReferences::FindNotePosition(const NoteKind& kind, INTxHostRange* reference) const {
   NTxHostStoryCache& stories = m_importer.GetHostStoryCache();
   int32_t rank = 0;
-  if (!reference || Failed(stories.GetStory(kind.references).IndexOfRange(*reference, rank)))
+  if (!reference || Failed(stories.GetStory(kind.references).IndexOfRange(*reference, rank))) {
     return kNoPosition;
+  }
 
   INTxHostStory& notes = stories.GetStory(MapStoryKindToHostStoryId(kind.story));
   ComPtr<INTxHostRange> next;

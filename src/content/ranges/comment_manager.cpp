@@ -34,8 +34,9 @@ ShiftedPositions& NTxDocxCommentManager::GetPositions() {
   if (m_positions) return *m_positions;
   std::vector<Position> originals;
   originals.reserve(2 * m_ranges.size() + m_references.size());
-  for (const auto& [id, range] : m_ranges)
+  for (const auto& [id, range] : m_ranges) {
     originals.insert(originals.end(), {range.start, range.End()});
+  }
   for (const NTxCommentReference& reference : m_references) originals.push_back(reference.position);
   return m_positions.emplace(std::move(originals));
 }

@@ -35,8 +35,9 @@ void NTxDocxExceptionManager::Finish() {
   for (const NTxPermRangeRecord& record : m_finished) {
     const TextRange story = m_importer.GetStoryRange(record.story);
     TextRange range{story.start + record.range.start, record.range.length};
-    if (record.marker.columns)
+    if (record.marker.columns) {
       range = clipper.ClipRangeToColumns(range, *record.marker.columns, record.tableDepth);
+    }
     m_importer.GetSettingsSink().AddPermissionRange(range, record.marker.editor);
   }
 }

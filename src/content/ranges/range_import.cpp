@@ -89,8 +89,9 @@ void ImportRangeMark(NTxDocumentImporter& importer, const wml::WmlContentItem& m
   using enum wml::ContentKind;
   switch (mark.kind) {
     case BookmarkStart:
-      if (const auto& start = mark.As<wml::WmlBookmarkStart>(); id && start.name)
+      if (const auto& start = mark.As<wml::WmlBookmarkStart>(); id && start.name) {
         add(FillBookmarkStart(start));
+      }
       break;
     case BookmarkEnd:
       if (id) add(NTxDocxBookmarkEnd{*id});

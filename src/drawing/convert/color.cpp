@@ -70,8 +70,9 @@ std::optional<PresetColor> FindPresetOf(uint32_t rgb) {
   if (const auto name = Lookup(kSpecialValues, rgb)) {
     return FindPreset([&](const NamedColor& color) { return color.name == *name; });
   }
-  if (const auto own = FindPreset([&](const NamedColor& color) { return color.rgb == rgb; }))
+  if (const auto own = FindPreset([&](const NamedColor& color) { return color.rgb == rgb; })) {
     return own;
+  }
   return FindPreset([&](const NamedColor& color) {
     return color.rgb + 1 == rgb && std::ranges::count(kTwiceNamed, color.name) != 0;
   });

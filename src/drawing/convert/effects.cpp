@@ -66,8 +66,9 @@ void ConvertDmlEffectList(const dml::EffectList& source, EffectList& target,
   if (source.outerShadow) target.outerShadow = ConvertDmlOuterShadow(*source.outerShadow);
   if (source.presetShadow) target.presetShadow = ConvertDmlPresetShadow(*source.presetShadow);
   if (source.reflection) target.reflection = ConvertDmlReflection(*source.reflection);
-  if (source.softEdgeRadius)
+  if (source.softEdgeRadius) {
     target.softEdges = SoftEdgesEffect{static_cast<double>(*source.softEdgeRadius)};
+  }
 }
 
 void ConvertWholeReflection(const dml::Reflection& source, EffectList& target) {

@@ -23,8 +23,9 @@ Fill ConvertGradientFill(const dml::GradFill& source) {
   drawing::Gradient& gradient = fill.gradient.Edit();
   if (source.stops) {
     gradient.stops.emplace();
-    for (const dml::GradStop& stop : *source.stops)
+    for (const dml::GradStop& stop : *source.stops) {
       gradient.stops->push_back({ConvertDmlColor(stop.color), stop.position});
+    }
   }
   gradient.tileRectangle = source.tileRect;
   if (const auto& linear = source.linearShade) {
@@ -55,8 +56,9 @@ drawing::Tile ConvertTileInfo(const dml::TileInfo& source) {
 }
 
 std::optional<BlipLinkKind> GetLinkKind(const dml::Blip& blip) {
-  if (!blip.embed.empty())
+  if (!blip.embed.empty()) {
     return blip.link.empty() ? BlipLinkKind::Embedded : BlipLinkKind::EmbeddedAndLinked;
+  }
   if (!blip.link.empty()) return BlipLinkKind::Linked;
   return std::nullopt;
 }
@@ -100,8 +102,9 @@ void NDmlFillConverter::RefillBlipEffects(const dml::BlipFill& source, Fill& tar
 void NDmlFillConverter::ConvertBlip(const dml::Blip& source, drawing::Blip& target) const {
   target.linkKind = GetLinkKind(source);
   target.blipAtom = GetMedia(source.embed.empty() ? source.link : source.embed);
-  if (target.blipAtom && !source.link.empty())
+  if (target.blipAtom && !source.link.empty()) {
     m_helper->GetExternalTarget(source.link, *target.blipAtom);
+  }
   target.compression = source.compression;
   if (source.effects) target.effects = ConvertBlipEffects(*source.effects, m_helper);
   target.useLocalDpi = source.useLocalDpi;

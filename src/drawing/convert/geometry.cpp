@@ -63,8 +63,9 @@ drawing::Path2D ConvertPath(const dml::Path& source) {
   for (const dml::PathCommand& command : source.commands) {
     std::vector<AdjArgument> arguments;
     arguments.reserve(command.coordinates.size());
-    for (const dml::AdjustCoord& coordinate : command.coordinates)
+    for (const dml::AdjustCoord& coordinate : command.coordinates) {
       arguments.push_back(ConvertAdjustCoord(coordinate));
+    }
     path.commands.push_back({command.verb, std::move(arguments)});
   }
   return path;
@@ -90,8 +91,9 @@ Geometry2D ConvertCustomGeometry(const dml::CustomGeometry2D& source) {
   AppendGuides(source.adjustValues, custom.guides);
   AppendGuides(source.guides, custom.guides);
   for (const auto& handle : source.handles) custom.adjustHandles.push_back(ConvertHandle(handle));
-  for (const auto& site : source.connectionSites)
+  for (const auto& site : source.connectionSites) {
     custom.connectionSites.push_back(ConvertSite(site));
+  }
   if (source.textRect) custom.textBoxRect = ConvertTextRect(*source.textRect);
   for (const auto& path : source.paths) custom.paths.push_back(ConvertPath(path));
   return geometry;

@@ -88,8 +88,9 @@ uint32_t ResolveSystemColor(uint32_t rgb, TintAndShade change) {
 }
 
 uint32_t ConvertRgbToHslTransform(const drawing::Rgba& color, TintAndShade change) {
-  if (change.HasTint() || change.HasShade())
+  if (change.HasTint() || change.HasShade()) {
     return ApplyHslTransform(ColorHelper::rgbToHsl(color), change);
+  }
   return ToArgb(color,
                 [](double component) { return Saturate<uint8_t>(component * kFullComponent); });
 }

@@ -22,10 +22,12 @@ drawing::Outline ConvertDmlOutline(const dml::Line& source, INDmlPictureSource* 
                            .headEnd = source.headEnd,
                            .tailEnd = source.tailEnd};
   if (source.fill) outline.fill = NDmlFillConverter(helper).ConvertDmlFill(*source.fill);
-  if (const auto* preset = std::get_if<drawing::LineDashType>(&source.dash))
+  if (const auto* preset = std::get_if<drawing::LineDashType>(&source.dash)) {
     outline.dashType = *preset;
-  if (const auto* stops = std::get_if<std::vector<dml::DashStop>>(&source.dash))
+  }
+  if (const auto* stops = std::get_if<std::vector<dml::DashStop>>(&source.dash)) {
     outline.customDash = ConvertCustomDash(*stops);
+  }
   if (source.join == drawing::LineJoinType::Miter) outline.miterLimit = source.miterLimit;
   return outline;
 }

@@ -39,10 +39,12 @@ void AppendAlphaEffects(const dml::BlipEffects& source, Effects& effects) {
   if (source.alphaBiLevel) effects.push_back(AlphaBiLevelEffect{*source.alphaBiLevel});
   if (source.alphaCeiling) effects.push_back(AlphaCeilingEffect{});
   if (source.alphaFloor) effects.push_back(AlphaFloorEffect{});
-  if (source.alphaInverse)
+  if (source.alphaInverse) {
     effects.push_back(AlphaInverseEffect{{ConvertDmlColor(*source.alphaInverse)}});
-  if (source.alphaModulateFixed)
+  }
+  if (source.alphaModulateFixed) {
     effects.push_back(AlphaModulateFixedEffect{*source.alphaModulateFixed});
+  }
   if (source.alphaReplace) effects.push_back(AlphaReplaceEffect{*source.alphaReplace});
 }
 
@@ -71,8 +73,9 @@ Effects ConvertBlipEffects(const dml::BlipEffects& source, INDmlPictureSource* h
     effects.push_back(ColorChangeEffect{ConvertDmlColor(change->from), ConvertDmlColor(change->to),
                                         change->useAlpha});
   }
-  if (source.colorReplace)
+  if (source.colorReplace) {
     effects.push_back(ColorReplaceEffect{ConvertDmlColor(*source.colorReplace)});
+  }
   if (const auto& duotone = source.duotone) {
     effects.push_back(
         DuotoneEffect{ConvertDmlColor(duotone->first), ConvertDmlColor(duotone->second)});
@@ -85,17 +88,20 @@ Effects ConvertBlipEffects(const dml::BlipEffects& source, INDmlPictureSource* h
   if (const auto& luminance = source.luminance) {
     effects.push_back(LuminanceEffect{luminance->brightness, luminance->contrast});
   }
-  if (const auto& tint = source.tint)
+  if (const auto& tint = source.tint) {
     effects.push_back(TintEffect{tint->amount, PositiveFixedAngle(tint->hue)});
+  }
   return effects;
 }
 
 Effects ConvertArtisticEffects(const dml::ImageLayer& source) {
   Effects effects;
-  for (const auto& [kind, artistic] : source.artistic)
+  for (const auto& [kind, artistic] : source.artistic) {
     effects.push_back(ConvertArtisticEffect(kind, artistic));
-  if (source.backgroundRemoval)
+  }
+  if (source.backgroundRemoval) {
     effects.push_back(ConvertBackgroundRemoval(*source.backgroundRemoval));
+  }
   if (const auto& levels = source.brightnessContrast) {
     effects.push_back(
         BrightnessContrastEffect{levels->brightness.value_or(0), levels->contrast.value_or(0)});
@@ -106,8 +112,9 @@ Effects ConvertArtisticEffects(const dml::ImageLayer& source) {
     effects.push_back(effect);
   }
   if (source.saturation) effects.push_back(SaturationEffect{source.saturation->amount.value_or(1)});
-  if (source.sharpenSoften)
+  if (source.sharpenSoften) {
     effects.push_back(SharpenSoftenEffect{source.sharpenSoften->amount.value_or(0)});
+  }
   return effects;
 }
 

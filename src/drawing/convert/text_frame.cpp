@@ -28,9 +28,10 @@ void CopyPlainAttributes(const dml::TextBodyPr& source, drawing::TextFrameProper
 void ConvertDmlTextBodyProps(const dml::TextBodyPr& source, drawing::TextFrameProperties& frame,
                              TextFrameOptions options) {
   if (source.rotation) frame.rotation = drawing::Angle{*source.rotation};
-  if (source.vertical)
+  if (source.vertical) {
     frame.vertical =
         options.eastAsianFlow ? drawing::TextVerticalType::EastAsianFlow : *source.vertical;
+  }
   CopyPlainAttributes(source, frame);
 
   if (options.isCapture && frame.upright) frame.upright = false;

@@ -17,8 +17,9 @@ using Shape = drawing::AbstractShape;
 void ApplyDmlTextBody(const dml::NormalShape& source, Shape& shape, bool isCapture) {
   if (!source.bodyPr) return;
   // The text box of a captured shape takes the look only of another text box.
-  if (isCapture && !source.hasTextBody && !(source.textBox && shape.takesTextBoxProperties()))
+  if (isCapture && !source.hasTextBody && !(source.textBox && shape.takesTextBoxProperties())) {
     return;
+  }
   ConvertDmlTextBodyProps(*source.bodyPr, shape.properties().textFrame.Edit(),
                           {!source.hasTextBody && source.normalEastAsianFlow, isCapture});
 }

@@ -42,8 +42,9 @@ void FitShapesToPage(std::span<drawing::AbstractShape* const> shapes) {
   if (shapes.empty()) return;
   std::vector<QRectF> rectangles;
   QRectF all;
-  for (drawing::AbstractShape* shape : shapes)
+  for (drawing::AbstractShape* shape : shapes) {
     all |= rectangles.emplace_back(MakeRectFromEdges(*shape));
+  }
 
   const drawing::Size room = shapes.front()->availableArea();
   const QSizeF area(room.width / kEmuPerTwip, room.height / kEmuPerTwip);

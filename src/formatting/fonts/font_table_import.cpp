@@ -22,8 +22,9 @@ void ReadFontTableStep(NDxDocument& document) {
     const auto record = ConvertFont(font);
     if (!record) continue;
     fonts.records.push_back(*record);
-    for (const wml::EmbeddedFont& face : font.embedded)
+    for (const wml::EmbeddedFont& face : font.embedded) {
       embeddedFonts.ImportEmbeddedFont(*part, face);
+    }
   }
   document.GetFontRegistry().HandFontsToHost(fonts);
 }

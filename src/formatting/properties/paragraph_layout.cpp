@@ -118,8 +118,9 @@ Alignment MapAlignment(Justification justification, bool isRightToLeft) {
 
 void ConvertParagraphLayout(const ParagraphPr& source, NPropertyBagRef& bag) {
   for (const auto& [member, property] : kFlags) bag.SetIfPresent(*property, source.*member);
-  if (source.suppressAutoHyphens)
+  if (source.suppressAutoHyphens) {
     bag.Set(paragraph::kAutoHyphenation, !*source.suppressAutoHyphens);
+  }
   if (source.wordWrap) bag.Set(paragraph::kBreakAnywhere, !*source.wordWrap);
   if (source.spacing) ConvertSpacing(*source.spacing, bag);
   if (source.indentation) ConvertIndentation(*source.indentation, bag);

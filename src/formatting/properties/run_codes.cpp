@@ -88,8 +88,9 @@ int32_t MapLigatures(wml::Ligatures ligatures) {
 
 uint32_t PackEastAsianLayout(const wml::EastAsianLayout& layout) {
   if (layout.isVertical) return kVerticalLayout | (layout.isCompressed ? kCompressed : 0);
-  if (layout.isCombined)
+  if (layout.isCombined) {
     return kCombinedLayout | static_cast<uint32_t>(layout.brackets) << kBracketsShift;
+  }
   return 0;
 }
 

@@ -94,8 +94,9 @@ void ConvertRunBorder(const wml::Border& border, NPropertyBagRef& bag) {
 void ConvertTypography(const wml::RareRunPr& source, NPropertyBagRef& bag) {
   if (source.ligatures) bag.Set(run::kLigatures, MapLigatures(*source.ligatures));
   if (source.numberForm) bag.Set(run::kNumberForm, static_cast<int32_t>(*source.numberForm));
-  if (source.numberSpacing)
+  if (source.numberSpacing) {
     bag.Set(run::kNumberSpacing, static_cast<int32_t>(*source.numberSpacing));
+  }
   bag.SetIfPresent(run::kStylisticSets, source.stylisticSets);
   bag.SetIfPresent(run::kContextualAlternates, source.contextualAlternates);
 }
@@ -110,8 +111,9 @@ void ConvertRareProperties(const wml::RareRunPr& source, NPropertyBagRef& bag) {
   }
   bag.SetIfPresent(run::kFitTextWidth, source.fitTextWidth);
   if (source.emphasisMark) bag.Set(run::kEmphasisMark, MapEmphasisMark(*source.emphasisMark));
-  if (source.eastAsianLayout)
+  if (source.eastAsianLayout) {
     bag.Set(run::kEastAsianLayout, PackEastAsianLayout(*source.eastAsianLayout));
+  }
   ConvertTypography(source, bag);
 }
 

@@ -15,8 +15,9 @@ ComPtr<INTxAutoTemplate> FindTemplate(INTxAutoApplication& application, WStrView
     ComPtr<INTxAutoTemplate> candidate;
     Bstr itsName;
     if (Succeeded(templates->Item(index + 1, candidate)) &&
-        Succeeded(candidate->GetName(itsName)) && itsName.View() == name)
+        Succeeded(candidate->GetName(itsName)) && itsName.View() == name) {
       return candidate;
+    }
   }
   return nullptr;
 }
@@ -27,8 +28,9 @@ void AttachTemplate(INTxHostDocument& document, WStrView name) {
   ComPtr<INTxHostApplication> application;
   ComPtr<INTxAutoApplication> automation;
   if (!GetService<INTxAutoDocument>(document) || Failed(document.GetApplication(application)) ||
-      Failed(application->GetAutoApplication(automation)))
+      Failed(application->GetAutoApplication(automation))) {
     return;
+  }
 
   if (const auto known = FindTemplate(*automation, name)) {
     known->Attach(document);

@@ -50,8 +50,9 @@ void ApplyMailMergeSettings(NOoxmlDocumentBase& document, const wml::Odso& odso)
 
 void ApplyMailMerge(NOoxmlDocumentBase& document, const wml::WmlMailMerge& merge) {
   NTxSettingsSink& sink = document.GetSettingsSink();
-  if (merge.mainDocumentType)
+  if (merge.mainDocumentType) {
     sink.Set(mail_merge::kMainDocumentType, static_cast<int32_t>(*merge.mainDocumentType));
+  }
   sink.SetIfPresent(mail_merge::kLinkToQuery, merge.linkToQuery);
   sink.SetIfPresent(mail_merge::kActiveRecord, merge.activeRecord);
   if (merge.viewMergedData) sink.Set(mail_merge::kHideMergedData, !*merge.viewMergedData);

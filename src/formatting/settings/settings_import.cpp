@@ -66,11 +66,13 @@ void ApplyBookletSheets(NTxSettingsSink& sink, const wml::SettingValues& values)
 }
 
 void ApplySectionSettings(NTxSettingsSink& sink, const wml::SettingValues& values) {
-  if (const auto isOn = FindValue(values, w_evenAndOddHeaders))
+  if (const auto isOn = FindValue(values, w_evenAndOddHeaders)) {
     sink.SetInEverySection(section::kEvenAndOddHeaders, *isOn != 0);
+  }
   for (const auto& [element, pages] : kMultiplePages) {
-    if (const auto isOn = FindValue(values, element))
+    if (const auto isOn = FindValue(values, element)) {
       sink.SetInEverySection(section::kMultiplePages, *isOn ? pages : section::MultiplePages::None);
+    }
   }
 }
 
@@ -80,8 +82,9 @@ void ApplyThemeFontLanguages(NDxDocument& document, const wml::ThemeFontLang& ta
   if (tags.eastAsian) languages.eastAsian = LanguageTagToLcid(*tags.eastAsian);
   if (tags.complexScript) languages.complexScript = LanguageTagToLcid(*tags.complexScript);
   if (document.IsCancelled()) return;
-  if (ThemeFontLanguages* target = document.GetHostDocument().GetThemeFontLanguages())
+  if (ThemeFontLanguages* target = document.GetHostDocument().GetThemeFontLanguages()) {
     *target = languages;
+  }
 }
 
 /// Of several separators that the settings list, the last in the notes part counts.
@@ -97,8 +100,9 @@ bool HasEmptySeparator(NDxDocument& document, StoryKind kind, const std::vector<
 void ApplyNoteSettings(NDxDocument& document, const wml::Settings& settings) {
   NTxSettingsSink& sink = document.GetSettingsSink();
   if (HasEmptySeparator(document, StoryKind::Footnote, settings.specialFootnotes) ||
-      HasEmptySeparator(document, StoryKind::Endnote, settings.specialEndnotes))
+      HasEmptySeparator(document, StoryKind::Endnote, settings.specialEndnotes)) {
     sink.Set(setting::kNoteSeparators, false);
+  }
   if (settings.endnotePosition) {
     sink.SetInEverySection(section::kEndnotesAtDocumentEnd,
                            settings.endnotePosition == wml::EndnotePosition::DocumentEnd);
@@ -116,8 +120,9 @@ void ApplyRevisionSaveIds(NDxDocument& document, const wml::Settings& settings) 
 
 void ApplyMath(NTxSettingsSink& sink, const wml::Settings& settings) {
   for (const auto& [element, property] : kMathRows) {
-    if (const auto found = settings.math.find(element); found != settings.math.end())
+    if (const auto found = settings.math.find(element); found != settings.math.end()) {
       sink.Set(property, found->second);
+    }
   }
 }
 
@@ -143,8 +148,9 @@ void ApplyToOpenedDocument(NDxDocument& document, const wml::Settings& settings)
   ApplyBookletSheets(sink, values);
   SendRows(sink, values, kLayoutRows);
   ApplySectionSettings(sink, values);
-  if (settings.colorMapping)
+  if (settings.colorMapping) {
     document.GetDrawingImporter().ApplyColorSchemeMapping(*settings.colorMapping);
+  }
   if (settings.themeFontLang) ApplyThemeFontLanguages(document, *settings.themeFontLang);
   ApplyNoteSettings(document, settings);
   ApplyRevisionSaveIds(document, settings);
@@ -158,8 +164,9 @@ void ApplyToOpenedDocument(NDxDocument& document, const wml::Settings& settings)
 }
 
 void AttachListedTemplates(NDxDocument& document, const wml::Settings& settings) {
-  for (const WStr& name : settings.attachedSchemas)
+  for (const WStr& name : settings.attachedSchemas) {
     AttachTemplate(document.GetHostDocument(), name);
+  }
 }
 
 HRESULT ApplySettings(NDxDocument& document, const wml::Settings& settings) {

@@ -73,8 +73,9 @@ DiagonalPoint ToDiagonalPoint(int32_t place) {
 void ConvertDiagonals(const wml::WmlCustomDiagonals& source, NPropertyBagRef& bag) {
   std::vector<DiagonalRecord> records;
   for (const auto& [start, end, line] : source.diagonals) {
-    if (start && end)
+    if (start && end) {
       records.push_back({ToDiagonalPoint(*start), ToDiagonalPoint(*end), ToRecord(line)});
+    }
   }
   if (records.empty()) return;
   bag.Set(cell::kDiagonalCount, static_cast<int32_t>(records.size()));

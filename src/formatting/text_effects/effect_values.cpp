@@ -76,8 +76,9 @@ drawing::Scene3D ConvertScene3d(const wml::W14Scene3d& source) {
 }
 
 std::optional<ColorRecord> ConvertToRunColor(const dml::DmlColor& source) {
-  if (const auto* rgb = std::get_if<dml::DmlColor::Rgb>(&source.base))
+  if (const auto* rgb = std::get_if<dml::DmlColor::Rgb>(&source.base)) {
     return InitColorRecord(drawing::kOpaque | rgb->value, AutoColor::Foreground);
+  }
   const auto* scheme = std::get_if<dml::SchemeColorValue>(&source.base);
   if (!scheme) return std::nullopt;
 

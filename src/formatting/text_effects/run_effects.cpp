@@ -17,16 +17,18 @@ constexpr int32_t kFirstVersionWithEffects = 14;
 
 void ConvertTextFill(const dml::Fill& source, NTxEffectPool& pool, NPropertyBagRef& bag) {
   pool.Set(bag, run::kTextFill, NDmlFillConverter(nullptr).ConvertDmlFill(source));
-  if (const auto* solid = std::get_if<dml::SolidFill>(&source))
+  if (const auto* solid = std::get_if<dml::SolidFill>(&source)) {
     bag.SetIfPresent(run::kColor, ConvertToRunColor(solid->color));
+  }
 }
 
 void ConvertW14Effects(const wml::W14TextEffects& source, NTxEffectPool& pool,
                        NPropertyBagRef& bag) {
   if (source.glow) pool.Set(bag, run::kGlowEffect, ConvertGlowEffect(*source.glow));
   if (source.props3d) pool.Set(bag, run::kShape3D, ConvertProps3d(*source.props3d));
-  if (source.reflection)
+  if (source.reflection) {
     pool.Set(bag, run::kReflectionEffect, ConvertReflectionEffect(*source.reflection));
+  }
   if (source.shadow) pool.Set(bag, run::kShadowEffect, ConvertShadowEffect(*source.shadow));
   if (source.fill) ConvertTextFill(*source.fill, pool, bag);
   if (source.outline) pool.Set(bag, run::kTextOutline, ConvertDmlOutline(*source.outline, nullptr));

@@ -41,8 +41,9 @@ class _NDxThemeHandler final : public xml::XmlAttrCallback, public xml::XmlAttrD
  private:
   void ReadBaseStyles(const xml::Element& element) {
     drawing::ThemeBaseStyles styles;
-    for (const xml::Element& scheme : element)
+    for (const xml::Element& scheme : element) {
       drawing::NThemeElementsTrans::readTransform(scheme, styles, m_helper);
+    }
     m_host.SetThemeBaseStyles(std::move(styles));
   }
 

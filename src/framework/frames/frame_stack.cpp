@@ -45,8 +45,9 @@ void RemoveOwnFrame(NPropertyBagRef& paragraphBag) {
 
 void NTxParaFrameStack::PushTable(const NPropertyBagRef& tableBag) {
   NTxParaFrame frame;
-  if (const NTxParaFrame* top = Top())
+  if (const NTxParaFrame* top = Top()) {
     frame = {top->nesting, top->isInFloatingTable, {}, top->atoms};
+  }
   frame.nesting = (frame.nesting | paragraph::kInTable) + 1;
   if (frame.GetDepth() == 1) frame.isInFloatingTable = IsFloatingTable(tableBag);
   frame.rowLayout.emplace(tableBag, frame.GetDepth());

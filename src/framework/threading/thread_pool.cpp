@@ -101,8 +101,9 @@ NTxThreadPool::Wake NTxThreadPool::WaitOnce(Timeout timeout, WakeMask mask) {
       MessageQueue::Current()->MsgWaitForMultipleObjects(m_liveEvents, timeout, mask);
   if (index == WAIT_TIMEOUT) return Wake::TimeUp;
   if (index == m_liveEvents.size()) return Wake::Input;
-  if (index > m_liveEvents.size())
+  if (index > m_liveEvents.size()) {
     throw tu_exception(kWaitFailed, "the wait for the worker failed");
+  }
 
   if (m_liveEvents[index] == &m_callRequest) {
     RunMainThreadCall();

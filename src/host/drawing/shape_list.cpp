@@ -21,8 +21,9 @@ HRESULT ShapeList::MoveItem(INTxHostShape& shape, int32_t index) {
   ADMIT_CALL();
   if (!m_moves) return RefuseCall("no reorder is open");
   const drawing::AbstractShape& item = shape.GetDrawingShape();
-  if (item.parentShape() != &m_container || index < 0 || index >= GetCount())
+  if (item.parentShape() != &m_container || index < 0 || index >= GetCount()) {
     return RefuseCall("a shape is moved out of its layer");
+  }
   (*m_moves)[&item] = index;
   return S_OK;
 }

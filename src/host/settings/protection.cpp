@@ -17,8 +17,9 @@ HRESULT Protection::AddPermissionRange(TextRange range, EditorId editor) {
   Story* story = m_document.FindStory(range);
   if (!story) return RefuseCall("a permission is outside every story");
   const bool isGroup = editor >= editor_group::kEditors && editor <= editor_group::kEveryone;
-  if (!isGroup && !m_document.Get<AuthorList>().Find(editor))
+  if (!isGroup && !m_document.Get<AuthorList>().Find(editor)) {
     return RefuseCall("there is no such editor");
+  }
   m_permissions.push_back({TrackedRange(*story, range), editor});
   return S_OK;
 }

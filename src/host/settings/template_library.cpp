@@ -39,8 +39,9 @@ HRESULT TemplateLibrary::GetCount(int32_t& count) {
 
 HRESULT TemplateLibrary::Item(int32_t number, ComPtr<INTxAutoTemplate>& item) {
   ADMIT_CALL();
-  if (number < 1 || std::cmp_greater(number, m_templates.size()))
+  if (number < 1 || std::cmp_greater(number, m_templates.size())) {
     return RefuseCall("there is no such template");
+  }
   item = m_templates[number - 1];
   return S_OK;
 }

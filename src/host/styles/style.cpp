@@ -83,8 +83,9 @@ HRESULT Style::GetRunProperties(ComPtr<INTxHostStyle>& style) {
 
 HRESULT Style::SetNextStyle(INTxHostStyle& next) {
   ADMIT_CALL();
-  if (GetType() != StyleType::Paragraph || next.GetType() != GetType())
+  if (GetType() != StyleType::Paragraph || next.GetType() != GetType()) {
     return RefuseCall("a next style joins two paragraph styles");
+  }
   m_definition.next = From(&next);
   return S_OK;
 }

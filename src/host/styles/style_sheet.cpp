@@ -61,8 +61,9 @@ HRESULT StyleSheet::CreateStyle(BuiltinStyle index, WStrView name, StyleType typ
 HRESULT StyleSheet::RenameStyle(WStrView name, WStrView newName) {
   ADMIT_CALL();
   Style* const style = Find(name);
-  if (!style || newName.empty() || Find(newName))
+  if (!style || newName.empty() || Find(newName)) {
     return RefuseCall("a style cannot take that name");
+  }
   m_stylesByFoldedName.erase(FoldCase(name));
   m_stylesByFoldedName.emplace(FoldCase(newName), style);
   style->m_definition.name = newName;

@@ -52,8 +52,9 @@ TEST(TablePaste, RowsJoinTheHostsTableAndRestartTheMergeBelowThem) {
   EXPECT_EQ(Outline(doc), "a|1;1y|2;2x|1;1b|1;1b|1;1¶");
 
   std::vector<int> merges;
-  for (const auto& row : RowBags(doc))
+  for (const auto& row : RowBags(doc)) {
     merges.push_back(static_cast<int>(CellBag(row).Get(cell::kVerticalMerge)));
+  }
   EXPECT_THAT(merges, ElementsAre(1, 0, 2, 1, 2));
 }
 
@@ -76,8 +77,9 @@ TEST(TablePaste, CellsBringTheirTextAndSomePropertiesToTheHostsCell) {
     EXPECT_EQ(CellBag(row, 1).Find(cell::kTextDirection), cell::TextDirection::BtLr);
     EXPECT_TRUE(CellBag(row, 1).Has(cell::kShading));
     EXPECT_FALSE(CellBag(row, 1).Has(cell::kVerticalMerge));
-    for (const size_t other : {0, 2})
+    for (const size_t other : {0, 2}) {
       EXPECT_FALSE(CellBag(row, other).Has(cell::kVerticalAlignment));
+    }
   }
 }
 

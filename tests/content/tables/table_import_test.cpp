@@ -106,8 +106,9 @@ TEST(Tables, LayLoosePropertiesUnderTheNextParagraphOfTheCell) {
   EXPECT_EQ(doc.ParagraphBag(0).Find(paragraph::kLeftIndent), 2);
   EXPECT_EQ(doc.ParagraphBag(0).Find(paragraph::kRightIndent), 3);
   EXPECT_EQ(doc.RunBag(1).Find(run::kBold), true);
-  for (const Position later : {2, 5})
+  for (const Position later : {2, 5}) {
     EXPECT_FALSE(doc.ParagraphBag(later).Has(paragraph::kKeepWithNext));
+  }
 }
 
 TEST(Tables, TakeAChunkIntoTheCell) {

@@ -118,8 +118,9 @@ TEST(TextFrame, SetsOnlyWhatTheBodyStates) {
             <a:normAutofit lnSpcReduction='20000'/><a:sp3d z='1'/><a:flatTx z='-2'/></wps:bodyPr>)",
        R"({'textWarp':{'preset':226,'adjustValues':{'adj1':6250,'adj2':0}},'autofit':2,
            'lineSpacingReduction':0.2,'shape3D':{'depth':1},'flatText':true,'flatTextZ':-2})"}};
-  for (const auto& [xml, json] : cases)
+  for (const auto& [xml, json] : cases) {
     EXPECT_THAT(ShapeValue(xml, "/textFrame"), IsJson(json)) << xml;
+  }
 }
 
 TEST(TextFrame, EastAsianFlowReplacesOnlyAStatedDirection) {

@@ -80,8 +80,9 @@ TEST(DmlColor, EveryPresetReachesAPresetOfItsOwnColor) {
                                             {0xFFFF00FF, 67},  {0xFF3CB371, 134}, {0xFF0000CD, 124},
                                             {0xFF0000CE, 124}, {0xFFE10000, 88},  {0xFFADFF30, 75},
                                             {0xFFFF0001, 7},   {0x00FF0000, 7}};
-  for (const auto& [argb, index] : cases)
+  for (const auto& [argb, index] : cases) {
     EXPECT_EQ(static_cast<int>(MapArgbToPresetColorIndex(argb)), index) << std::hex << argb;
+  }
 }
 
 TEST(HostColor, BecomesADrawingColor) {
@@ -94,8 +95,9 @@ TEST(HostColor, BecomesADrawingColor) {
       {Accent1({.tint = 0x99}), {SchemeColor::Accent1, {{LumMod, 0.6}, {LumOff, 0.4}}}},
       {Accent1({.tint = 127, .shade = 64}),
        {SchemeColor::Accent1, {{LumMod, 0.5}, {LumOff, 0.5}}}}};
-  for (const auto& [record, color] : cases)
+  for (const auto& [record, color] : cases) {
     EXPECT_EQ(ConvertHostColorToDrawingColor(&record), color);
+  }
   EXPECT_EQ(ConvertHostColorToDrawingColor(nullptr), automatic);
 }
 

@@ -27,8 +27,9 @@ struct XmlAndJson {
 };
 
 inline void ExpectProperties(const std::string& pointer, std::initializer_list<XmlAndJson> cases) {
-  for (const auto& [xml, json] : cases)
+  for (const auto& [xml, json] : cases) {
     EXPECT_THAT(PropertyValueOf(xml, pointer), IsJson(json)) << xml;
+  }
 }
 
 }  // namespace inlet::test

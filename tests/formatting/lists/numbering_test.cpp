@@ -177,8 +177,9 @@ TEST(Numbering, SkipsLevelsOutOfRange) {
 
 TEST(Numbering, SurvivesALongChainOfLevelsThatNameLists) {
   std::string numbering;
-  for (int i = 1; i <= 20'000; ++i)
+  for (int i = 1; i <= 20'000; ++i) {
     numbering += Abstract(i, Lvl(0, "<w:pPr>" + NumPr(i + 1) + "</w:pPr>")) + Num(i, i);
+  }
   const auto doc = Import(Package(Item(1) + Item(2)).Part("numbering", numbering));
   EXPECT_TRUE(LevelOf(doc, 1, 0).paragraphBag);
 }

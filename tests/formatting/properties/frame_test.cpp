@@ -51,8 +51,9 @@ TEST(Frames, OfOnlyDefaultsCancelTheStylesFrame) {
   EXPECT_TRUE(Holds(doc.ParagraphBag(0), {{0xA0000003, 0}, {4, 0}, {0xE0000007, {}}}));
   // With the inherited width this is a frame; its atom holds only what the paragraph says.
   EXPECT_TRUE(Holds(FrameAt(doc, 1), {{0xE0000006, 2}, {0xE0000003, {}}}));
-  for (const Position position : {2, 3})
+  for (const Position position : {2, 3}) {
     EXPECT_TRUE(Holds(doc.ParagraphBag(position), {{0xA0000003, {}}, {4, {}}}));
+  }
 }
 
 TEST(Frames, OfARowsFirstParagraphHoldTheRowUnlessTheTableFloats) {

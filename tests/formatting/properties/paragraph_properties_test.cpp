@@ -44,8 +44,9 @@ TEST(ParagraphProperties, EachFlagHasItsOwnProperty) {
                                                     {"autoSpaceDN", "autoSpaceNumbers"},
                                                     {"contextualSpacing", "contextualSpacing"},
                                                     {"bidi", "rightToLeft"}};
-  for (const auto& [element, name] : flags)
+  for (const auto& [element, name] : flags) {
     Check({{"<w:" + element + "/>", "{\"" + name + "\":true}"}});
+  }
   Check({{R"(<w:snapToGrid w:val="0"/>)", R"({"snapToGrid":false,"snapToGridCopy":false})"},
          {R"(<w:suppressAutoHyphens/><w:wordWrap w:val="0"/>)",
           R"({"autoHyphenation":false,"breakAnywhere":true})"}});

@@ -95,8 +95,9 @@ TEST(Sections, ReachTheHostUnderItsIds) {
         {0xE0000027, 4},
         {0xE0000028, 1}}},
   };
-  for (const auto& [xml, values] : cases)
+  for (const auto& [xml, values] : cases) {
     EXPECT_TRUE(Holds(SectionBag(Import(Section(xml))), values)) << xml;
+  }
 }
 
 TEST(Sections, PackColumnsLineNumbersAndBordersIntoRecords) {

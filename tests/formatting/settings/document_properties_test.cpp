@@ -11,8 +11,9 @@ namespace {
 std::string Elements(const std::string& prefix,
                      std::initializer_list<std::pair<std::string, std::string>> texts) {
   std::string xml;
-  for (const auto& [name, text] : texts)
+  for (const auto& [name, text] : texts) {
     xml += "<" + prefix + ":" + name + ">" + text + "</" + prefix + ":" + name + ">";
+  }
   return xml;
 }
 

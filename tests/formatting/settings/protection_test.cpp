@@ -27,8 +27,9 @@ ComPtr<INCryptHashVerifier> VerifierOf(const Imported& doc) {
   const auto* value =
       doc.Host().Get<host::ImportSite>().Find(SiteProperty::WritePasswordVerifier, 0);
   void* verifier = nullptr;
-  if (value)
+  if (value) {
     (*value->Get<ComPtr<IUnknown>>())->QueryInterface(INCryptHashVerifier::kIid, &verifier);
+  }
   return ComPtr<INCryptHashVerifier>::Adopt(static_cast<INCryptHashVerifier*>(verifier));
 }
 
@@ -119,8 +120,9 @@ TEST(DocumentProtection, KeepsItsHashOutOfTheJsonAndSurvivesAnInsert) {
 
   EXPECT_EQ(doc.Json("/protection/hasPassword"), "true");
   EXPECT_EQ(doc.Json("/protection/hasWritePassword"), "true");
-  for (const std::string& secret : {kSalt, kSha512})
+  for (const std::string& secret : {kSalt, kSha512}) {
     EXPECT_EQ(doc.Json().find(secret.substr(0, 8)), std::string::npos);
+  }
 }
 
 }  // namespace

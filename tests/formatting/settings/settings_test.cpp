@@ -28,8 +28,9 @@ struct Case {
 };
 
 void ExpectSettings(const std::vector<Case>& cases) {
-  for (const auto& [xml, setting, expected] : cases)
+  for (const auto& [xml, setting, expected] : cases) {
     EXPECT_EQ(ImportSettings(xml).Json("/settings/" + setting), expected) << xml;
+  }
 }
 
 const std::string kTypical = "<w:bookFoldPrinting/>" + Compat(Named("compatibilityMode", "15")) +
@@ -101,18 +102,21 @@ TEST(Settings, SomeSwitchesAreInverted) {
       {"doNotIncludeSubdocsInStats", "includeSubdocsInStats"},
       {"doNotDisplayPageBoundaries", "displayPageBoundaries"},
       {"doNotEmbedSmartTags", "embedSmartTags"}};
-  for (const auto& [element, name] : kCases)
+  for (const auto& [element, name] : kCases) {
     ExpectSettings({{E(element, "1"), name, "false"}, {E(element, "0"), name, "true"}});
+  }
 }
 
 TEST(Settings, NumbersChoicesAndTexts) {
   for (const std::string name :
        {"defaultTabStop", "hyphenationZone", "drawingGridHorizontalSpacing",
-        "drawingGridVerticalSpacing", "drawingGridHorizontalOrigin", "drawingGridVerticalOrigin"})
+        "drawingGridVerticalSpacing", "drawingGridHorizontalOrigin", "drawingGridVerticalOrigin"}) {
     ExpectSettings({{E(name, "36pt"), name, "720"}, {E(name, "wide"), name, ""}});
+  }
   for (const std::string name : {"consecutiveHyphenLimit", "displayHorizontalDrawingGridEvery",
-                                 "displayVerticalDrawingGridEvery", "bookFoldPrintingSheets"})
+                                 "displayVerticalDrawingGridEvery", "bookFoldPrintingSheets"}) {
     ExpectSettings({{E(name, "8"), name, "8"}});
+  }
 
   const std::string lists = E("noLineBreaksAfter", "([") + E("noLineBreaksBefore", "");
   const std::string zoom = "<w:zoom w:val='bestFit' w:percent='150%'/>";
@@ -159,8 +163,9 @@ TEST(Settings, ThoseOfThePageGoIntoTheSection) {
                       {"<w:evenAndOddHeaders/>", "evenAndOddHeaders", "true"},
                       {endnotes("sectEnd"), "endnotesAtDocumentEnd", "false"},
                       {endnotes("docEnd"), "endnotesAtDocumentEnd", "true"}};
-  for (const auto& [xml, name, expected] : kCases)
+  for (const auto& [xml, name, expected] : kCases) {
     EXPECT_EQ(ImportSettings(xml).Json("/sections/0/properties/" + name), expected) << xml;
+  }
 }
 
 TEST(Settings, AnEmptySeparatorTurnsTheNoteSeparatorsOff) {

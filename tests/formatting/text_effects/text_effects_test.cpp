@@ -168,8 +168,9 @@ TEST(TextEffects, AreSharedByTheRunsThatHaveThem) {
   const auto doc = ImportInMode(15, P(runs));
   EXPECT_EQ(doc.RunBag(0).Get(run::kTextFill), doc.RunBag(kKinds).Get(run::kTextFill));
   EXPECT_EQ(doc.RunBag(0).Get(run::kShadowEffect), doc.RunBag(kKinds).Get(run::kShadowEffect));
-  for (int i = 0; i <= kKinds; ++i)
+  for (int i = 0; i <= kKinds; ++i) {
     EXPECT_EQ(*doc.RunBag(i).Get(run::kGlowEffect)->Get().radius, 100000 + i % kKinds);
+  }
 }
 
 TEST(TextEffects, CompareByHowTheyLook) {

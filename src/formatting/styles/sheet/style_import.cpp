@@ -73,8 +73,9 @@ void StyleImport::ImportStyles() {
   }
   for (size_t i = 0; i < styles.size() && !m_build.importer.IsCancelled(); ++i) {
     NTxStyle& style = styles[i];
-    if (style.index == BuiltinStyle::DefaultParagraphFont)
+    if (style.index == BuiltinStyle::DefaultParagraphFont) {
       m_build.defaultParagraphFontId = style.id;
+    }
     if (style.name.empty()) style.name = MakeNumberedName(u"_Style ", i);
     ImportStyle(style);
   }

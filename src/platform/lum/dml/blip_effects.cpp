@@ -142,8 +142,9 @@ ImageLayer ReadImageLayer(const xml::Element& element) {
 
 void ReadBlipExtensions(const xml::Element& list, Blip& blip) {
   for (const xml::Element& extension : list) {
-    if (const xml::Element* localDpi = extension.Child(a14_useLocalDpi))
+    if (const xml::Element* localDpi = extension.Child(a14_useLocalDpi)) {
       blip.useLocalDpi = localDpi->OnOff(at_val);
+    }
     const xml::Element* properties = extension.Child(a14_imgProps);
     if (const xml::Element* layer = properties ? properties->Child(a14_imgLayer) : nullptr) {
       blip.imageLayer = std::make_shared<ImageLayer>(ReadImageLayer(*layer));

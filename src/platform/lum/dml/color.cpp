@@ -127,8 +127,9 @@ DmlColor ReadColorElement(const xml::Element& element) {
   for (const xml::Element& child : element) {
     const auto operation = Lookup(kTransforms, child.GetToken());
     if (!operation) continue;
-    if (const auto value = ReadTransformValue(child, *operation))
+    if (const auto value = ReadTransformValue(child, *operation)) {
       color.transforms.push_back({*operation, *value});
+    }
   }
   return color;
 }

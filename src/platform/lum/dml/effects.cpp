@@ -38,8 +38,9 @@ PresetShadow ReadPresetShadow(const xml::Element& element) {
   PresetShadow result{.shadow = ReadShadow(element)};
   if (const std::string_view name = ReadName(element, at_prst); name.starts_with(kShadowPrefix)) {
     const int64_t number = xml::ParseInteger(name.substr(kShadowPrefix.size())).value_or(0);
-    if (number >= 1 && number <= kPresetShadowCount)
+    if (number >= 1 && number <= kPresetShadowCount) {
       result.preset = static_cast<int32_t>(number - 1);
+    }
   }
   return result;
 }

@@ -34,8 +34,9 @@ std::vector<GradStop> ReadStops(const xml::Element& list) {
 
 PathShadePr ReadPathShade(const xml::Element& element) {
   PathShadePr shade{.fillToRect = ReadChildRectangle(element, a_fillToRect)};
-  if (const auto name = element.Value(at_path))
+  if (const auto name = element.Value(at_path)) {
     shade.path = MapPathShade(*name).value_or(FillShadeType::Circle);
+  }
   return shade;
 }
 

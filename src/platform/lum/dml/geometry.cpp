@@ -53,8 +53,9 @@ PathFillMode MapPathFillMode(std::string_view name) {
 AdjustCoord ParseCoord(std::string_view text) {
   if (text.empty()) return {};
   const bool hasExponent = text.find_first_of("eE") != std::string_view::npos;
-  if (const auto number = xml::ParseMeasure(text, xml::Unit::Emu); number && !hasExponent)
+  if (const auto number = xml::ParseMeasure(text, xml::Unit::Emu); number && !hasExponent) {
     return *number;
+  }
   return std::string(text);
 }
 

@@ -49,8 +49,9 @@ constexpr NameMap<LineEndSize> kEndSizes{
 drawing::LineEnd ReadLineEnd(const xml::Element& element) {
   drawing::LineEnd end{.width = element.Enum(at_w, kEndSizes),
                        .length = element.Enum(at_len, kEndSizes)};
-  if (const auto name = element.Value(at_type))
+  if (const auto name = element.Value(at_type)) {
     end.type = Lookup(kEndTypes, *name).value_or(LineEndType::None);
+  }
   return end;
 }
 

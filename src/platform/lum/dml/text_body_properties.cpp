@@ -61,8 +61,9 @@ TextBodyPr ReadAttributes(const xml::Element& element) {
                   .forceAntiAlias = element.Bool(at_forceAA),
                   .upright = element.Bool(at_upright),
                   .compatibleLineSpacing = element.Bool(at_compatLnSpc)};
-  if (const auto name = element.Value(at_anchor))
+  if (const auto name = element.Value(at_anchor)) {
     body.anchor = Lookup(kAnchors, *name).value_or(TextAnchor::Top);
+  }
   return body;
 }
 

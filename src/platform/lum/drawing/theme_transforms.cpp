@@ -26,8 +26,9 @@ WStr ReadText(const xml::Element& element, xml::Token attribute) {
 ColorScheme ReadColorScheme(const xml::Element& element, NThemeHelper& helper) {
   ColorScheme scheme{ReadText(element, at_name)};
   for (size_t i = 0; i < kColorElements.size(); ++i) {
-    if (const xml::Element* color = element.Child(kColorElements[i]))
+    if (const xml::Element* color = element.Child(kColorElements[i])) {
       scheme.colors[i] = helper.ConvertColor(dml::ReadColor(*color));
+    }
   }
   return scheme;
 }
@@ -37,8 +38,9 @@ SchemeColorMapping ReadColorMapping(const xml::Element& element, NThemeHelper& h
   for (const xml::Attribute& attribute : element.Attributes()) {
     const auto target = dml::MapSchemeColorValue(attribute.name->localName);
     const auto source = dml::MapSchemeColorValue(attribute.Value());
-    if (target && source)
+    if (target && source) {
       mapping.setMapping(helper.ConvertSchemeColor(*target), helper.ConvertSchemeColor(*source));
+    }
   }
   return mapping;
 }
@@ -89,12 +91,15 @@ FormatScheme ReadFormatScheme(const xml::Element& element, NThemeHelper& helper)
 
 ShapeProperties ReadDefaultObject(const xml::Element& element, NThemeHelper& helper) {
   ShapeProperties object;
-  if (const xml::Element* shape = element.Child(a_spPr))
+  if (const xml::Element* shape = element.Child(a_spPr)) {
     object = helper.ConvertAppearance(dml::ReadShapeProperties(*shape));
-  if (const xml::Element* body = element.Child(a_bodyPr))
+  }
+  if (const xml::Element* body = element.Child(a_bodyPr)) {
     object.textFrame = helper.ConvertTextFrame(dml::ReadTextBodyPr(*body));
-  if (const xml::Element* style = element.Child(a_style))
+  }
+  if (const xml::Element* style = element.Child(a_style)) {
     object.style = helper.ConvertStyle(dml::ReadShapeStyle(*style));
+  }
   return object;
 }
 
@@ -115,8 +120,9 @@ void NThemeDefObjectTrans::transform(const xml::Element& defaults, INTheme& them
                                      INDrawingHelper& helper) {
   const auto converter = helper.MakeThemeHelper();
   for (const xml::Element& object : defaults) {
-    if (const auto kind = Lookup(kDefaultObjects, object.GetToken()))
+    if (const auto kind = Lookup(kDefaultObjects, object.GetToken())) {
       theme.SetObjectDefault(*kind, ReadDefaultObject(object, *converter));
+    }
   }
 }
 
@@ -127,8 +133,9 @@ void NThemeExtraClrSchemeLstTrans::transform(const xml::Element& list, INTheme& 
     const xml::Element* colors = entry.Child(a_clrScheme);
     if (!colors) continue;
     ExtraColorScheme extra{ReadColorScheme(*colors, *converter)};
-    if (const xml::Element* map = entry.Child(a_clrMap))
+    if (const xml::Element* map = entry.Child(a_clrMap)) {
       extra.mapping = ReadColorMapping(*map, *converter);
+    }
     theme.AddExtraColorScheme(std::move(extra));
   }
 }

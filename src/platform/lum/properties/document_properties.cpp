@@ -22,8 +22,9 @@ void _lum_LoadBuildinDocumentproperties(INDocumentProperties& document,
                                         const NAttributes& properties, ExistingProperty existing) {
   for (const auto& [id, value] : properties) {
     VARIANT current;
-    if (existing == ExistingProperty::Replace || document.GetBuiltin(id, current) == S_FALSE)
+    if (existing == ExistingProperty::Replace || document.GetBuiltin(id, current) == S_FALSE) {
       document.SetBuiltin(id, value);
+    }
   }
 }
 

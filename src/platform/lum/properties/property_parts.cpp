@@ -40,8 +40,9 @@ template <class TypedPart>
 std::optional<TypedPart> FindByKinds(const Part& root,
                                      std::initializer_list<std::string_view> kinds) {
   for (const std::string_view kind : kinds) {
-    if (const auto parts = root.GetRelatedParts(kind); !parts.empty())
+    if (const auto parts = root.GetRelatedParts(kind); !parts.empty()) {
       return TypedPart{parts.front()};
+    }
   }
   return std::nullopt;
 }

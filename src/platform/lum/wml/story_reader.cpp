@@ -93,8 +93,9 @@ class StoryReader final : public xml::BlockHandler {
   }
 
   HRESULT OnBlock(const xml::Element& block) override {
-    if (block.GetToken() == w_background)
+    if (block.GetToken() == w_background) {
       return m_callback.AddBackGround({ReadColor(block, w_color)});
+    }
     if (block.GetToken() == w_sectPr) return m_callback.AddLastSectionPr(*ReadSectPr(block));
     if (block.GetToken() == w_docPartPr) m_docpart = ReadDocpart(block);
     m_items.clear();

@@ -10,8 +10,9 @@ HRESULT XmlAttrBuilder::OnEnter(const Element& root) {
 }
 
 HRESULT XmlAttrBuilder::OnBlock(const Element& child) {
-  if (XmlAttrCallback* callback = m_handler.OnChildElement(child.GetToken()))
+  if (XmlAttrCallback* callback = m_handler.OnChildElement(child.GetToken())) {
     callback->OnElementBuilt(child);
+  }
   return S_OK;
 }
 

@@ -23,8 +23,9 @@ WmlWriteProtInfo ReadWriteProtection(const xml::Element& element) {
                         .algorithmSid = element.String(w_cryptAlgorithmSid),
                         .providerType = element.String(w_cryptProviderType),
                         .isReadOnlyRecommended = element.Bool(w_recommended)};
-  if (const auto count = element.Int64(w_cryptSpinCount))
+  if (const auto count = element.Int64(w_cryptSpinCount)) {
     info.spinCount = Saturate<uint32_t>(*count);
+  }
   return info;
 }
 

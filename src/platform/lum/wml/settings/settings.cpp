@@ -75,8 +75,9 @@ std::vector<WStr> ReadNoteIds(const xml::Element& element, xml::Token note) {
 
 void ReadEndnoteProperties(const xml::Element& element, Settings& settings) {
   settings.specialEndnotes = ReadNoteIds(element, w_endnote);
-  if (const xml::Element* position = element.Child(w_pos))
+  if (const xml::Element* position = element.Child(w_pos)) {
     settings.endnotePosition = position->Enum(w_val, kEndnotePositions);
+  }
 }
 
 void ReadRsids(const xml::Element& element, Settings& settings) {

@@ -61,8 +61,9 @@ dml::GradFill ReadGradient(const xml::Element& element) {
   dml::GradFill fill{.stops = ReadStops(element.Child(w14_gsLst))};
   if (const xml::Element* linear = element.Child(w14_lin)) {
     fill.linearShade = {.scaled = linear->Bool(w14_scaled)};
-    if (const auto angle = linear->Number(w14_ang))
+    if (const auto angle = linear->Number(w14_ang)) {
       fill.linearShade->angle = Saturate<int32_t>(*angle);
+    }
   } else if (const xml::Element* path = element.Child(w14_path)) {
     fill.pathShade = ReadPathShade(*path);
   }
@@ -74,21 +75,25 @@ dml::GradFill ReadGradient(const xml::Element& element) {
 dml::DmlColor ReadW14Color(const xml::Element& parent) {
   if (const xml::Element* rgb = parent.Child(w14_srgbClr)) {
     dml::DmlColor color{.transforms = ReadTransforms(*rgb)};
-    if (const auto value = rgb->Hex(w14_val))
+    if (const auto value = rgb->Hex(w14_val)) {
       color.base = dml::DmlColor::Rgb{*value & drawing::kRgbMask};
+    }
     return color;
   }
-  if (const xml::Element* scheme = parent.Child(w14_schemeClr))
+  if (const xml::Element* scheme = parent.Child(w14_schemeClr)) {
     return {ReadSchemeColor(*scheme), ReadTransforms(*scheme)};
+  }
   return {};
 }
 
 std::unique_ptr<dml::Fill> ReadW14Fill(const xml::Element& parent) {
   if (parent.Child(w14_noFill)) return std::make_unique<dml::Fill>(dml::NoFill{});
-  if (const xml::Element* solid = parent.Child(w14_solidFill))
+  if (const xml::Element* solid = parent.Child(w14_solidFill)) {
     return std::make_unique<dml::Fill>(dml::SolidFill{ReadW14Color(*solid)});
-  if (const xml::Element* gradient = parent.Child(w14_gradFill))
+  }
+  if (const xml::Element* gradient = parent.Child(w14_gradFill)) {
     return std::make_unique<dml::Fill>(ReadGradient(*gradient));
+  }
   return nullptr;
 }
 

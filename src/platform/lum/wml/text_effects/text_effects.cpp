@@ -59,8 +59,9 @@ dml::Shape3D ReadProps3d(const xml::Element& element) {
 
 W14Scene3d ReadScene3d(const xml::Element& element) {
   W14Scene3d scene;
-  if (const xml::Element* camera = element.Child(w14_camera))
+  if (const xml::Element* camera = element.Child(w14_camera)) {
     scene.camera = dml::MapCameraPreset(ReadName(*camera, w14_prst));
+  }
   const xml::Element* light = element.Child(w14_lightRig);
   if (!light) return scene;
   scene.lightRig = dml::MapLightRig(ReadName(*light, w14_rig));
