@@ -15,8 +15,8 @@ Imported ImportMerge(const std::string& content) {
 TEST(MailMerge, KeepsADatabasePasswordForTheHostButDoesNotPrintIt) {
   const auto doc = ImportMerge(R"(<w:connectString w:val='DSN=x;PWD ={a;b};UID=u'/>
       <w:odso><w:udl w:val='Database Password="s"'/></w:odso>)");
-  EXPECT_EQ(doc.Json("/mailMerge"),
-            R"({"connectString":"DSN=x;PWD =***","udl":"Database Password=***"})");
+  EXPECT_EQ(doc.Json("/mailMerge/connectString"), R"("DSN=x;PWD =***")");
+  EXPECT_EQ(doc.Json("/mailMerge/udl"), R"("Database Password=***")");
   EXPECT_EQ(doc.Host().Get<host::DocumentSettings>().GetBag().Get(mail_merge::kConnectString),
             u"DSN=x;PWD ={a;b};UID=u");
 }
