@@ -1,6 +1,5 @@
 #include "formatting/properties/tab_list.h"
 
-#include "formatting/lists/list_level_lookup.h"
 #include "platform/host/properties/paragraph.h"
 #include "platform/lum/wml/properties/paragraph_pr.h"
 #include "platform/os/enum_map.h"
@@ -89,10 +88,6 @@ void CollectTabStops(const lum::NPropertyBagRef& paragraphBag, NTxTabList& targe
     const int32_t position = table->positions[i];
     target.stops[position] = table->stops[i];
   }
-}
-
-void CollectListLevelTabStops(const lum::NPropertyBagRef& paragraphBag, NTxTabList& target) {
-  CollectTabStops(GetOwnListLevelBag(paragraphBag), target);
 }
 
 void WriteTabStopsProperty(const NTxTabList& list, lum::NPropertyBagRef& paragraphBag) {

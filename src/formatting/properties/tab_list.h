@@ -29,10 +29,6 @@ struct NTxTabHolder {
   TabPositions removed;  // the inherited stops that it has cleared
 };
 
-inline bool IsTabHolderEmpty(const NTxTabHolder& holder) {
-  return holder.list.IsEmpty() && holder.removed.empty();
-}
-
 /// The stops that the properties themselves set and clear.
 NTxTabList ConvertTabList(const wml::ParagraphPr& source);
 
@@ -51,9 +47,6 @@ bool HasTabStops(const lum::NPropertyBagRef& paragraphBag);
 
 /// Sets the stops of the bag's own tab table in `target`.
 void CollectTabStops(const lum::NPropertyBagRef& paragraphBag, NTxTabList& target);
-
-/// The same for the list level that the bag itself names.
-void CollectListLevelTabStops(const lum::NPropertyBagRef& paragraphBag, NTxTabList& target);
 
 /// Stores the leftmost stops, as many as a tab table holds.
 void WriteTabStopsProperty(const NTxTabList& list, lum::NPropertyBagRef& paragraphBag);

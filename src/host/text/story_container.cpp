@@ -33,12 +33,4 @@ HRESULT StoryContainer::GetStoryKindAt(Position position, StoryKind& kind) {
   return S_OK;
 }
 
-HRESULT StoryContainer::GetStoryRangeAt(Position position, TextRange& range) {
-  ADMIT_CALL();
-  const Story* story = m_document.FindStory({position, 0});
-  if (!story) return E_INVALIDARG;
-  range = story->GetRange();
-  return S_OK;
-}
-
 }  // namespace inlet::host

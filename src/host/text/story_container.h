@@ -16,7 +16,6 @@ class StoryContainer final : public ComObject<INTxStoryContainer, INTxStoryList>
 
   HRESULT GetStoryRange(StoryKind kind, TextRange& range) override;
   HRESULT GetStoryKindAt(Position position, StoryKind& kind) override;
-  HRESULT GetStoryRangeAt(Position position, TextRange& range) override;
 
  private:
   Document& m_document;

@@ -13,7 +13,6 @@ struct INTxStoryList : IUnknown {
   virtual HRESULT GetStoryRange(StoryKind kind, TextRange& range) = 0;
   /// A story's end counts as a position of that story.
   virtual HRESULT GetStoryKindAt(Position position, StoryKind& kind) = 0;
-  virtual HRESULT GetStoryRangeAt(Position position, TextRange& range) = 0;
 };
 
 struct INTxStoryContainer : IUnknown {

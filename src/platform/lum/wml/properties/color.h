@@ -22,9 +22,6 @@ struct ColorAttributes {
   std::optional<drawing::SchemeColor> themeColor;
   std::optional<uint8_t> themeTint;
   std::optional<uint8_t> themeShade;
-
-  /// A tint or a shade alone names no colour.
-  bool IsGiven() const { return value || themeColor; }
 };
 
 /// `valueAttribute` with w:themeColor, w:themeTint and w:themeShade.
