@@ -7,6 +7,7 @@
 #include "cli/json/document.h"
 #include "cli/text_printer.h"
 #include "host/application.h"
+#include "host/call_gate.h"
 #include "host/document.h"
 #include "host/drawing/drawing_layer.h"
 #include "host/drawing/shape.h"
@@ -80,10 +81,13 @@ bool IsFault(const lum::Problem& problem, bool isPlainOpen) {
 
 /// Printing reads all that the host holds, and so finds what the import left dangling.
 void ImportAndPrint(host::Document& document, const host::Source& source,
-                    host::ImportOptions options = {}) {
-  const bool isPlainOpen = options.mode == mode::kOpen && options.position == kNoPosition;
+                    host::ImportOptions options = {}, unsigned failingCall = kNoFailingCall) {
+  const bool isPlainOpen = options.mode == mode::kOpen && options.position == kNoPosition &&
+                           failingCall == kNoFailingCall;
   NTxCaptureObject capture{.shapeTarget = options.targetShape};
   options.capture = &capture;
+  unsigned calls = 0;
+  const host::CallGate gate([&](auto) { return ++calls == failingCall ? E_OUTOFMEMORY : S_OK; });
   const HRESULT result = host::Import(document, source, options);
   for (const lum::Problem& problem : lum::TakeProblems()) {
     if (!IsFault(problem, isPlainOpen)) continue;
@@ -115,8 +119,10 @@ void ImportRawBytes(std::string_view bytes) {
 void ImportParts(std::string_view input) {
   host::ImportOptions options;
   unsigned target = kEmptyTarget;
+  unsigned failingCall = kNoFailingCall;
   const std::string firstLine(input.substr(0, input.find('\n')));
-  std::sscanf(firstLine.c_str(), "%8x %10d %1u", &options.mode, &options.position, &target);
+  std::sscanf(firstLine.c_str(), "%8x %10d %1u %4u", &options.mode, &options.position, &target,
+              &failingCall);
 
   const ComPtr<host::Document> document = NewDocument();
   const std::string package = PackParts(input);
@@ -128,7 +134,7 @@ void ImportParts(std::string_view input) {
   if (target >= kFirstShapeTarget) {
     options.targetShape = FindShape(*document, target - kFirstShapeTarget);
   }
-  ImportAndPrint(*document, host::Source(test::StreamOf(package)), options);
+  ImportAndPrint(*document, host::Source(test::StreamOf(package)), options, failingCall);
 }
 
 }  // namespace inlet::fuzz

@@ -14,17 +14,17 @@ enum Target : unsigned {
   kTargetCount = kFirstShapeTarget + 3
 };
 
+/// The host's calls count from 1.
+inline constexpr unsigned kNoFailingCall = 0;
+
 /// Imports the bytes as a stream, as a file and, if they are a compound file, as a storage.
 void ImportRawBytes(std::string_view bytes);
 
 /// Wraps XML into a sound package and imports that. The input is a line of options, and then parts,
 /// each a line with its name and the content of its root element:
 ///
-///     01000002 7 1      the import mode (hexadecimal), the position, the `Target`
-///     #body
-///     <w:p>...</w:p>
-///     #styles
-///     <w:style>...</w:style>
+///     01000002 7 1 0    the mode (hexadecimal), the position, the `Target`, the host's failing
+///     call #body <w:p>...</w:p> #styles <w:style>...</w:style>
 void ImportParts(std::string_view input);
 
 }  // namespace inlet::fuzz

@@ -22,7 +22,7 @@ PARTS = {  # by root element
     "w:document": "body", "w:styles": "styles", "w:numbering": "numbering", "w:settings": "settings",
     "w:footnotes": "footnotes", "w:endnotes": "endnotes", "w:comments": "comments", "w:hdr": "header",
     "w:ftr": "footer", "w:fonts": "fontTable", "a:theme": "theme", "w:glossaryDocument": "glossary",
-    "orv:customData": "item", "ds:datastoreItem": "itemProps", "app:Properties": "app",
+    "orv:data": "item", "ds:datastoreItem": "itemProps", "app:Properties": "app",
     "cp:coreProperties": "core", "custom:Properties": "custom"}
 REFERRED = ("styles", "numbering", "footnotes", "endnotes", "comments", "header")
 RELATIONSHIP_IDS = {
@@ -85,7 +85,7 @@ def seeds(path):
                            if name != "body" and (name in REFERRED or is_small)}
                 chosen |= {"chunk": "<w:p/>"} if "w:altChunk" in run else {}
             elif part == "itemProps":
-                chosen["item"] = "<item/>"
+                chosen["item"] = parts.get("item", ["<item/>"])[0]
             yield "00000000 -1 0" + "".join(f"\n#{name}\n{xml}" for name, xml in chosen.items())
 
 

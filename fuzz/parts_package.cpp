@@ -24,7 +24,7 @@ constexpr PartKind kPartKinds[] = {
     {"fontTable", "w:fonts", "fontTable"},
     {"theme", "a:theme", "theme"},
     {"glossary", "w:glossaryDocument", "glossaryDocument"},
-    {"item", "orv:customData", "customXml"},
+    {"item", "orv:data", "customXml"},
     {"itemProps", "ds:datastoreItem", "customXmlProps", "word/item.xml"},
     {"app", "app:Properties", "extended-properties", ""},
     {"core", "cp:coreProperties", "metadata/core-properties", ""},

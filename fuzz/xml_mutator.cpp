@@ -56,6 +56,7 @@ constexpr std::string_view kEdgeValues[] = {"",
 constexpr uint32_t kModeClasses[] = {mode::kOpen, mode::kInsert, mode::kContentOnly,
                                      mode::kManagedInsert, mode::kCellInsert};
 constexpr size_t kTargetLength = 36;
+constexpr size_t kMostCalls = 150;
 constexpr size_t kMostGrowth = 24;
 
 /// Its pieces of the text.
@@ -116,7 +117,7 @@ class Mutator {
 
   std::string Mutate() {
     if (m_elements.empty() || OneIn(40)) return MutateBytes(m_input);
-    if (OneIn(12)) return Replace(m_input.substr(0, m_input.find('\n')), NewOptions());
+    if (OneIn(8)) return Replace(m_input.substr(0, m_input.find('\n')), NewOptions());
     const Element& element = Pick(m_elements);
     return Replace(element.whole, OneIn(2) ? Reshape(element) : Revalue(element));
   }
@@ -148,9 +149,10 @@ class Mutator {
     const uint32_t story = OneIn(4) ? m_random() % kStoryKindCount : 0;
     const uint32_t position = story * host::Story::kSpan + m_random() % (story ? 3 : kTargetLength);
     const unsigned target = OneIn(2) ? m_random() % kTargetCount : unsigned{kFilledTarget};
-    char line[32];
-    std::snprintf(line, sizeof line, "%08X %d %u", Pick(kModeClasses) | flags,
-                  OneIn(4) ? kNoPosition : static_cast<Position>(position), target);
+    const unsigned failingCall = OneIn(3) ? m_random() % kMostCalls : kNoFailingCall;
+    char line[48];
+    std::snprintf(line, sizeof line, "%08X %d %u %u", Pick(kModeClasses) | flags,
+                  OneIn(4) ? kNoPosition : static_cast<Position>(position), target, failingCall);
     return line;
   }
 
