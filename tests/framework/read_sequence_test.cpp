@@ -176,6 +176,14 @@ TEST(Chunks, OfAnotherFormatAreReportedAndLeftOut) {
   EXPECT_THAT(doc.Problems(), HasSubstr("left out"));
 }
 
+TEST(Chunks, ThatAreDamagedKeepWhatWasReadAndAreNamedAsThePlace) {
+  const std::string damaged = Package(Para("b") + "<w:p></w:r>").Build();
+  Imported doc;
+  EXPECT_EQ(doc.TryImport(WithChunk(Para("a") + kChunk + kChunk + Para("c"), damaged)), S_OK);
+  EXPECT_EQ(doc.MainText(), "a¶b¶b¶c¶");
+  EXPECT_EQ(doc.Problems(), "embedded document: word/document.xml:1: mismatched tag");
+}
+
 TEST(Chunks, NestOnlyAsDeepAsTheLimit) {
   Package package(Para("x"));
   for (int depth = 0; depth < lum::limits::kMaxImportNesting; ++depth) {

@@ -1,5 +1,9 @@
 #include "host/import/insertion_service.h"
 
+#include <array>
+#include <utility>
+#include <vector>
+
 #include "host/call_gate.h"
 #include "host/drawing/layout.h"
 #include "host/drawing/shape.h"
@@ -18,6 +22,17 @@ bool StartsLikeArchive(IStream& content) {
   return Succeeded(content.Read(start, count)) && start == kSignature;
 }
 
+/// Puts `outer` back, followed by what was reported since. An embedded package has parts of the
+/// same names as the one around it, so the places of the latter say that they are embedded.
+void RestoreProblems(std::vector<lum::Problem> outer) {
+  std::vector<lum::Problem> embedded = lum::TakeProblems();
+  for (lum::Problem& problem : outer) lum::ReportProblem(std::move(problem));
+  for (lum::Problem& problem : embedded) {
+    problem.place.insert(0, problem.place.empty() ? "embedded document" : "embedded document: ");
+    lum::ReportProblem(std::move(problem));
+  }
+}
+
 }  // namespace
 
 HRESULT InsertionService::InsertContentStream(Position position, IStream& content,
@@ -28,8 +43,12 @@ HRESULT InsertionService::InsertContentStream(Position position, IStream& conten
   }
   const ScopeExit restore(
       [this, outer = std::exchange(m_cellContext, cellContext)] { m_cellContext = outer; });
-  return Import(m_document, Source(ComPtr<IStream>(&content)),
-                {.mode = mode::kInsert | mode::kInitialFrame, .position = position});
+  std::vector<lum::Problem> outerProblems = lum::TakeProblems();
+  const HRESULT result =
+      Import(m_document, Source(ComPtr<IStream>(&content)),
+             {.mode = mode::kInsert | mode::kInitialFrame, .position = position});
+  RestoreProblems(std::move(outerProblems));
+  return result;
 }
 
 HRESULT InsertionService::GetCellContext(ComPtr<IUnknown>& cellContext) {

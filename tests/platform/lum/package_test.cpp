@@ -60,7 +60,7 @@ TEST(Package, SaysWhereAndWhyAPartIsRefused) {
       {document("\n<w:p></w:r>"), "word/document.xml:2: mismatched tag"},
       {"<!DOCTYPE d [<!ENTITY e 'x'>]>" + document(""), ":1: a DTD is not allowed"},
       {document(Para("\xC3\x28")), "UTF-8"},
-      {"", "word/document.xml:1: "},
+      {"", "word/document.xml:1: the XML has no root element"},
       {document(Repeat("<a>", depth + 1) + Repeat("</a>", depth + 1)), "nested too deeply"},
       {document("<a" + Numbered(" b", "=''", 2000) + "/>"), "too many attributes"},
       {"<neverClosed" + Numbered(" b", "='\"'", 20'000), "too many attributes"},

@@ -133,7 +133,9 @@ struct Parser::Callbacks {
     Guarded(user, [&](Parser& parser) {
       std::string_view reason = error->message ? error->message : "malformed XML";
       if (error->code == XML_ERR_TAG_NAME_MISMATCH) reason = "mismatched tag";
+      if (reason.find("Huge input lookup") != reason.npos) reason = "a piece of markup is too long";
       if (parser.m_isAtEnd && parser.m_builder.Depth() > 0) reason = "the XML is cut off";
+      if (parser.m_isAtEnd && parser.m_greatestDepth == 0) reason = "the XML has no root element";
       parser.m_error = {error->line, std::string(reason.substr(0, reason.find('\n')))};
     });
   }
