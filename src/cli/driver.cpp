@@ -1,6 +1,7 @@
 #include "cli/driver.h"
 
 #include <algorithm>
+#include <exception>
 #include <ostream>
 
 #include "cli/format_names.h"

@@ -1,5 +1,7 @@
 #include "cli/options.h"
 
+#include <map>
+
 #include <CLI/CLI.hpp>
 
 namespace inlet::cli {

@@ -1,5 +1,6 @@
 // The seam for drawing content that the filter does not import yet. Nothing here writes to the
-// host. Text inside shapes, VML shape defaults, OLE objects and controls have no entry at all.
+// host. Text inside shapes, the VML shape defaults and layouts of the settings, OLE objects and
+// controls have no entry at all.
 #pragma once
 
 #include "platform/os/hresult.h"

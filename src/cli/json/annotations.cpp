@@ -28,24 +28,14 @@ constexpr EnumMap<EditorId, std::string_view> kEditorGroups{
     {editor_group::kOwners, "owners"},
     {editor_group::kEditors, "editors"}};
 
-/// An object for each range of a collection.
-template <class Members>
-void WriteEach(Json& json, HostStoryId id, Members writeMembers) {
-  for (const auto& range : json.GetDocument().Get<host::StoryCollection>().Get(id).GetRanges()) {
-    json.Object([&] { writeMembers(*range); });
-  }
-}
-
 const host::Author* FindAuthor(const Json& json, AuthorIndex index) {
   return json.GetDocument().Get<host::AuthorList>().Find(index);
 }
 
 void WriteAuthor(Json& json, const host::Author& author) {
-  json.Object([&] {
-    json.Member("name", author.name);
-    json.Member("initials", author.initials);
-    json.Member("kind", Lookup(kAuthorKinds, author.kind));
-  });
+  json.Member("name", author.name);
+  json.Member("initials", author.initials);
+  json.Member("kind", Lookup(kAuthorKinds, author.kind));
 }
 
 void WriteNote(Json& json, std::string_view kind, const host::Range& reference) {
@@ -84,43 +74,33 @@ void WriteBookmark(Json& json, const host::Range& range) {
 }
 
 void WritePermission(Json& json, const host::Permission& permission) {
-  json.Object([&] {
-    json.Member("range", permission.range.Get());
-    json.Member("editor", permission.editor);
-    json.Member("group", Lookup(kEditorGroups, permission.editor));
-    if (const host::Author* person = FindAuthor(json, permission.editor)) {
-      json.Member("name", person->name);
-    }
-  });
+  json.Member("range", permission.range.Get());
+  json.Member("editor", permission.editor);
+  json.Member("group", Lookup(kEditorGroups, permission.editor));
+  if (const host::Author* person = FindAuthor(json, permission.editor)) {
+    json.Member("name", person->name);
+  }
 }
 
 }  // namespace
 
 void WriteAnnotations(Json& json, const host::Document& document) {
-  json.Array("authors", [&] {
-    for (const auto& author : document.Get<host::AuthorList>().GetAuthors()) {
-      WriteAuthor(json, author);
-    }
-  });
+  const auto& collections = document.Get<host::StoryCollection>();
+  json.Objects("authors", document.Get<host::AuthorList>().GetAuthors(),
+               [&](const host::Author& author) { WriteAuthor(json, author); });
   json.Array("notes", [&] {
     for (const auto& kind : kNoteKinds) {
-      WriteEach(json, kind.from,
-                [&](const host::Range& range) { WriteNote(json, kind.to, range); });
+      for (const auto& reference : collections.Get(kind.from).GetRanges()) {
+        json.Object([&] { WriteNote(json, kind.to, *reference); });
+      }
     }
   });
-  json.Array("comments", [&] {
-    WriteEach(json, HostStoryId::Comments,
-              [&](const host::Range& range) { WriteComment(json, range); });
-  });
-  json.Array("bookmarks", [&] {
-    WriteEach(json, HostStoryId::Bookmarks,
-              [&](const host::Range& range) { WriteBookmark(json, range); });
-  });
-  json.Array("permissions", [&] {
-    for (const auto& permission : document.Get<host::Protection>().GetPermissions()) {
-      WritePermission(json, permission);
-    }
-  });
+  json.Objects("comments", collections.Get(HostStoryId::Comments).GetRanges(),
+               [&](const auto& range) { WriteComment(json, *range); });
+  json.Objects("bookmarks", collections.Get(HostStoryId::Bookmarks).GetRanges(),
+               [&](const auto& range) { WriteBookmark(json, *range); });
+  json.Objects("permissions", document.Get<host::Protection>().GetPermissions(),
+               [&](const host::Permission& permission) { WritePermission(json, permission); });
 }
 
 }  // namespace inlet::cli

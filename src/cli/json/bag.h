@@ -8,17 +8,22 @@
 
 namespace inlet::cli {
 
-/// An object with the bag's own values, over those of `under` if that is given.
+/// A member for each of the bag's own values, over those of `under` if that is given.
+template <class Set>
+void WriteMembers(Json& json, const lum::NPropertyBagRef& bag,
+                  const lum::NPropertyBagRef& under = {}) {
+  Set::ForEach([&]<class T>(const Property<T>& property) {
+    if constexpr (!std::same_as<T, ComPtr<lum::NPropertyBag>>) {  // the parent stands apart
+      json.Member(property.name, (bag.Has(property) ? bag : under).Find(property));
+    }
+  });
+}
+
+/// An object of those members.
 template <class Set>
 void WriteValues(Json& json, const lum::NPropertyBagRef& bag,
                  const lum::NPropertyBagRef& under = {}) {
-  json.Object([&] {
-    Set::ForEach([&]<class T>(const Property<T>& property) {
-      if constexpr (!std::same_as<T, ComPtr<lum::NPropertyBag>>) {  // the parent stands apart
-        json.Member(property.name, (bag.Has(property) ? bag : under).Find(property));
-      }
-    });
-  });
+  json.Object([&] { WriteMembers<Set>(json, bag, under); });
 }
 
 /// The member "properties" with the bag's values over those that it inherits and, if it has a

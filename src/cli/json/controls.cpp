@@ -1,25 +1,13 @@
 #include "cli/json/controls.h"
 
-#include "cli/json/document.h"
+#include <variant>
+
 #include "cli/json/values.h"
 #include "host/controls/control_service.h"
-#include "host/controls/custom_xml.h"
-#include "host/controls/glossary.h"
 #include "host/document.h"
-#include "host/text/range_collection.h"
-#include "platform/host/equations.h"
-#include "platform/lum/wml/math/equation.h"
 
 namespace inlet::cli {
 namespace {
-
-/// An array with one object for each item.
-template <class Items, class Members>
-void WriteObjects(Json& json, std::string_view key, const Items& items, Members members) {
-  json.Array(key, [&] {
-    for (const auto& item : items) json.Object([&] { members(item); });
-  });
-}
 
 void WriteNode(Json& json, const host::NodeState& node) {
   json.Member("range", node.extent.Get());
@@ -29,25 +17,25 @@ void WriteNode(Json& json, const host::NodeState& node) {
   json.Member("showingPlaceholder", node.isShowingPlaceholder);
 }
 
-void WriteSettings(Json&, std::monostate) {}
+void WriteControlSettings(Json&, std::monostate) {}
 
-void WriteSettings(Json& json, const host::TextSettings& text) {
+void WriteControlSettings(Json& json, const host::TextSettings& text) {
   json.Member("multiLine", text.isMultiLine);
 }
 
-void WriteSettings(Json& json, const host::ListSettings& list) {
-  WriteObjects(json, "entries", list.entries, [&](const host::ListEntry& entry) {
+void WriteControlSettings(Json& json, const host::ListSettings& list) {
+  json.Objects("entries", list.entries, [&](const host::ListEntry& entry) {
     json.Member("text", entry.text);
     json.Member("value", entry.value);
   });
 }
 
-void WriteSettings(Json& json, const host::GallerySettings& gallery) {
+void WriteControlSettings(Json& json, const host::GallerySettings& gallery) {
   json.Member("gallery", gallery.gallery);
   json.Member("category", gallery.category);
 }
 
-void WriteSettings(Json& json, const host::DateSettings& date) {
+void WriteControlSettings(Json& json, const host::DateSettings& date) {
   json.Member("format", date.format);
   json.Member("fullDate", date.fullDate);
   json.Member("language", date.language);
@@ -55,7 +43,7 @@ void WriteSettings(Json& json, const host::DateSettings& date) {
   json.Member("calendar", date.calendar);
 }
 
-void WriteSettings(Json& json, const host::CheckBoxSettings& box) {
+void WriteControlSettings(Json& json, const host::CheckBoxSettings& box) {
   const auto writeState = [&](std::string_view key, const host::CheckState& state) {
     json.Object(key, [&] {
       json.Member("symbol", state.symbol);
@@ -67,11 +55,10 @@ void WriteSettings(Json& json, const host::CheckBoxSettings& box) {
   writeState("uncheckedState", box.unchecked);
 }
 
-void WriteSettings(Json& json, const host::RepeatingSettings& section) {
+void WriteControlSettings(Json& json, const host::RepeatingSettings& section) {
   json.Member("title", section.title);
   json.Member("allowsInsertDelete", section.allowsInsertDelete);
-  WriteObjects(json, "items", section.items,
-               [&](const auto& item) { WriteNode(json, item->GetNode()); });
+  json.Objects("items", section.items, [&](const auto& item) { WriteNode(json, item->GetNode()); });
 }
 
 void WriteControl(Json& json, const host::ContentControl& control) {
@@ -87,7 +74,7 @@ void WriteControl(Json& json, const host::ContentControl& control) {
   json.Member("controlLocked", state.isControlLocked);
   json.Member("contentsLocked", state.areContentsLocked);
   json.Object("settings", [&] {
-    std::visit([&](const auto& settings) { WriteSettings(json, settings); }, state.settings);
+    std::visit([&](const auto& settings) { WriteControlSettings(json, settings); }, state.settings);
   });
   if (!state.binding) return;
   json.Object("binding", [&] {
@@ -97,75 +84,11 @@ void WriteControl(Json& json, const host::ContentControl& control) {
   });
 }
 
-void WriteElement(Json& json, const host::CustomXmlElement& element) {
-  const CustomXmlElementInfo& info = element.GetInfo();
-  json.Member("range", element.GetRange()->Get());
-  json.Member("namespace", info.namespaceUri);
-  json.Member("name", info.name);
-  json.Member("placeholder", info.placeholder);
-  WriteObjects(json, "attributes", info.attributes, [&](const auto& attribute) {
-    json.Member("name", attribute.name);
-    json.Member("value", attribute.value);
-  });
-}
-
-void WriteBuildingBlock(Json& json, const host::BuildingBlocks::Block& block) {
-  json.Member("range", block.range->Get());
-  json.Member("name", block.info.name);
-  json.Member("guid", block.info.guid);
-  json.Member("style", block.info.style);
-  json.Member("description", block.info.description);
-  json.Member("category", block.info.category);
-  json.Member("gallery", block.info.gallery);
-  json.Member("type", block.info.type);
-  json.Member("behaviors", block.info.behaviors);
-}
-
 }  // namespace
 
 void WriteContentControls(Json& json, const host::Document& document) {
-  WriteObjects(json, "contentControls", document.Get<host::ControlService>().GetControls(),
+  json.Objects("contentControls", document.Get<host::ControlService>().GetControls(),
                [&](const auto& control) { WriteControl(json, *control); });
-}
-
-void WriteCustomXml(Json& json, const host::Document& document) {
-  const auto& service = document.Get<host::CustomXmlService>();
-  json.Object("customXml", [&] {
-    WriteObjects(json, "parts", service.GetParts(), [&](const auto& part) {
-      json.Member("itemId", part.itemId);
-      json.Member("size", part.content.size());
-    });
-    json.Array("elements", [&] {
-      for (const auto& element : service.GetElements()) {
-        if (element->GetRange()) json.Object([&] { WriteElement(json, *element); });
-      }
-    });
-    WriteObjects(json, "schemas", service.GetSchemas(), [&](const auto& schema) {
-      json.Member("namespace", schema.first);
-      json.Member("name", schema.second);
-    });
-  });
-}
-
-void WriteEquations(Json& json, const host::Document& document) {
-  const auto& places = document.Get<host::StoryCollection>().Get(HostStoryId::Equations);
-  WriteObjects(json, "equations", places.GetRanges(), [&](const ComPtr<host::Range>& place) {
-    json.Member("position", place->Get().start);
-    if (const INTxMathObject* math = place->GetObject()) {
-      json.Member("xml", math->GetSource().GetXml());
-      json.Member("fonts", math->GetStrings());
-      json.Member("pictureCount", math->GetInterfaces().size());
-    }
-  });
-}
-
-void WriteGlossary(Json& json, const host::Document& document) {
-  WriteObjects(json, "buildingBlocks", document.Get<host::BuildingBlocks>().GetBlocks(),
-               [&](const auto& block) { WriteBuildingBlock(json, block); });
-  if (const host::Document* glossary = document.Get<host::GlossaryService>().GetGlossary()) {
-    json.WithDocument(*glossary,
-                      [&] { json.Object("glossary", [&] { WriteContent(json, *glossary); }); });
-  }
 }
 
 }  // namespace inlet::cli

@@ -43,11 +43,8 @@ void WriteFonts(Json& json, const host::Document& document) {
       if (font != kNoFont) json.Member(name, font);
     }
   });
-  json.Array("embeddedFonts", [&] {
-    for (const Bytes& file : table.GetEmbeddedFonts()) {
-      json.Object([&] { json.Member("size", file.size()); });
-    }
-  });
+  json.Objects("embeddedFonts", table.GetEmbeddedFonts(),
+               [&](const Bytes& file) { json.Member("size", file.size()); });
 }
 
 }  // namespace inlet::cli

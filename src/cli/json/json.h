@@ -1,12 +1,16 @@
 // Writes JSON as it goes. A value of any type is written by an overload of `Write`, found at the
-// place of use, so each topic adds those of its own types.
+// place of use, so each topic adds those of its own types. One that a file keeps to itself is
+// `static`: in an unnamed namespace the templates here would not find it.
 #pragma once
 
 #include <concepts>
+#include <cstdint>
 #include <iosfwd>
 #include <memory>
 #include <optional>
 #include <span>
+#include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -56,6 +60,14 @@ class Json {
   void Array(std::string_view key, Items&& items) {
     Key(key);
     Array(items);
+  }
+
+  /// An array with an object for each item, which `members(item)` fills.
+  template <class Items, class Members>
+  void Objects(std::string_view key, const Items& items, Members&& members) {
+    Array(key, [&] {
+      for (const auto& item : items) Object([&] { members(item); });
+    });
   }
 
   template <class T>

@@ -46,13 +46,9 @@ void WriteSectionBag(Json& json, const lum::NPropertyBagRef& bag) {
 void WriteSections(Json& json, const host::Document& document) {
   const auto& list = document.Get<host::SectionList>();
   Position start = document.GetStory(StoryKind::Main).GetRange().start;
-  json.Array("sections", [&] {
-    for (const host::Section& entry : list.GetSections()) {
-      json.Object([&] {
-        json.Member("start", std::exchange(start, list.EndOf(entry)));
-        WriteSectionBag(json, entry.bag);
-      });
-    }
+  json.Objects("sections", list.GetSections(), [&](const host::Section& entry) {
+    json.Member("start", std::exchange(start, list.EndOf(entry)));
+    WriteSectionBag(json, entry.bag);
   });
 }
 

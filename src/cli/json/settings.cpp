@@ -2,7 +2,7 @@
 
 #include <QRegularExpression>
 
-#include "cli/json/values.h"
+#include "cli/json/bag.h"
 #include "host/document.h"
 #include "host/import/import_site.h"
 #include "host/settings/auto_document.h"
@@ -15,7 +15,7 @@
 
 namespace inlet::cli {
 
-void Write(Json& json, const BookmarkRecord& record) {
+static void Write(Json& json, const BookmarkRecord& record) {
   json.Object([&] {
     json.Member("start", record.start);
     json.Member("end", record.end);
@@ -26,7 +26,7 @@ void Write(Json& json, const BookmarkRecord& record) {
   });
 }
 
-void Write(Json& json, const FieldMapDatas& map) {
+static void Write(Json& json, const FieldMapDatas& map) {
   json.Array([&] {
     for (const FieldMapData& entry : map.entries) {
       json.Object([&] {
@@ -41,11 +41,6 @@ void Write(Json& json, const FieldMapDatas& map) {
 }
 
 namespace {
-
-template <class Set>
-void WriteMembers(Json& json, const lum::NPropertyBagRef& bag) {
-  Set::ForEach([&](const auto& property) { json.Member(property.name, bag.Find(property)); });
-}
 
 /// Where a password's value ends depends on the provider, so all that follows its name is hidden.
 WStr HidePassword(WStrView connection) {
@@ -86,12 +81,11 @@ void WriteGeneralSettings(Json& json, const host::Document& document) {
 }
 
 void WriteVariables(Json& json, const host::Document& document) {
-  for (const auto& variable : document.Get<host::AutoDocument>().GetVariableList()) {
-    json.Object([&] {
-      json.Member("name", variable.first);
-      json.Member("value", variable.second);
-    });
-  }
+  const auto& variables = document.Get<host::AutoDocument>().GetVariableList();
+  json.Objects("variables", variables, [&](const auto& variable) {
+    json.Member("name", variable.first);
+    json.Member("value", variable.second);
+  });
 }
 
 void WriteProtection(Json& json, const host::Document& document) {
@@ -115,7 +109,7 @@ void WriteSettings(Json& json, const host::Document& document) {
   json.Object("settings", [&] { WriteGeneralSettings(json, document); });
   json.Object("mailMerge",
               [&] { WriteMailMerge(json, document.Get<host::DocumentSettings>().GetBag()); });
-  json.Array("variables", [&] { WriteVariables(json, document); });
+  WriteVariables(json, document);
   json.Object("protection", [&] { WriteProtection(json, document); });
 }
 

@@ -1,5 +1,7 @@
 #include "cli/json/shapes.h"
 
+#include <initializer_list>
+
 #include <QCryptographicHash>
 
 #include "cli/json/drawing/values.h"
@@ -81,10 +83,8 @@ std::string_view NameOfKind(const host::Shape& shape) {
 void WriteShapeMembers(Json& json, const host::Shape& shape);
 
 void WriteChildren(Json& json, const drawing::AbstractShape& parent) {
-  json.Array("children", [&] {
-    for (const drawing::AbstractShape* child : parent.children()) {
-      json.Object([&] { WriteShapeMembers(json, host::Shape::From(*child)); });
-    }
+  json.Objects("children", parent.children(), [&](const drawing::AbstractShape* child) {
+    WriteShapeMembers(json, host::Shape::From(*child));
   });
 }
 
@@ -140,11 +140,8 @@ void WriteShapes(Json& json, const host::Document& document) {
     }
   });
   json.Member("background", drawings.GetBackground().properties());
-  json.Array("media", [&] {
-    for (const auto& media : drawings.GetMedia().GetAll()) {
-      json.Object([&] { WriteMedia(json, *media); });
-    }
-  });
+  json.Objects("media", drawings.GetMedia().GetAll(),
+               [&](const auto& media) { WriteMedia(json, *media); });
 }
 
 }  // namespace inlet::cli

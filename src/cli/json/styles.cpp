@@ -84,11 +84,8 @@ void WriteStyle(Json& json, const host::StyleDefinition& style) {
 }  // namespace
 
 void WriteStyles(Json& json, const host::Document& document) {
-  json.Array("styles", [&] {
-    for (const auto& style : document.Get<host::StyleSheet>().GetStyles()) {
-      json.Object([&] { WriteStyle(json, style->GetDefinition()); });
-    }
-  });
+  json.Objects("styles", document.Get<host::StyleSheet>().GetStyles(),
+               [&](const auto& style) { WriteStyle(json, style->GetDefinition()); });
 }
 
 }  // namespace inlet::cli

@@ -1,5 +1,6 @@
 #include "cli/json/values.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 

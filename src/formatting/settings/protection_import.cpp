@@ -19,6 +19,10 @@ constexpr EnumMap<EditRestriction, ProtectionKind> kProtectionKinds{
     {EditRestriction::TrackedChanges, ProtectionKind::TrackedChanges},
     {EditRestriction::Forms, ProtectionKind::Forms}};
 
+ProtectionKind MapProtectionKind(EditRestriction edit) {
+  return Lookup(kProtectionKinds, edit).value_or(ProtectionKind::None);
+}
+
 class NTxCryptHashVerifier final : public ComObject<INCryptHashVerifier> {
  public:
   explicit NTxCryptHashVerifier(PasswordHash stored) : m_stored(std::move(stored)) {}
@@ -68,7 +72,7 @@ HRESULT ApplyWriteProtection(NTxDocumentImporter& importer, const wml::WmlWriteP
 
 void ApplyDocumentProtection(NTxSettingsSink& sink, const wml::WmlDocProtInfo& source) {
   const EditRestriction edit = source.edit.value_or(EditRestriction::None);
-  sink.SetProtectionRecord({.kind = Lookup(kProtectionKinds, edit).value_or(ProtectionKind::None),
+  sink.SetProtectionRecord({.kind = MapProtectionKind(edit),
                             .hash = CopyProtectionHashSettings(source.password),
                             .isRestricted = edit != EditRestriction::None,
                             .restrictsFormatting = source.formatting.value_or(false),

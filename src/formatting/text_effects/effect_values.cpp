@@ -1,9 +1,13 @@
 #include "formatting/text_effects/effect_values.h"
 
+#include <optional>
+#include <variant>
+
 #include "drawing/convert/assign.h"
 #include "drawing/convert/color.h"
 #include "drawing/convert/three_d.h"
 #include "formatting/properties/color.h"
+#include "platform/host/properties/run.h"
 #include "platform/lum/drawing/color_helper.h"
 #include "platform/os/saturate.h"
 
@@ -32,6 +36,26 @@ std::optional<double> FindTransform(const dml::DmlColor& color, TransformOperati
     if (transform.operation == operation) return transform.value;
   }
   return std::nullopt;
+}
+
+std::optional<ColorRecord> ConvertToRunColor(const dml::DmlColor& source) {
+  if (const auto* rgb = std::get_if<dml::DmlColor::Rgb>(&source.base)) {
+    return InitColorRecord(drawing::kOpaque | rgb->value, AutoColor::Foreground);
+  }
+  const auto* scheme = std::get_if<dml::SchemeColorValue>(&source.base);
+  if (!scheme) return std::nullopt;
+
+  // A shade only scales the luminance; a tint also raises it.
+  ColorRecord record = InitThemeColorRecord(MapThemeColorIndex(MapColorMappingValue(*scheme)));
+  if (const auto scale = FindTransform(source, TransformOperation::LumMod)) {
+    const auto level = Saturate<uint16_t>(*scale * drawing::kFullComponent);
+    if (FindTransform(source, TransformOperation::LumOff)) {
+      record.theme.tint = level;
+    } else {
+      record.theme.shade = level;
+    }
+  }
+  return record;
 }
 
 }  // namespace
@@ -75,24 +99,8 @@ drawing::Scene3D ConvertScene3d(const wml::W14Scene3d& source) {
   return scene;
 }
 
-std::optional<ColorRecord> ConvertToRunColor(const dml::DmlColor& source) {
-  if (const auto* rgb = std::get_if<dml::DmlColor::Rgb>(&source.base)) {
-    return InitColorRecord(drawing::kOpaque | rgb->value, AutoColor::Foreground);
-  }
-  const auto* scheme = std::get_if<dml::SchemeColorValue>(&source.base);
-  if (!scheme) return std::nullopt;
-
-  // A shade only scales the luminance; a tint also raises it.
-  ColorRecord record = InitThemeColorRecord(static_cast<uint16_t>(MapColorMappingValue(*scheme)));
-  if (const auto scale = FindTransform(source, TransformOperation::LumMod)) {
-    const auto level = Saturate<uint16_t>(*scale * drawing::kFullComponent);
-    if (FindTransform(source, TransformOperation::LumOff)) {
-      record.theme.tint = level;
-    } else {
-      record.theme.shade = level;
-    }
-  }
-  return record;
+void SetRunColorFromW14SolidFill(const dml::SolidFill& fill, lum::NPropertyBagRef& bag) {
+  bag.SetIfPresent(run::kColor, ConvertToRunColor(fill.color));
 }
 
 }  // namespace inlet

@@ -15,6 +15,7 @@ using enum drawing::TransformOperation;
 constexpr int32_t kPoint = static_cast<int32_t>(xml::Unit::Emu);
 constexpr double kDownRight = 45 * drawing::kDegree;
 constexpr double kUpLeft = 225 * drawing::kDegree;
+constexpr double kOutlineWidth = 0.75 * kPoint;
 constexpr uint32_t kBlack = 0x000000;
 
 struct LegacyShadow {
@@ -50,7 +51,7 @@ TxShadowEffect MakeLegacyShadow(const LegacyShadow& look) {
 }
 
 drawing::Outline MakeLegacyOutline(Color color) {
-  return {.width = 0.75 * kPoint,
+  return {.width = kOutlineWidth,
           .endingCap = drawing::LineCap::Flat,
           .compoundLine = drawing::CompoundLine::Single,
           .alignment = drawing::PenAlignment::Center,
@@ -67,6 +68,10 @@ void ApplyLegacyOutline(NTxEffectPool& pool, NPropertyBagRef& bag) {
   pool.Set(bag, run::kTextOutline, MakeLegacyOutline(std::move(color)));
 }
 
+void ApplyLegacyShadow(NTxEffectPool& pool, NPropertyBagRef& bag) {
+  pool.Set(bag, run::kShadowEffect, MakeLegacyShadow(kShadow));
+}
+
 void ApplyLegacyEmbossImprint(const LegacyShadow& look, NTxEffectPool& pool, NPropertyBagRef& bag) {
   const Color edge{drawing::SchemeColor::Background1, {{Alpha, 0.5}, {LumMod, 0.75}}};
   bag.Set(run::kOutline, true);
@@ -79,7 +84,7 @@ void ApplyLegacyEmbossImprint(const LegacyShadow& look, NTxEffectPool& pool, NPr
 void ConvertLegacyRunEffects(NTxEffectPool& pool, NPropertyBagRef& bag) {
   // Where two set the same effect, the later wins.
   if (TakeFlag(bag, run::kOutline)) ApplyLegacyOutline(pool, bag);
-  if (TakeFlag(bag, run::kShadow)) pool.Set(bag, run::kShadowEffect, MakeLegacyShadow(kShadow));
+  if (TakeFlag(bag, run::kShadow)) ApplyLegacyShadow(pool, bag);
   if (TakeFlag(bag, run::kEmboss)) ApplyLegacyEmbossImprint(kEmboss, pool, bag);
   if (TakeFlag(bag, run::kImprint)) ApplyLegacyEmbossImprint(kImprint, pool, bag);
 }

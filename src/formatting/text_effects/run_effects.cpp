@@ -18,7 +18,7 @@ constexpr int32_t kFirstVersionWithEffects = 14;
 void ConvertTextFill(const dml::Fill& source, NTxEffectPool& pool, NPropertyBagRef& bag) {
   pool.Set(bag, run::kTextFill, NDmlFillConverter(nullptr).ConvertDmlFill(source));
   if (const auto* solid = std::get_if<dml::SolidFill>(&source)) {
-    bag.SetIfPresent(run::kColor, ConvertToRunColor(solid->color));
+    SetRunColorFromW14SolidFill(*solid, bag);
   }
 }
 

@@ -59,6 +59,16 @@ TEST(Settings, OfTheTargetSurviveEveryOtherKindOfImport) {
   }
 }
 
+TEST(Settings, VmlShapeDefaultsAndLayoutsChangeNothing) {
+  const std::string vml =
+      " xmlns:vo='urn:schemas-microsoft-com:office:office'><vo:shapedefaults fillcolor='red'/>"
+      "<vo:shapelayout><vo:idmap data='1'/></vo:shapelayout>";
+  const Imported doc = ImportSettings("<w:hdrShapeDefaults" + vml + "</w:hdrShapeDefaults>" +
+                                      kTypical + "<w:shapeDefaults" + vml + "</w:shapeDefaults>");
+  EXPECT_EQ(doc.Json(""), ImportSettings(kTypical).Json(""));
+  EXPECT_THAT(doc.Problems(), testing::IsEmpty());
+}
+
 TEST(Settings, SwitchesArriveUnderTheirOwnNames) {
   for (const std::string name : {"displayBackgroundShape",
                                  "embedTrueTypeFonts",

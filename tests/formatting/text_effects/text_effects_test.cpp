@@ -21,9 +21,10 @@ std::string Opened(std::string_view properties, int32_t version = 15) {
   return ImportInMode(version, P(R("x", properties))).Json(kFirstRun);
 }
 
-std::string Pasted(std::string_view properties, int32_t version = 15) {
+std::string Pasted(std::string_view properties, int32_t version = 15,
+                   uint32_t importMode = mode::kInsert) {
   Imported doc = ImportInMode(version, Para("old"));
-  return doc.Insert(Package(P(R("x", properties))), 0).Json(kFirstRun);
+  return doc.Insert(Package(P(R("x", properties))), 0, importMode).Json(kFirstRun);
 }
 
 std::string SolidFill(const std::string& color) {
@@ -105,6 +106,9 @@ TEST(TextEffects, ConvertGradientsAndLines) {
                       'focusRectangle': {'left': 0.5, 'top': 0, 'right': 0, 'bottom': -0.25}}},
       'textFill': {'type': 5, 'shadeType': 0, 'linearAngle': 5400000, 'angleScaled': false, 'stops': [
           {'position': 0, 'color': {'rgb': '0000FF'}}, {'position': 1, 'color': {'scheme': 10}}]}})"));
+  EXPECT_THAT(Opened("<w14:textFill><w14:gradFill><w14:path/></w14:gradFill></w14:textFill>"),
+              IsJson(R"({'textFill': {'type': 5, 'stops': [],
+                  'focusRectangle': {'left': 0, 'top': 0, 'right': 0, 'bottom': 0}}})"));
   EXPECT_THAT(Opened("<w14:textOutline><w14:noFill/><w14:round/></w14:textOutline>"),
               IsJson("{'textOutline': {'fill': {'type': 0}, 'join': 2}}"));
 }
@@ -243,6 +247,7 @@ std::string Relief(const std::string& direction) {
 
 TEST(LegacyEffects, BecomeTextEffectsWhenPasted) {
   EXPECT_THAT(Pasted("<w:shadow/><w:emboss/>"), IsJson(Relief("13500000")));
+  EXPECT_THAT(Pasted("<w:emboss/>", 15, mode::kManagedInsert), IsJson(Relief("13500000")));
   EXPECT_THAT(Pasted("<w:emboss/><w:imprint/>"), IsJson(Relief("2700000")));
   EXPECT_THAT(Pasted("<w:shadow/>"), IsJson(R"({'shadowEffect': {
       'color': {'rgb': '000000', 'transforms': [{'operation': 0, 'value': 0.4}]},
@@ -258,8 +263,9 @@ TEST(LegacyEffects, BecomeTextEffectsWhenPasted) {
   EXPECT_EQ(Pasted("<w:outline w:val='0'/>"), "{}");
 }
 
-TEST(LegacyEffects, StayAsTheyAreWhenOpenedOrPastedIntoAnOlderDocument) {
+TEST(LegacyEffects, StayAsTheyAreInOtherModesAndInAnOlderDocument) {
   EXPECT_EQ(Opened("<w:emboss/>"), R"({"emboss":true})");
+  EXPECT_EQ(Pasted("<w:emboss/>", 15, mode::kCellInsert), R"({"emboss":true})");
   EXPECT_EQ(Pasted("<w:emboss/>", 12), R"({"emboss":true})");
 }
 
