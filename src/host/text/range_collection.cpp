@@ -18,10 +18,6 @@ constexpr HostStoryId kOtherCollections[] = {
 /// Empty ranges come first at one start, because an insertion there moves only the others.
 std::pair<Position, bool> OrderOf(TextRange range) { return {range.start, range.length > 0}; }
 
-std::pair<Position, bool> OrderOfMember(const ComPtr<Range>& range) {
-  return OrderOf(range->Get());
-}
-
 }  // namespace
 
 HRESULT RangeCollection::CreateRange(TextRange range, ComPtr<INTxHostRange>& created) {
@@ -33,16 +29,12 @@ HRESULT RangeCollection::CreateRange(TextRange range, ComPtr<INTxHostRange>& cre
   // Text inserted at the start of a sub-story belongs to it, until a new one claims that text.
   const bool isSubStory = std::ranges::count(kSubStories, m_id) != 0;
   const auto atStart = isSubStory ? TrackedRange::AtStart::Grows : TrackedRange::AtStart::Moves;
-  auto place = m_ranges.end();
-  if (!m_ranges.empty() && OrderOf(range) <= OrderOfMember(m_ranges.back())) {
-    place = isSubStory ? std::ranges::lower_bound(m_ranges, OrderOf(range), {}, OrderOfMember)
-                       : std::ranges::upper_bound(m_ranges, OrderOf(range), {}, OrderOfMember);
+  const size_t place = isSubStory ? LowerBound(range) : UpperBound(range);
+  if (isSubStory && place < m_ranges.Size() && m_ranges[place]->Get().start == range.start) {
+    const int32_t rest = std::max(0, m_ranges[place]->Get().length - range.length);
+    m_ranges[place]->m_extent = TrackedRange(*story, {range.End(), rest}, atStart);
   }
-  if (isSubStory && place != m_ranges.end() && (*place)->Get().start == range.start) {
-    const int32_t rest = std::max(0, (*place)->Get().length - range.length);
-    (*place)->m_extent = TrackedRange(*story, {range.End(), rest}, atStart);
-  }
-  created = *m_ranges.insert(place, m_maker(TrackedRange(*story, range, atStart)));
+  created = m_ranges.Insert(place, m_maker(TrackedRange(*story, range, atStart)));
   return S_OK;
 }
 
@@ -60,7 +52,7 @@ HRESULT RangeCollection::RemoveRange(INTxHostRange& range) {
   const auto index = FindIndex(range);
   if (!index) return RefuseCall("the range is not in the collection");
   m_removed.push_back(m_ranges[*index]);
-  m_ranges.erase(m_ranges.begin() + *index);
+  m_ranges.Erase(*index);
   return S_OK;
 }
 
@@ -79,18 +71,28 @@ HRESULT RangeCollection::IndexOfRange(INTxHostRange& range, int32_t& index) {
 }
 
 INTxShapeLayout* RangeCollection::FindAnchor(Position position) {
-  const auto at = std::ranges::lower_bound(m_ranges, OrderOf({position, 1}), {}, OrderOfMember);
-  return at != m_ranges.end() && (*at)->Get().start == position ? (*at)->m_shape : nullptr;
+  const size_t index = LowerBound({position, 1});
+  const bool isThere = index < m_ranges.Size() && m_ranges[index]->Get().start == position;
+  return isThere ? m_ranges[index]->m_shape : nullptr;
 }
 
 std::optional<size_t> RangeCollection::FindIndex(const INTxHostRange& range) const {
-  if (!m_ranges.empty() && m_ranges.back().Get() == &range) return m_ranges.size() - 1;
-  const auto order = OrderOf(static_cast<const Range&>(range).Get());
-  auto at = std::ranges::lower_bound(m_ranges, order, {}, OrderOfMember);
-  for (; at != m_ranges.end() && OrderOfMember(*at) == order; ++at) {
-    if (at->Get() == &range) return at - m_ranges.begin();
+  const TextRange extent = static_cast<const Range&>(range).Get();
+  for (size_t index = UpperBound(extent); index-- > 0;) {
+    if (m_ranges[index].Get() == &range) return index;
+    if (OrderOf(m_ranges[index]->Get()) != OrderOf(extent)) break;
   }
   return std::nullopt;
+}
+
+size_t RangeCollection::LowerBound(TextRange range) const {
+  return m_ranges.PartitionPoint(
+      [&](const ComPtr<Range>& member) { return OrderOf(member->Get()) < OrderOf(range); });
+}
+
+size_t RangeCollection::UpperBound(TextRange range) const {
+  return m_ranges.PartitionPoint(
+      [&](const ComPtr<Range>& member) { return OrderOf(member->Get()) <= OrderOf(range); });
 }
 
 StoryCollection::StoryCollection(Document& document) {

@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "host/text/gap_vector.h"
 #include "host/text/range.h"
 
 namespace inlet::host {
@@ -20,21 +21,25 @@ class RangeCollection final : public ComObject<INTxHostStory> {
   HRESULT InsertObject(Position position, INTxMathObject& object,
                        ComPtr<INTxHostRange>& created) override;
   HRESULT RemoveRange(INTxHostRange& range) override;
-  int32_t Count() override { return static_cast<int32_t>(m_ranges.size()); }
+  int32_t Count() override { return static_cast<int32_t>(m_ranges.Size()); }
   HRESULT GetAt(int32_t index, ComPtr<INTxHostRange>& range) override;
   HRESULT IndexOfRange(INTxHostRange& range, int32_t& index) override;
   INTxShapeLayout* FindAnchor(Position position) override;
 
-  const std::vector<ComPtr<Range>>& GetRanges() const { return m_ranges; }
+  std::vector<ComPtr<Range>> GetRanges() const { return m_ranges.ToVector(); }
   std::optional<size_t> FindIndex(const INTxHostRange& range) const;
   /// For a collection whose members are more than plain ranges.
   void SetMaker(Maker maker) { m_maker = std::move(maker); }
 
  private:
+  // The indexes before and after the members that rank with `range`.
+  size_t LowerBound(TextRange range) const;
+  size_t UpperBound(TextRange range) const;
+
   Document& m_document;
   HostStoryId m_id;
   Maker m_maker = MakeCom<Range, TrackedRange>;
-  std::vector<ComPtr<Range>> m_ranges;
+  GapVector<ComPtr<Range>> m_ranges;
   std::vector<ComPtr<Range>> m_removed;  // bags may still point at them
 };
 
