@@ -15,20 +15,15 @@ using enum wml::ContentKind;
 /// The items of a container; null for any other item.
 const wml::WmlContents* ContentsOf(const wml::WmlContentItem& item) {
   switch (item.kind) {
-    case ContentControl: return &item.As<wml::WmlContentControl>().contents;
     case Table: return &item.As<wml::WmlTable>().contents;
     case Row: return &item.As<wml::WmlTableRow>().contents;
     case Cell: return &item.As<wml::WmlTableCell>().contents;
-    case Ins:
-    case Del:
-    case MoveTo:
-    case MoveFrom: return &item.As<wml::WmlInsDel>().contents;
-    default: return nullptr;
+    default: return FindWrappedItems(item);
   }
 }
 
-/// Range marks do not write anything between paragraphs, and neither does an empty container, but
-/// for a control's nested one.
+/// Range marks write nothing between paragraphs, and neither does an empty container. An empty
+/// control counts all the same: the one around it ends after it.
 bool WritesText(const wml::WmlContentItem& item) {
   if (item.kind == Paragraph || item.kind == PartStream) return true;
   const wml::WmlContents* contents = ContentsOf(item);
@@ -47,6 +42,17 @@ const wml::WmlContentItem* FindLastContent(const wml::WmlContents& contents) {
 
 }  // namespace
 
+const wml::WmlContents* FindWrappedItems(const wml::WmlContentItem& item) {
+  switch (item.kind) {
+    case ContentControl: return &item.As<wml::WmlContentControl>().contents;
+    case Ins:
+    case Del:
+    case MoveTo:
+    case MoveFrom: return &item.As<wml::WmlInsDel>().contents;
+    default: return nullptr;
+  }
+}
+
 bool IsMergeContinuation(const wml::WmlContentItem& item) {
   return item.kind == Cell &&
          item.As<wml::WmlTableCell>().properties.verticalMerge == wml::VerticalMerge::Continue;
@@ -55,7 +61,7 @@ bool IsMergeContinuation(const wml::WmlContentItem& item) {
 bool StartsWithMergedRow(const wml::WmlContents& contents) {
   if (contents.empty()) return false;
   const wml::WmlContentItem& first = *contents.front();
-  if (first.kind == ContentControl) return StartsWithMergedRow(*ContentsOf(first));
+  if (const auto* wrapped = FindWrappedItems(first)) return StartsWithMergedRow(*wrapped);
   if (first.kind != Row) return false;
   for (const auto& item : *ContentsOf(first)) {
     if (WritesText(*item)) return IsMergeContinuation(*item);
@@ -66,7 +72,7 @@ bool StartsWithMergedRow(const wml::WmlContents& contents) {
 bool HoldsCell(const wml::WmlContents& contents) {
   return std::ranges::any_of(contents, [](const auto& item) {
     if (item->kind == Cell) return WritesText(*item);
-    return (item->kind == Row || item->kind == ContentControl) && HoldsCell(*ContentsOf(*item));
+    return (item->kind == Row || FindWrappedItems(*item)) && HoldsCell(*ContentsOf(*item));
   });
 }
 

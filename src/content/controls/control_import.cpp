@@ -1,6 +1,5 @@
 #include "content/controls/control_import.h"
 
-#include "content/block_import.h"
 #include "content/controls/brackets.h"
 #include "content/controls/control_extent.h"
 #include "content/controls/open_sdt_stack.h"

@@ -1,8 +1,7 @@
 // Imports content controls and custom XML elements at each level at which they can stand.
 #pragma once
 
-#include <functional>
-
+#include "content/block_import.h"
 #include "platform/host/content_controls.h"
 #include "platform/lum/wml/content_item.h"
 
@@ -14,8 +13,6 @@ class NTxPendingParagraph;
 namespace wml {
 struct WmlContentControl;
 }
-
-using ItemImporter = std::function<void(wml::WmlContentItem&)>;
 
 void ImportInlineSdt(NDxDocument& document, wml::WmlContentControl& control,
                      NTxPendingParagraph& paragraph);

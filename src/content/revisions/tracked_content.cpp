@@ -1,6 +1,5 @@
 #include "content/revisions/tracked_content.h"
 
-#include "content/block_import.h"
 #include "content/paragraph_import.h"
 #include "content/revisions/revision_stack.h"
 #include "formatting/revisions/change_attributes.h"
@@ -30,11 +29,10 @@ OpenRevisions* FindOpenRevisions(NDxDocument& document) {
 }
 
 void ImportContents(NDxDocument& document, wml::WmlContents& contents,
-                    NTxPendingParagraph* paragraph) {
-  if (paragraph) {
-    ImportParagraphChildren(document, contents, *paragraph);
-  } else {
-    ImportBlockItems(document, contents);
+                    const ItemImporter& importItem) {
+  for (const auto& item : contents) {
+    if (document.IsCancelled()) return;
+    importItem(*item);
   }
 }
 
@@ -51,9 +49,24 @@ std::optional<ChangeRecord> FindDeletion(OpenRevisions& open, wml::RunContentKin
 
 void ImportRevisionContainer(NDxDocument& document, wml::WmlInsDel& container,
                              NTxPendingParagraph* paragraph) {
+  const auto importItem = [&](wml::WmlContentItem& item) {
+    // A block in a container inside a paragraph is written ahead of that paragraph.
+    const bool isBlock =
+        item.kind == wml::ContentKind::Paragraph || item.kind == wml::ContentKind::Table;
+    if (paragraph && !isBlock) {
+      ImportParagraphChild(document, item, *paragraph);
+    } else {
+      ImportBlockItem(document, item);
+    }
+  };
+  ImportRevisionContainer(document, container, std::cref(importItem));
+}
+
+void ImportRevisionContainer(NDxDocument& document, wml::WmlInsDel& container,
+                             const ItemImporter& importItem) {
   if (container.contents.empty()) return;
   OpenRevisions* open = FindOpenRevisions(document);
-  if (!open) return ImportContents(document, container.contents, paragraph);
+  if (!open) return ImportContents(document, container.contents, importItem);
 
   // Only deletions nest: a container of another kind ends the one of its kind around it.
   const RevisionKind kind = Lookup(kContainerKinds, container.kind).value();
@@ -61,7 +74,7 @@ void ImportRevisionContainer(NDxDocument& document, wml::WmlInsDel& container,
   const std::optional<ChangeRecord> outer = kind == Delete ? innermost : std::nullopt;
   innermost = ReadChangeAttributes(document, container.change);
   const ScopeExit close([&] { innermost = outer; });
-  ImportContents(document, container.contents, paragraph);
+  ImportContents(document, container.contents, importItem);
 }
 
 void ReadRunRevision(NDxDocument& document, wml::RunContentKind item, NTxRunList& runList) {

@@ -1,6 +1,7 @@
 // Marks inserted, deleted and moved content with its author and date.
 #pragma once
 
+#include "content/block_import.h"
 #include "platform/lum/wml/content_item.h"
 #include "values/property_bag.h"
 
@@ -18,6 +19,10 @@ struct WmlInsDel;
 /// `paragraph` is null for a container between paragraphs.
 void ImportRevisionContainer(NDxDocument& document, wml::WmlInsDel& container,
                              NTxPendingParagraph* paragraph);
+
+/// A container around rows or cells. `importItem` gets all that it holds.
+void ImportRevisionContainer(NDxDocument& document, wml::WmlInsDel& container,
+                             const ItemImporter& importItem);
 
 /// Gives a run the revisions that are open around one of its items.
 void ReadRunRevision(NDxDocument& document, wml::RunContentKind item, NTxRunList& runList);

@@ -1,6 +1,7 @@
 #include "content/sections/section_import.h"
 
 #include "formatting/properties/paragraph_properties.h"
+#include "formatting/revisions/change_reduction.h"
 #include "formatting/sections/section_properties.h"
 #include "formatting/settings/settings_sink.h"
 #include "framework/capture_target.h"
@@ -60,6 +61,10 @@ void ImportSectionBreak(NDxDocument& document, const wml::ParagraphPr& source) {
                        NPropertyBagRef(GetDefaultRunTemplate())};
   ConvertParagraphProperties(document, &source, ConversionMode::Paragraph, record.paragraphBag,
                              &record.runBag);
+  if (!document.GetImportMode().IsModeClass02()) {
+    NormalizeRunDirectFormatting(document, record.paragraphBag, record.runBag);
+    NormalizeParagraphDirectFormatting(document, record.paragraphBag);
+  }
   WriteSectionRecord(document, std::move(record));
 }
 

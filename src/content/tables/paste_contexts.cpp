@@ -77,21 +77,22 @@ void NTxPasteRowParaContext::OnTableEnd(NTxStoryContext& story) {
 
 void NTxInsertCellsParaContext::OnTableStart(NTxStoryContext& story,
                                              const NPropertyBagRef& tableBag) {
-  ++m_depth;
-  if (IsNested()) return NTxBaseParaContext::OnTableStart(story, tableBag);
-  m_position = story.GetAbsolutePosition();
-  HostParagraph host(story.GetTextStory(), m_position);
-  m_hostDepth = host.GetTableDepth();
-  m_column = CountCellsBefore(std::move(host));
+  if (++m_depth == 1) {
+    m_position = story.GetAbsolutePosition();
+    HostParagraph host(story.GetTextStory(), m_position);
+    m_hostDepth = host.GetTableDepth();
+    if (JoinsHostRow()) m_column = CountCellsBefore(std::move(host));
+  }
+  if (!JoinsHostRow()) NTxBaseParaContext::OnTableStart(story, tableBag);
 }
 
 void NTxInsertCellsParaContext::OnTableEnd(NTxStoryContext& story) {
-  if (IsNested()) NTxBaseParaContext::OnTableEnd(story);
+  if (!JoinsHostRow()) NTxBaseParaContext::OnTableEnd(story);
   --m_depth;
 }
 
 void NTxInsertCellsParaContext::OnRowStart(NTxStoryContext& story, const NPropertyBagRef& rowBag) {
-  if (IsNested()) return NTxBaseParaContext::OnRowStart(story, rowBag);
+  if (!JoinsHostRow()) return NTxBaseParaContext::OnRowStart(story, rowBag);
   ++m_rowCount;
   if (!IsLeadingRow()) return;
   HostParagraph host(story.GetTextStory(), m_position);
@@ -99,7 +100,7 @@ void NTxInsertCellsParaContext::OnRowStart(NTxStoryContext& story, const NProper
 }
 
 void NTxInsertCellsParaContext::OnRowEnd(NTxStoryContext& story, NTxPendingParagraph& rowEnd) {
-  if (IsNested()) return NTxBaseParaContext::OnRowEnd(story, rowEnd);
+  if (!JoinsHostRow()) return NTxBaseParaContext::OnRowEnd(story, rowEnd);
   if (!IsLeadingRow() || !m_firstCellBag) return;
   INTxTextStory& text = story.GetTextStory();
   text.UpdateRange(FindRangeToUpdate(HostParagraph(text, m_position), m_hostDepth));
@@ -110,7 +111,7 @@ void NTxInsertCellsParaContext::OnRowEnd(NTxStoryContext& story, NTxPendingParag
 }
 
 void NTxInsertCellsParaContext::OnCellStart(NTxStoryContext& story, NPropertyBagRef cellBag) {
-  if (IsNested()) return NTxBaseParaContext::OnCellStart(story, std::move(cellBag));
+  if (!JoinsHostRow()) return NTxBaseParaContext::OnCellStart(story, std::move(cellBag));
   if (!m_firstCellBag) m_firstCellBag = std::move(cellBag);
 }
 

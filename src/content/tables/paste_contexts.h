@@ -18,7 +18,8 @@ class NTxPasteRowParaContext final : public NTxBaseParaContext {
 };
 
 /// The cells of a pasted table join the host's row, and the host's cell at the insertion point
-/// takes some properties of the first cell. Tables inside the pasted cells arrive as ever.
+/// takes some properties of the first cell. Tables inside the pasted cells arrive as ever, and so
+/// do those with no row to join, as in a header or a building block.
 class NTxInsertCellsParaContext final : public NTxBaseParaContext {
  public:
   using NTxBaseParaContext::NTxBaseParaContext;
@@ -30,7 +31,7 @@ class NTxInsertCellsParaContext final : public NTxBaseParaContext {
   void OnCellStart(NTxStoryContext& story, lum::NPropertyBagRef cellBag) override;
 
  private:
-  bool IsNested() const { return m_depth > 1; }
+  bool JoinsHostRow() const { return m_depth == 1 && m_hostDepth != 0; }
   /// The rows after these bring only their text.
   bool IsLeadingRow() const { return m_rowCount <= 2; }
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "content/controls/control_extent.h"
 #include "formatting/properties/frame_properties.h"
 #include "formatting/revisions/change_reduction.h"
 #include "formatting/styles/style_references.h"
 #include "framework/dx_document.h"
 #include "platform/host/properties/cell.h"
-#include "platform/lum/wml/controls/content_control.h"
 #include "platform/lum/wml/paragraph.h"
 
 namespace inlet {
@@ -67,8 +67,8 @@ void AddDefaultCellMargins(NPropertyBagRef& rowBag) {
 bool HasChangedCell(const wml::WmlContents& items) {
   return std::ranges::any_of(items, [](const std::unique_ptr<wml::WmlContentItem>& item) {
     if (item->kind == Cell) return item->As<wml::WmlTableCell>().properties.change != nullptr;
-    return item->kind == ContentControl &&
-           HasChangedCell(item->As<wml::WmlContentControl>().contents);
+    const wml::WmlContents* wrapped = FindWrappedItems(*item);
+    return wrapped && HasChangedCell(*wrapped);
   });
 }
 

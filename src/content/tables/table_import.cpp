@@ -1,13 +1,13 @@
 #include "content/tables/table_import.h"
 
 #include <algorithm>
-#include <functional>
 #include <utility>
 
 #include "content/block_import.h"
 #include "content/controls/control_extent.h"
 #include "content/controls/control_import.h"
 #include "content/controls/open_sdt_stack.h"
+#include "content/revisions/tracked_content.h"
 #include "content/tables/para_context.h"
 #include "content/tables/table_bags.h"
 #include "formatting/tables/table_position.h"
@@ -18,6 +18,7 @@
 #include "platform/host/properties/run.h"
 #include "platform/host/properties/table.h"
 #include "platform/lum/wml/controls/content_control.h"
+#include "platform/lum/wml/revisions/ins_del.h"
 #include "platform/os/scope_exit.h"
 
 namespace inlet {
@@ -34,38 +35,37 @@ bool IsMark(wml::ContentKind kind) {
   return std::ranges::count(kMarks, kind) != 0;
 }
 
-/// The last item of `kind`, looking through content controls.
+/// The last item of `kind`, looking through controls and tracked containers.
 const wml::WmlContentItem* FindLastItem(const wml::WmlContents& items, wml::ContentKind kind) {
   for (auto item = items.rbegin(); item != items.rend(); ++item) {
     if ((*item)->kind == kind) return item->get();
-    if ((*item)->kind != ContentControl) continue;
-    const wml::WmlContents& wrapped = (*item)->As<wml::WmlContentControl>().contents;
-    if (const auto* found = FindLastItem(wrapped, kind)) return found;
+    const wml::WmlContents* wrapped = FindWrappedItems(**item);
+    if (const auto* found = wrapped ? FindLastItem(*wrapped, kind) : nullptr) return found;
   }
   return nullptr;
 }
 
-/// Imports the marks and the content controls among `items`, and calls
-/// `import(item, isLast)` for each row or cell, in a control or not.
+/// Imports the marks, controls and tracked containers among `items`, and calls
+/// `import(item, isLast)` for each row or cell, wrapped or not.
 template <class Import>
 void WalkItems(NDxDocument& document, wml::WmlContents& items, wml::ContentKind kind,
                Import import) {
   const wml::WmlContentItem* last = FindLastItem(items, kind);
-  const auto importItem = [&](wml::WmlContentItem& item) {
+  const ControlLevel level = kind == Row ? ControlLevel::Rows : ControlLevel::Cells;
+  const ItemImporter importItem = [&](wml::WmlContentItem& item) {
     if (item.kind == kind) {
       import(item, &item == last);
+    } else if (item.kind == ContentControl) {
+      ImportBlockSdt(document, item.As<wml::WmlContentControl>(), level, importItem);
+    } else if (FindWrappedItems(item)) {
+      ImportRevisionContainer(document, item.As<wml::WmlInsDel>(), importItem);
     } else if (IsMark(item.kind)) {
       ImportBlockItem(document, item);
     }
   };
-  const ControlLevel level = kind == Row ? ControlLevel::Rows : ControlLevel::Cells;
   for (const auto& item : items) {
     if (document.IsCancelled()) return;
-    if (item->kind == ContentControl) {
-      ImportBlockSdt(document, item->As<wml::WmlContentControl>(), level, std::cref(importItem));
-    } else {
-      importItem(*item);
-    }
+    importItem(*item);
   }
 }
 

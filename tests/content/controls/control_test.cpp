@@ -88,6 +88,7 @@ TEST(Controls, BracketsStayBalancedAndNoTextIsLost) {
       {Sdt(Tracked("ins", "A", Para("a") + Para("b"))), "{3}a¶b{4}¶"},
       {P(Sdt(Tracked("moveTo", "A", R("a")) + Tracked("moveFrom", "A", R("b")))), "{3}ab{4}¶"},
       {P(Tracked("ins", "A", Sdt(R("a")))), "{3}a{4}¶"},
+      {P(Tracked("ins", "A", Para("a") + Table(Row(Cell("b"))) + R("c"))), "a¶b¶¶c¶"},
       {Sdt(P(R("a"), "<w:sectPr/>")) + Para("b"), "{3}a{4}§b¶"}};
   for (const auto& [body, text] : cases) EXPECT_EQ(Import(body).MainText(), text) << body;
 }
@@ -106,6 +107,8 @@ TEST(Controls, EndInTheLastCellThatContinuesNoMerge) {
     std::string body, text, level;
   } cases[] = {{Table(Sdt(ab)), "{3}a¶b{4}¶¶", "4"},
                {Sdt(Table(ab)), "{3}a¶b{4}¶¶", "2"},
+               {Table(Sdt(Tracked("ins", "A", ab))), "{3}a¶b{4}¶¶", "4"},
+               {Table(Row(Tracked("ins", "A", Sdt(Cell("a"))))), "{3}a{4}¶¶", "8"},
                {Table(Sdt(Sdt(ab))), "{3}{3}a¶b{4}{4}¶¶", "4"},
                {Table(Row(Cell("a") + Sdt(Cell("b")) + Cell("c"))), "a¶{3}b{4}¶c¶¶", "8"},
                {Sdt(Table(ab + Row(Cell("c") + MergedCell("d") + kMark))), "{3}a¶b¶¶c{4}¶d¶¶", "2"},

@@ -29,6 +29,12 @@ TEST(TablePaste, SplitsTheHostsParagraphUnlessToldNotTo) {
   }
 }
 
+TEST(TablePaste, InAControlTakesNoneOfTheHostsTextIntoItsFirstCell) {
+  const Package pasted(Sdt(Tbl(TextRow("x"))) + Tbl(TextRow("y")));
+  EXPECT_EQ(Import(Para("ab")).Insert(pasted, 1).MainText(), "a{3}¶x{4}¶¶y¶¶b¶");
+  EXPECT_EQ(Import(Para("ab")).Insert(pasted, 0).MainText(), "{3}x{4}¶¶y¶¶ab¶");
+}
+
 TEST(TablePaste, IntoACellNestsAndLeavesTheCellsEndWhereItWas) {
   const Package pasted(Tbl(TextRow("x")) + P(R("y"), "<w:framePr w:w='9'/><w:sectPr/>"));
   auto doc = Import(Tbl(Row(Cell("", P(R("ab"), "<w:keepNext/>")))));
@@ -94,10 +100,20 @@ TEST(TablePaste, OnlyTheFirstTwoRowsOfCellsCount) {
               ElementsAre(TextRange{2, 2}, TextRange{2, 2}));
 }
 
-TEST(TablePaste, CellsOutsideATableChangeNoLaterRow) {
+TEST(TablePaste, CellsWithNoRowToJoinStayATable) {
   auto doc = Import(Para("a") + Tbl(TextRow("b")));
   doc.Insert(Package(Tbl(Row(Cell(Val("vAlign", "bottom"))))), 0, kInsertCells);
-  EXPECT_FALSE(CellBag(RowBags(doc).at(0)).Has(cell::kVerticalAlignment));
+  EXPECT_EQ(Outline(doc), "x|1;1a¶b|1;1¶");
+  EXPECT_FALSE(CellBag(RowBags(doc).at(1)).Has(cell::kVerticalAlignment));
+
+  const std::string table = Tbl(TextRow("t"));
+  Package package(table + "<w:sectPr><w:headerReference r:id='h'/></w:sectPr>");
+  package.File("word/h.xml", Root("w:hdr", table)).Link("h", "header", "h.xml");
+  package.Part("glossaryDocument", Tag("docParts", Tag("docPart", Tag("docPartBody", table))));
+  doc.Insert(package, 0, kInsertCells);
+  EXPECT_EQ(Outline(doc), "t|1x|1;1a¶b|1;1¶");
+  EXPECT_EQ(Outline(doc, StoryKind::HeaderFooter), "t|1;1¶");
+  EXPECT_NE(doc.Json("/glossary/stories/0/paragraphs/1/properties/edges"), "");
 }
 
 TEST(TablePaste, IsRefusedByAVerticalOrRotatedTextBox) {

@@ -97,6 +97,16 @@ TEST(Tables, KeepTrackedBlocksInTheirCells) {
   EXPECT_FALSE(doc.RunBag(2).Has(run::kRevision));
 }
 
+TEST(Tables, KeepRowsAndCellsInsideTrackedContainers) {
+  const std::string cells = Cell("", Para("b")) + Tracked("moveTo", "Bob", Cell("", Para("c")));
+  const auto doc =
+      Import(Tbl(Tracked("ins", "Ann", TextRow("a")) + Row(cells) + TextRow("d"), "", {9}));
+  EXPECT_EQ(Outline(doc), "a|1;1b|1c|1;1d|1;1¶");
+  for (const Position position : {0, 3, 5, 8}) {
+    EXPECT_EQ(doc.RunBag(position).Has(run::kRevision), position == 0 || position == 5);
+  }
+}
+
 TEST(Tables, LayLoosePropertiesUnderTheNextParagraphOfTheCell) {
   const std::string loose = PPr("<w:keepNext/><w:ind w:left='1' w:right='1'/>" + RPr("<w:b/>")) +
                             PPr("<w:ind w:left='2' w:right='2'/>");

@@ -78,6 +78,13 @@ TEST(ChangeReduction, WhatAParagraphLostBecomesItsDefault) {
   EXPECT_EQ(+bag.Get(paragraph::kTopBorder)->width, 0);
 }
 
+TEST(ChangeReduction, SectionBreakDoesNotGetBackWhatItsParagraphLost) {
+  const std::string mark = Tag("rPr", Changed("rPr", "", "<w:b/>"));
+  const auto doc = Import(P("", mark + "<w:sectPr/>" + Changed("pPr", "", "<w:keepNext/>")));
+  EXPECT_EQ(doc.ParagraphBag(0).Find(paragraph::kKeepWithNext), false);
+  EXPECT_EQ(doc.RunBag(0).Find(run::kBold), false);
+}
+
 TEST(ChangeReduction, IndentOfTheListLevelCountsAsInherited) {
   const std::string list = "<w:numPr><w:ilvl w:val='0'/><w:numId w:val='1'/></w:numPr>";
   const auto bag =
