@@ -1,6 +1,7 @@
 #include "drawing/drawing_importer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "drawing/convert/color.h"
 #include "drawing/dml/dml_importer.h"
@@ -36,14 +37,14 @@ int32_t FindZOrderBase(INTxHostDocument& hostDocument) {
 }  // namespace
 
 void NTxDrawingImporter::SeedShapeIdFromHost() {
-  if (m_state.GetImportMode().IsOpenMode()) return;
+  if (std::exchange(m_isSeeded, true) || m_state.GetImportMode().IsOpenMode()) return;
   m_state.zOrderBase = FindZOrderBase(m_state.GetImporter().GetHostDocument());
-  m_state.insertedCount = 0;
 }
 
 HRESULT NTxDrawingImporter::ImportDrawing(const wml::WmlDrawing& drawing, NTxStoryContext& story,
                                           const lum::NPropertyBagRef& runBag) {
   m_state.GetImporter().ReportCharProgress(kProgressPerDrawing);
+  SeedShapeIdFromHost();
   return NTxDmlImporter(m_state).ImportDrawing(drawing, story, runBag);
 }
 
@@ -55,6 +56,7 @@ HRESULT NTxDrawingImporter::ImportGraphicShapeAt(INTxHostShape& target,
 
 HRESULT NTxDrawingImporter::ImportGroupDrawing(const dml::DmlGroupShape& group,
                                                NTxStoryContext& story) {
+  SeedShapeIdFromHost();
   return NTxDmlImporter(m_state).ImportGroupChildren(group, story);
 }
 

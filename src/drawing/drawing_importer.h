@@ -19,9 +19,6 @@ class NTxDrawingImporter {
   NTxDrawingImporter(NTxDocumentImporter& importer, INTxDrawingCallBack& callback)
       : m_state(importer, callback) {}
 
-  /// Outside a plain open, makes the imported shapes stack above those that the host has.
-  void SeedShapeIdFromHost();
-
   /// Anchors a drawing at the story's position. One that the story cannot hold is no failure.
   HRESULT ImportDrawing(const wml::WmlDrawing& drawing, NTxStoryContext& story,
                         const lum::NPropertyBagRef& runBag);
@@ -51,7 +48,12 @@ class NTxDrawingImporter {
   void FinishDrawings(Scope scope);
 
  private:
+  /// Outside a plain open, makes the imported shapes stack above those that the host has. That
+  /// visits them all, so it waits for the first drawing: most inserts have none.
+  void SeedShapeIdFromHost();
+
   NTxDrawingImportState m_state;
+  bool m_isSeeded = false;
 };
 
 }  // namespace inlet

@@ -1,12 +1,34 @@
 #include "drawing/unbuilt_content.h"
 
+#include <cstdint>
+
 #include "framework/importer.h"
+#include "platform/lum/problems.h"
 
 namespace inlet {
+namespace {
+
+constexpr uint64_t kProgressPerVmlPicture = 300;
+
+/// The problem names no part, so that it is kept once for the whole document.
+HRESULT LeaveOut(const char* reason) {
+  lum::ReportProblem({"", reason, E_NOTIMPL});
+  return S_FALSE;
+}
+
+}  // namespace
 
 void ImportVmlPicture(NTxDocumentImporter& importer) {
-  constexpr uint64_t kProgressPerVmlPicture = 300;
   importer.ReportCharProgress(kProgressPerVmlPicture);
+  LeaveOut("VML drawings and embedded objects are not imported");
 }
+
+void ImportShapeText() { LeaveOut("the text inside shapes is not imported"); }
+
+HRESULT ReadChart() { return LeaveOut("charts are left empty"); }
+
+HRESULT ReadSmartArt() { return LeaveOut("diagrams are left empty"); }
+
+HRESULT ReadInk() { return LeaveOut("ink is left empty"); }
 
 }  // namespace inlet

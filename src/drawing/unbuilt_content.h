@@ -1,6 +1,5 @@
 // The seam for drawing content that the filter does not import yet. Nothing here writes to the
-// host. Text inside shapes, the VML shape defaults and layouts of the settings, OLE objects and
-// controls have no entry at all.
+// host: each kind of content only leaves a problem, one however often it occurs.
 #pragma once
 
 #include "platform/os/hresult.h"
@@ -9,14 +8,17 @@ namespace inlet {
 
 class NTxDocumentImporter;
 
-/// A w:pict or a w:object only counts as progress.
+/// A w:pict or a w:object.
 void ImportVmlPicture(NTxDocumentImporter& importer);
+
+/// The content of a text box, or a DrawingML text body.
+void ImportShapeText();
 
 // These three leave their frame empty. That is no failure: the frame is placed, and the later
 // shapes of its group are kept.
 
-inline HRESULT ReadChart() { return S_FALSE; }
-inline HRESULT ReadSmartArt() { return S_FALSE; }
-inline HRESULT ReadInk() { return S_FALSE; }
+HRESULT ReadChart();
+HRESULT ReadSmartArt();
+HRESULT ReadInk();
 
 }  // namespace inlet

@@ -54,7 +54,6 @@ void NDxDocument::ImportAsGlossary(const wml::WordMainPart& part) {
 }
 
 void NDxDocument::SetUpImport() {
-  GetDrawingImporter().SeedShapeIdFromHost();
   if (GetImportMode().IsModeClass02()) return;
   CreateRangeManagers();
   GetSettingsSink().TellImportKind();

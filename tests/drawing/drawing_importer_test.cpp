@@ -27,7 +27,6 @@ class DirectImport {
     part.ReadTree([&](const xml::Element& root) {
       m_drawing = wml::ReadDrawing(*root.Child(xml::Token::w_body)->begin(), part);
     });
-    Drawings().SeedShapeIdFromHost();
   }
   ~DirectImport() { Drawings().FinishDrawings(NTxDrawingImporter::Scope::DrawingsOnly); }
 

@@ -64,8 +64,9 @@ TEST(DrawingModes, PasteIntoACanvasAddsChildrenAndWritesNoAnchor) {
 
 TEST(DrawingModes, PasteIntoAPlainShapeHangsTheDrawingUnderIt) {
   auto doc = Import(P(Anchored(Wsp(2))));
-  doc.Import(Package(P(Anchored("<wpg:wgp/>", {.id = 5}) + Inline("<c:chart/>", {.extent = 900}))),
-             {.mode = mode::kInsert, .position = 0, .targetShape = &ShapeAt(doc, 0)});
+  doc.TryImport(
+      Package(P(Anchored("<wpg:wgp/>", {.id = 5}) + Inline("<c:chart/>", {.extent = 900}))),
+      {.mode = mode::kInsert, .position = 0, .targetShape = &ShapeAt(doc, 0)});
 
   EXPECT_EQ(ShapeOrder(doc), "D1");
   EXPECT_EQ(doc.Json("/shapes/0/children/0/name"), R"("D5")");

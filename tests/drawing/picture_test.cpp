@@ -124,8 +124,9 @@ TEST(Picture, InACellOutlivesTheReadingOfItsParagraph) {
 }
 
 TEST(Picture, TextAroundABrokenDrawingArrives) {
-  const auto doc = Import(P(R("a") + "<w:r><w:drawing/></w:r>" + Inline("") + Anchored("<a:tbl/>") +
-                            "<w:r><w:drawing><wp:anchor/></w:drawing><w:pict/></w:r>" + R("b")));
+  const auto doc = ImportWithGaps(
+      Package(P(R("a") + "<w:r><w:drawing/></w:r>" + Inline("") + Anchored("<a:tbl/>") +
+                "<w:r><w:drawing><wp:anchor/></w:drawing><w:pict/></w:r>" + R("b"))));
   EXPECT_EQ(doc.MainText(), "ab¶");
   EXPECT_EQ(doc.Json("/shapes"), "[]");
 }
@@ -177,8 +178,9 @@ TEST(AlternateContent, TakesTheFirstChoiceWhoseNamespacesAreAllUnderstood) {
       {choice("", 1), ""}};
   for (const auto& [branches, expected] : cases) {
     const std::string content = "<mc:AlternateContent>" + branches + "</mc:AlternateContent>";
-    EXPECT_EQ(ShapeOrder(Import(WithImage(P("<w:r>" + content + "</w:r>")))), expected) << branches;
-    EXPECT_EQ(ShapeOrder(Import(WithImage(P(content)))), expected) << branches;
+    EXPECT_EQ(ShapeOrder(ImportWithGaps(WithImage(P("<w:r>" + content + "</w:r>")))), expected)
+        << branches;
+    EXPECT_EQ(ShapeOrder(ImportWithGaps(WithImage(P(content)))), expected) << branches;
   }
 }
 

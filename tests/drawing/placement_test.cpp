@@ -1,3 +1,4 @@
+#include "host/call_gate.h"
 #include "support/drawings.h"
 
 namespace inlet::test {
@@ -105,8 +106,8 @@ TEST(Placement, KeepsPolygonEffectExtentAndTheFramesOwnProperties) {
 }
 
 TEST(Placement, OnlyPictureLikeGraphicsGetTheInlineCharacter) {
-  const auto doc =
-      Import(P(Inline(Wsp(2), {.extent = 1000}) + Inline("<c:chart/>") + Inline("<dgm:relIds/>")));
+  const auto doc = ImportWithGaps(Package(
+      P(Inline(Wsp(2), {.extent = 1000}) + Inline("<c:chart/>") + Inline("<dgm:relIds/>"))));
   EXPECT_EQ(doc.MainText(), "{8}{1}{1}¶");
   EXPECT_EQ(doc.Json("/shapes/0/layout"), R"({"width":1,"height":1,"wrapSide":0,"wrapType":7})");
 }
@@ -135,8 +136,19 @@ TEST(LayerOrder, IsLeftToTheHostInAPasteUnlessItAsksWithTheShapeFlagAlone) {
 
 TEST(LayerOrder, InsertedShapesStackAboveThoseOfTheHost) {
   auto doc = Import(P(Anchored(Wsp(2), {Height(9)}) + Anchored(Wsp(2), {Height(4)})));
-  doc.Insert(Package(P(Anchored(Wsp(2), {Height(1)}))), 0, mode::kManagedInsert);
+  doc.Insert(Package(P(Anchored(Wsp(2), {Height(2)}) + Anchored(Wsp(2), {Height(1)}))), 0,
+             mode::kManagedInsert);
   EXPECT_EQ(doc.Json("/shapes/2/layout/zOrder"), "11");
+  EXPECT_EQ(doc.Json("/shapes/3/layout/zOrder"), "12");
+}
+
+TEST(LayerOrder, AnInsertWithoutDrawingsDoesNotVisitTheHostsShapes) {
+  auto doc = Import(kStack);
+  const host::CallGate gate([](std::string_view operation) {
+    EXPECT_NE(operation, "GetShapes");
+    return S_OK;
+  });
+  doc.Insert(Package(Para("text")), 0);
 }
 
 }  // namespace

@@ -49,10 +49,10 @@ TEST(ShapeTree, CanvasHasABackgroundAndMayHoldGroups) {
 }
 
 TEST(ShapeTree, ShapeTakesStyleAndTextFrameButNoTextYet) {
-  const auto doc = Import(P(Anchored(Wsp(2, "", R"(<wps:cNvSpPr txBox="1"/>
+  const auto doc = ImportWithGaps(Package(P(Anchored(Wsp(2, "", R"(<wps:cNvSpPr txBox="1"/>
       <wps:style><a:lnRef idx="2"/></wps:style>
       <wps:txbx><w:txbxContent><w:p><w:r><w:t>inside</w:t></w:r></w:p></w:txbxContent></wps:txbx>
-      <wps:bodyPr numCol="3"/>)"))));
+      <wps:bodyPr numCol="3"/>)")))));
 
   EXPECT_EQ(doc.MainText(), "{8}¶");
   EXPECT_EQ(doc.Json("/shapes/0/properties/textBox"), "true");
@@ -60,12 +60,30 @@ TEST(ShapeTree, ShapeTakesStyleAndTextFrameButNoTextYet) {
   EXPECT_EQ(doc.Json("/shapes/0/properties/textFrame/columnCount"), "3");
 }
 
+TEST(ShapeTree, EachKindOfContentThatIsLeftOutIsReportedOnce) {
+  const std::string box = "<wps:txbx><w:txbxContent>" + Para("a") + "</w:txbxContent></wps:txbx>";
+  const std::pair<std::string, std::string> cases[] = {
+      {"<w:r><w:pict/></w:r>", ": VML drawings and embedded objects are not imported"},
+      {"<w:r><w:object/></w:r>", ": VML drawings and embedded objects are not imported"},
+      {Anchored(Wsp(2, "", box)), ": the text inside shapes is not imported"},
+      {Inline("<c:chart/>"), ": charts are left empty"},
+      {Inline("<dgm:relIds/>"), ": diagrams are left empty"},
+      {Anchored("<w14:contentPart/>"), ": ink is left empty"},
+      // Nothing is lost with a fallback that is not needed.
+      {R"(<w:r><mc:AlternateContent><mc:Choice Requires="wps">)" + InlineDrawing(Wsp(2)) +
+           "</mc:Choice><mc:Fallback><w:pict/></mc:Fallback></mc:AlternateContent></w:r>",
+       ""}};
+  for (const auto& [content, problem] : cases) {
+    EXPECT_EQ(ImportWithGaps(Package(P(content) + P(content))).Problems(), problem) << content;
+  }
+}
+
 TEST(ShapeTree, EmptyFramesKeepTheirSiblingsButAFailedChildDoesNot) {
   const auto frame = [](const std::string& graphic) {
     return R"(<wpg:graphicFrame><wpg:xfrm><a:off x="8" y="9"/></wpg:xfrm><a:graphic><a:graphicData>)" +
            graphic + "</a:graphicData></a:graphic></wpg:graphicFrame>";
   };
-  const auto doc = Import(WithImage(
+  const auto doc = ImportWithGaps(WithImage(
       P(Anchored("<wpg:wgp>" + frame("<c:chart/>") + R"(<w14:contentPart w14:bwMode="ltGray"/>)" +
                  frame(Pic()) + frame("<a:tbl/>") + Wsp(2) + "</wpg:wgp>"))));
 
@@ -106,11 +124,11 @@ TEST(ShapeTree, GroupsNestAsDeepAsElementsMay) {
 }
 
 TEST(ShapeTree, LockedCanvasIsAGroup) {
-  const auto doc =
-      Import(P(Inline(R"(<lc:lockedCanvas><a:nvGrpSpPr><a:cNvPr id="0" name=""/></a:nvGrpSpPr>
+  const auto doc = ImportWithGaps(
+      Package(P(Inline(R"(<lc:lockedCanvas><a:nvGrpSpPr><a:cNvPr id="0" name=""/></a:nvGrpSpPr>
       <a:sp><a:nvSpPr><a:cNvPr id="2" name="Box"/></a:nvSpPr>
         <a:txSp><a:txBody><a:bodyPr numCol="2"/></a:txBody></a:txSp></a:sp>
-      <a:cxnSp/></lc:lockedCanvas>)")));
+      <a:cxnSp/></lc:lockedCanvas>)"))));
   EXPECT_EQ(doc.Json("/shapes/0/children/0/name"), R"("Box")");
   EXPECT_EQ(doc.Json("/shapes/0/children/0/properties/textFrame/columnCount"), "2");
   EXPECT_EQ(doc.Json("/shapes/0/children/1/kind"), R"("connector")");

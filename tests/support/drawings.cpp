@@ -59,6 +59,12 @@ Package WithImage(std::string_view body) {
       .Link("image", "image", "media/a.png");
 }
 
+Imported ImportWithGaps(const Package& package) {
+  Imported document;
+  EXPECT_EQ(document.TryImport(package), S_OK);
+  return document;
+}
+
 host::Shape& ShapeAt(const Imported& document, size_t index) {
   return static_cast<host::Shape&>(*MainShapes(document).at(index));
 }

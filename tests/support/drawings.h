@@ -35,6 +35,9 @@ std::string SolidFill(std::string_view rgb);
 /// A package in which the id "image" names a part with `kImage`.
 Package WithImage(std::string_view body);
 
+/// For a document with content that is left out: the import must succeed, but may have problems.
+Imported ImportWithGaps(const Package& package);
+
 /// A top-level shape of the main layer.
 host::Shape& ShapeAt(const Imported& document, size_t index);
 /// The names of the main layer's shapes from the back to the front, with spaces between them.

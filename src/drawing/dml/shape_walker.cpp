@@ -14,6 +14,10 @@ namespace {
 
 using Shape = drawing::AbstractShape;
 
+bool HasText(const dml::NormalShape& source) {
+  return source.hasTextBody || (source.textBox && !source.textBox->contents.empty());
+}
+
 void ApplyDmlTextBody(const dml::NormalShape& source, Shape& shape, bool isCapture) {
   if (!source.bodyPr) return;
   // The text box of a captured shape takes the look only of another text box.
@@ -77,9 +81,10 @@ void NDmlShapeWalker::ApplyDmlPictureFill(const dml::DmlShape& source, Shape& sh
 }
 
 void NDmlShapeWalker::ConvertDmlSp(const dml::NormalShape& source, Shape& shape) {
+  const bool isCapture = m_callback.IsImportModeClass2();
+  if (!isCapture && HasText(source)) ImportShapeText();
   if (m_callback.IsInFrameOfStoryKind()) return ApplyDmlPictureFill(source, shape);
 
-  const bool isCapture = m_callback.IsImportModeClass2();
   if (source.normalEastAsianFlow) shape.properties().normalEastAsianFlow = true;
   if (!isCapture) {
     ConvertChildNonVisualProps(source, shape);
