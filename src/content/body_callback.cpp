@@ -1,6 +1,7 @@
 #include "content/body_callback.h"
 
 #include <optional>
+#include <utility>
 
 #include "content/common_content.h"
 #include "content/glossary/glossary_import.h"

@@ -1,5 +1,7 @@
 #include "framework/capture_target.h"
 
+#include <utility>
+
 #include "drawing/drawing_importer.h"
 #include "drawing/host_shapes.h"
 #include "framework/importer.h"

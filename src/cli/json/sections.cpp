@@ -1,5 +1,8 @@
 #include "cli/json/sections.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "cli/json/bag.h"
 #include "host/document.h"
 #include "host/text/range_collection.h"

@@ -1,5 +1,7 @@
 #include "content/comments/comments.h"
 
+#include <utility>
+
 #include "content/paragraph_import.h"
 #include "framework/dx_document.h"
 #include "framework/run_list.h"

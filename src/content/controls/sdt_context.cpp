@@ -1,5 +1,7 @@
 #include "content/controls/sdt_context.h"
 
+#include <utility>
+
 #include "content/controls/host_control.h"
 #include "content/revisions/sdt_revision_manager.h"
 #include "framework/importer.h"

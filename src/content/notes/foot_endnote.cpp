@@ -1,6 +1,7 @@
 #include "content/notes/foot_endnote.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "content/block_import.h"
 #include "content/paragraph_import.h"

@@ -1,5 +1,7 @@
 #include "content/notes/note_references.h"
 
+#include <algorithm>
+
 #include "framework/host_story_cache.h"
 #include "framework/importer.h"
 #include "platform/host/properties/note.h"

@@ -1,5 +1,7 @@
 #include "content/ranges/range_import.h"
 
+#include <algorithm>
+
 #include "content/comments/comments.h"
 #include "content/ranges/range_managers.h"
 #include "framework/importer.h"

@@ -1,5 +1,7 @@
 #include "content/tables/paste_contexts.h"
 
+#include <utility>
+
 #include "framework/frames/frame_stack.h"
 #include "framework/host_paragraph.h"
 #include "framework/importer.h"

@@ -1,6 +1,7 @@
 #include "drawing/dml/shape_builder.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "framework/importer.h"
 #include "values/twips.h"

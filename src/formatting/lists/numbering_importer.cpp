@@ -1,6 +1,7 @@
 #include "formatting/lists/numbering_importer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "formatting/lists/list_level.h"
 #include "formatting/styles/effective_value.h"

@@ -1,5 +1,8 @@
 #include "formatting/lists/picture_bullets.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "framework/importer.h"
 #include "platform/os/enum_map.h"
 #include "values/global_memory.h"

@@ -1,5 +1,7 @@
 #include "formatting/styles/table_style_context.h"
 
+#include <utility>
+
 #include "formatting/styles/style_cache.h"
 #include "framework/dx_document.h"
 

@@ -1,5 +1,7 @@
 #include "formatting/tables/row_properties.h"
 
+#include <algorithm>
+
 #include "content/revisions/tracked_content.h"
 #include "formatting/properties/border.h"
 #include "formatting/properties/paragraph_layout.h"

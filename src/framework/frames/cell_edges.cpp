@@ -1,5 +1,7 @@
 #include "framework/frames/cell_edges.h"
 
+#include <utility>
+
 #include "formatting/properties/border.h"
 #include "platform/host/properties/cell.h"
 #include "platform/os/enum_map.h"

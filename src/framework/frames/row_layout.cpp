@@ -1,5 +1,7 @@
 #include "framework/frames/row_layout.h"
 
+#include <utility>
+
 #include "framework/frames/cell_edges.h"
 #include "platform/host/properties/cell.h"
 #include "platform/os/saturate.h"

@@ -1,5 +1,7 @@
 #include "framework/frames/story_frames.h"
 
+#include <algorithm>
+
 #include "framework/frames/frame_stack.h"
 #include "framework/host_paragraph.h"
 #include "framework/importer.h"

@@ -1,5 +1,7 @@
 #include "framework/threading/break_io.h"
 
+#include <algorithm>
+
 #include "framework/threading/thread_pool.h"
 #include "platform/os/saturate.h"
 

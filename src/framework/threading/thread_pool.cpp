@@ -1,5 +1,7 @@
 #include "framework/threading/thread_pool.h"
 
+#include <algorithm>
+
 #include "framework/exception.h"
 
 namespace inlet {

@@ -1,5 +1,7 @@
 #include "host/controls/custom_xml.h"
 
+#include <utility>
+
 #include "host/call_gate.h"
 #include "host/controls/control_service.h"
 #include "host/document.h"

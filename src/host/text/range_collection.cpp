@@ -1,5 +1,7 @@
 #include "host/text/range_collection.h"
 
+#include <algorithm>
+
 #include "host/call_gate.h"
 #include "host/document.h"
 

@@ -1,6 +1,7 @@
 #include "host/text/story.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace inlet::host {
 namespace {

@@ -1,5 +1,7 @@
 // Agile encryption: the password opens a random key, which decrypts the package in segments and
 // opens the code that authenticates it.
+#include <algorithm>
+
 #include "platform/lum/crypto/agile_descriptor.h"
 #include "platform/lum/crypto/encryption_scheme.h"
 

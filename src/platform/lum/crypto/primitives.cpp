@@ -1,5 +1,6 @@
 #include "platform/lum/crypto/primitives.h"
 
+#include <algorithm>
 #include <climits>
 #include <stdexcept>
 

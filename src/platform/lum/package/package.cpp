@@ -1,5 +1,7 @@
 #include "platform/lum/package/package.h"
 
+#include <algorithm>
+
 #include "platform/lum/package/part_name.h"
 #include "platform/lum/problems.h"
 #include "platform/lum/xml/element.h"

@@ -1,6 +1,7 @@
 #include "platform/lum/wml/story_reader.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/lum/wml/annotations/comment.h"
 #include "platform/lum/wml/annotations/note.h"

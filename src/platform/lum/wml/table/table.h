@@ -1,6 +1,8 @@
 // A table with its rows and cells.
 #pragma once
 
+#include <algorithm>
+
 #include "platform/lum/wml/content_reader.h"
 #include "platform/lum/wml/properties/paragraph_pr.h"
 #include "platform/lum/wml/table/table_pr.h"
