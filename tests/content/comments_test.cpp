@@ -42,7 +42,8 @@ TEST(Comments, CarryTheirAuthorAndDate) {
   const std::string comments =
       Entry("comment", 1, Para("one"),
             "w:author='Ann' w:initials='A' w:date='2024-05-01T10:20:30Z'") +
-      "<w:comment>" + Para("no id") + "</w:comment>" + Entry("comment", 2, "");
+      "<w:comment>" + Para("no id") + "</w:comment>" + Entry("comment", 2, "") +
+      Entry("comment", 1, Para("again"), "w:author='Bo'");
   const auto doc = Import(Package(body).Part("comments", comments));
   EXPECT_EQ(doc.Json("/comments/0"),
             R"({"author":"Ann","initials":"A","date":"2024-05-01T10:20:30","range":)" +
@@ -51,6 +52,8 @@ TEST(Comments, CarryTheirAuthorAndDate) {
                                          RangeJson(2, 1) + R"(,"text":)" +
                                          RangeJson(kComments + 4, 6) + "}");
   EXPECT_EQ(doc.Json("/comments/2"), R"({"text":)" + RangeJson(kComments + 10, 1) + "}");
+  EXPECT_EQ(doc.Json("/comments/3"), R"({"text":)" + RangeJson(kComments + 11, 6) + "}")
+      << "of a repeated id the first comment wins";
   EXPECT_FALSE(doc.RunBag(kComments).Has(run::kRevision))
       << "the reference's insertion is not the comment's";
 }
