@@ -83,6 +83,16 @@ TEST(Notes, ACustomMarkJoinsItsReference) {
                                       "}]")
         << following;
   }
+
+  const auto endnoteMarkIn = [&](const std::string& style) {
+    return Import(Package(P(Reference("endnote", 1, kCustomMark) + R("**", style)))
+                      .Part("styles", styles + "<w:style w:type='character' w:styleId='E'><w:name "
+                                               "w:val='endnote reference'/></w:style>")
+                      .Part("endnotes", Entry("endnote", 1, Para("n"))))
+        .Json("/notes/0/reference");
+  };
+  EXPECT_EQ(endnoteMarkIn("<w:rStyle w:val='E'/>"), RangeJson(0, 3));
+  EXPECT_EQ(endnoteMarkIn(mark), RangeJson(0, 2));
 }
 
 TEST(Notes, ADamagedPartFailsTheImportAndKeepsWhatWasRead) {
