@@ -59,6 +59,18 @@ TEST(TrackedContent, MarkWithItsOwnRevisionEndsTheContainerAroundIt) {
   EXPECT_EQ(doc.Json("/stories/0/paragraphs/1/mark/properties/revision"), By("Bob", ""));
 }
 
+TEST(TrackedContent, LinksAndFieldsInAContainerKeepTheirText) {
+  const auto doc =
+      Import(P(Tracked("ins", "Ann",
+                       "<w:hyperlink w:anchor='x'>" + R("h") + "</w:hyperlink>" +
+                           "<w:fldSimple w:instr=' PAGE '>" + R("1") + "</w:fldSimple>")));
+  std::ostringstream text;
+  cli::PrintText(text, doc.Host());
+  EXPECT_EQ(text.str(), "h1\n");
+  EXPECT_EQ(RevisionOf(doc, 3), By("Ann", ""));
+  EXPECT_EQ(RevisionOf(doc, 8), By("Ann", ""));
+}
+
 TEST(TrackedContent, NoteDoesNotSeeTheContainerAroundItsReference) {
   Package package(Tracked("ins", "Ann", P("<w:r><w:footnoteReference w:id='1'/></w:r>")));
   package.Part("footnotes", "<w:footnote w:id='1'>" + Para("n") + "</w:footnote>");
