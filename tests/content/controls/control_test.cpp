@@ -124,6 +124,15 @@ TEST(Controls, EndInTheLastCellThatContinuesNoMerge) {
     EXPECT_EQ(doc.MainText(), text + "z¶") << body;
     EXPECT_EQ(doc.Json("/contentControls/0/level"), level) << body;
   }
+
+  // A control's range runs from its opening bracket, also one that waited for a cell, to just
+  // past its closing one.
+  const std::pair<std::string, std::string> ranges[] = {
+      {Table(Sdt(ab)), R"({"start":0,"length":5})"},
+      {Table(ab + Sdt(Row(MergedCell("c") + Cell("d")))), R"({"start":7,"length":3})"}};
+  for (const auto& [body, range] : ranges) {
+    EXPECT_EQ(Import(body).Json("/contentControls/0/range"), range) << body;
+  }
 }
 
 TEST(Controls, RepeatingSectionOwnsItsItems) {
