@@ -75,6 +75,13 @@ TEST(CustomData, SectionsOfTheProductsOwnDocumentsTakeItsRecordsInTurn) {
   for (const auto& [pointer, value] : expected) {
     EXPECT_EQ(doc.Json("/sections/" + pointer), value) << pointer;
   }
+
+  // An insertion registers no stores, but still reads this one.
+  Package inserted(P("", section) + P(""));
+  AddStore(inserted, "own", Root("orv:data", "<orv:section text='t'/>"), "urn:orv:customData");
+  EXPECT_EQ(
+      Import(Para("z")).Insert(AsOwnProduct(inserted), 0).Json("/sections/0/properties/customText"),
+      R"("t")");
 }
 
 TEST(Equations, HostGetsXmlThatStandsAlone) {
