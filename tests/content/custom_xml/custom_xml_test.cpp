@@ -37,6 +37,23 @@ TEST(CustomXml, ElementIsMarkedAndAnEquationTakesNoCharacter) {
   EXPECT_EQ(doc.Json("/equations/0/position"), "3");
 }
 
+TEST(CustomXml, ElementMayStandAroundBlocksRowsAndCells) {
+  const std::string cell = Tag("tc", Para("a"));
+  const std::string row = Tag("tr", cell + Tag("tc", Para("b")));
+  const struct {
+    std::string body, text, range;
+  } cases[] = {{Element("e", Para("a") + Para("b")), "{60}a¶b{62}¶", R"({"start":0,"length":5})"},
+               {Element("e", Tag("tbl", row)), "{60}a¶b{62}¶¶¶", R"({"start":0,"length":5})"},
+               {Tag("tbl", Element("e", row)), "{60}a¶b{62}¶¶¶", R"({"start":0,"length":5})"},
+               {Tag("tbl", Tag("tr", Element("e", cell) + cell)), "{60}a{62}¶a¶¶¶",
+                R"({"start":0,"length":3})"}};
+  for (const auto& [body, text, range] : cases) {
+    const auto doc = Import(body);
+    EXPECT_EQ(doc.MainText(), text) << body;
+    EXPECT_EQ(doc.Json("/customXml/elements/0/range"), range) << body;
+  }
+}
+
 TEST(CustomXml, PasteKeepsOnlyTheElementsWhoseSchemaIsKnown) {
   auto doc = Import(P(Element("known", R("z"))));
   doc.Insert(Package(Element("other", P(R("&lt;") + Element("known", R("a")) + kEquation))), 0);
