@@ -2,6 +2,7 @@
 
 #include "cli/text_printer.h"
 #include "support/import.h"
+#include "support/marks.h"
 #include "support/markup.h"
 
 namespace inlet::test {
@@ -136,6 +137,15 @@ TEST(TrackedControls, EndIsMatchedOnlyAgainstTheInnermostStart) {
   for (const auto& [content, revision] : cases) {
     EXPECT_EQ(RevisionOf(Import(P(content)), 0), revision) << content;
   }
+}
+
+TEST(TrackedControls, CommentMarkInsertedBeforeABracketLeavesItsRevisionOnTheBracket) {
+  const std::string body = P(Start("Ins", 1) + Commented(0, R("a")) + Sdt(R("x")) + End("Ins", 1));
+  const auto doc = Import(Package(body).Part("comments", Entry("comment", 0, Para("c"))));
+  EXPECT_EQ(doc.MainText(), "a{5}{3}x{4}¶");
+  EXPECT_EQ(RevisionOf(doc, 1), "");
+  EXPECT_EQ(RevisionOf(doc, 2), By("Ann", ""));
+  EXPECT_EQ(RevisionOf(doc, 4), By("Ann", ""));
 }
 
 TEST(TrackedControls, RangeAroundTheEndTagReachesTheBracketInTheLastParagraph) {
