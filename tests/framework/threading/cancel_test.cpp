@@ -50,6 +50,23 @@ TEST(ThreadedCancel, StillFinishesWhatWasReadAndImportsTheGlossary) {
   EXPECT_EQ(doc.Problems(), "ribbon.xml: the custom ribbon is not imported");
 }
 
+TEST(ThreadedCancel, SendsNoFurtherSettingsRevisionIdsOrVariables) {
+  const TemporaryFile file(
+      Package(Para("a"))
+          .Part("settings", R"(<w:defaultTabStop w:val="720"/><w:trackRevisions/>
+              <w:rsids><w:rsid w:val="00000001"/></w:rsids>
+              <w:docVars><w:docVar w:name="n" w:val="v"/></w:docVars>)")
+          .Build());
+  Imported doc;
+  const auto atTheFirstSetting = [](std::string_view operation) { return operation == "SetValue"; };
+  EXPECT_EQ(ImportAndCancel(doc, file, atTheFirstSetting), kCancelled);
+  // The call during which the key was pressed still arrives.
+  EXPECT_EQ(doc.Json("/settings/defaultTabStop"), "720");
+  EXPECT_EQ(doc.Json("/settings/trackRevisions"), "");
+  EXPECT_EQ(doc.Json("/settings/rsids"), "[]");
+  EXPECT_EQ(doc.Json("/variables"), "[]");
+}
+
 TEST(ThreadedCancel, AtAnyPointLeavesADocumentThatKeepsTheHostsRules) {
   constexpr int kPointCount = 40;
   const TemporaryFile tour(Package::FromFolder("examples/tour").Build());
