@@ -98,11 +98,11 @@ inline constexpr EnumMap<wml::View, setting::View> kViews{
     {wml::View::Normal, setting::View::Normal},
     {wml::View::Web, setting::View::Web}};
 
-/// The last of these that a document has decides, also when it is off.
+/// In this order, the last of these that a document has decides, also when it is off.
 inline constexpr EnumMap<xml::Token, section::MultiplePages> kMultiplePages{
-    {w_bookFoldPrinting, section::MultiplePages::BookFold},
-    {w_bookFoldRevPrinting, section::MultiplePages::ReverseBookFold},
     {w_mirrorMargins, section::MultiplePages::MirrorMargins},
-    {w_printTwoOnOne, section::MultiplePages::TwoPagesPerSheet}};
+    {w_printTwoOnOne, section::MultiplePages::TwoPagesPerSheet},
+    {w_bookFoldPrinting, section::MultiplePages::BookFold},
+    {w_bookFoldRevPrinting, section::MultiplePages::ReverseBookFold}};
 
 }  // namespace inlet::setting_tables

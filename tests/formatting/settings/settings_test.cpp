@@ -33,7 +33,8 @@ void ExpectSettings(const std::vector<Case>& cases) {
   }
 }
 
-const std::string kTypical = "<w:bookFoldPrinting/>" + Compat(Named("compatibilityMode", "15")) +
+const std::string kTypical = "<w:bookFoldPrinting/>" + E("mirrorMargins", "0") +
+                             Compat(Named("compatibilityMode", "15")) +
                              "<w:themeFontLang w:val='en-GB' w:eastAsia='ja-JP'/>";
 
 TEST(Settings, ArriveOnAnOpenAndReachEverySection) {
@@ -169,7 +170,9 @@ TEST(Settings, ThoseOfThePageGoIntoTheSection) {
   const Case kCases[]{{"<w:mirrorMargins/>", "multiplePages", "1"},
                       {"<w:printTwoOnOne/><w:mirrorMargins/>", "multiplePages", "2"},
                       {"<w:bookFoldRevPrinting/>", "multiplePages", "4"},
-                      {E("mirrorMargins", "0") + "<w:bookFoldPrinting/>", "multiplePages", "0"},
+                      {"<w:bookFoldPrinting/>" + E("mirrorMargins", "0"), "multiplePages", "3"},
+                      {"<w:bookFoldRevPrinting/><w:printTwoOnOne/>", "multiplePages", "4"},
+                      {"<w:mirrorMargins/>" + E("bookFoldRevPrinting", "0"), "multiplePages", "0"},
                       {"<w:evenAndOddHeaders/>", "evenAndOddHeaders", "true"},
                       {endnotes("sectEnd"), "endnotesAtDocumentEnd", "false"},
                       {endnotes("docEnd"), "endnotesAtDocumentEnd", "true"}};
