@@ -70,8 +70,8 @@ NTxListLevelRecord ConvertLevelOverride(NDxDocument& document, const wml::LevelO
   if (source.level) record = ConvertListLevel(document, *source.level, bullets);
   record.overridesLevel = source.level != nullptr;
   record.overridesStart = source.start.has_value();
-  const bool hasOwnStart = source.level && source.level->start;
-  if (source.start && !hasOwnStart) record.start = *source.start;
+  // A level of its own is whole: its start, given or not, beats the override's.
+  if (source.start && !source.level) record.start = *source.start;
   return record;
 }
 

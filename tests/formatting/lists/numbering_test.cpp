@@ -90,7 +90,7 @@ TEST(Numbering, LetsAnOverrideReplaceALevel) {
   const auto doc = Import(Package(Item(1)).Part("numbering", kOutline + Num(1, 7, overrides)));
   EXPECT_EQ(LevelOf(doc, 0, 0).start, 9);
   EXPECT_EQ(LevelOf(doc, 0, 0).text.text, u"");
-  EXPECT_EQ(LevelOf(doc, 0, 1).start, 6);
+  EXPECT_EQ(LevelOf(doc, 0, 1).start, 0);
   EXPECT_EQ(LevelOf(doc, 0, 1).text.text, u"x");
   EXPECT_EQ(LevelOf(doc, 0, 3).start, 4);
 }
