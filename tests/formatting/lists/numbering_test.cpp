@@ -1,3 +1,5 @@
+#include <cstdint>
+
 #include "host/lists.h"
 #include "platform/host/properties/paragraph.h"
 #include "support/import.h"
@@ -56,6 +58,8 @@ TEST(Numbering, SharesOneListUnlessANumberingOverridesIt) {
                                         Num(4, 7, kStartAtFive)));
   const auto lists = doc.Host().Get<host::ListService>().GetLists();
   ASSERT_EQ(lists.size(), 2U);
+  // So the bags below hold all of a pointer that 32 bits cannot hold.
+  EXPECT_GT(reinterpret_cast<uintptr_t>(lists[0].Get()), uintptr_t{UINT32_MAX});
   const std::pair<size_t, int32_t> items[]{{0, 0}, {0, 1}, {1, 0}, {1, 0}};
   for (Position i = 0; const auto& [list, level] : items) {
     EXPECT_EQ(doc.ParagraphBag(i).Get(paragraph::kList), lists[list].Get());
