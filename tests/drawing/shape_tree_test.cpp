@@ -34,14 +34,21 @@ TEST(ShapeTree, GroupHasOneAnchorAndItsWholeTree) {
 }
 
 TEST(ShapeTree, CanvasHasABackgroundAndMayHoldGroups) {
-  const auto doc = Import(
-      P(Inline("<wpc:wpc><wpc:bg>" + SolidFill("00FF00") + R"(</wpc:bg><wpc:whole><a:ln w="7"/>
-      <a:effectLst><a:reflection/></a:effectLst></wpc:whole><wpg:wgp>)" +
-               Wsp(2) + "</wpg:wgp>" + Wsp(3) + "</wpc:wpc>")));
+  const auto doc =
+      Import(P(Inline("<wpc:wpc><wpc:bg>" + SolidFill("00FF00") +
+                      R"(<a:effectLst><a:softEdge rad="5"/></a:effectLst><a:sp3d z="1"/></wpc:bg>
+      <wpc:whole><a:ln w="7"/><a:effectLst><a:reflection/></a:effectLst><a:scene3d/></wpc:whole>
+      <wpg:wgp>)" + Wsp(2) +
+                      "</wpg:wgp>" + Wsp(3) + "</wpc:wpc>")));
 
   EXPECT_EQ(doc.Json("/shapes/0/kind"), R"("canvas")");
   EXPECT_EQ(doc.Json("/shapes/0/background/fill/color/rgb"), R"("00FF00")");
-  EXPECT_NE(doc.Json("/shapes/0/background/outline"), "");
+  EXPECT_EQ(doc.Json("/shapes/0/background/outline"), R"({"width":7.0})");
+  EXPECT_NE(doc.Json("/shapes/0/background/effects/softEdges"), "");
+  EXPECT_NE(doc.Json("/shapes/0/background/effects/reflection"), "");
+  // 3-D is no part of a canvas's background.
+  EXPECT_EQ(doc.Json("/shapes/0/background/scene3D"), "");
+  EXPECT_EQ(doc.Json("/shapes/0/background/shape3D"), "");
   EXPECT_NE(doc.Json("/shapes/0/innerGroup/effects/reflection"), "");
   EXPECT_EQ(doc.Json("/shapes/0/innerGroup/childExtents"), doc.Json("/shapes/0/properties/size"));
   EXPECT_EQ(doc.Json("/shapes/0/children/0/children/0/name"), R"("S2")");

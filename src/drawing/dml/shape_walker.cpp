@@ -3,6 +3,7 @@
 #include "drawing/convert/effects.h"
 #include "drawing/convert/fill.h"
 #include "drawing/convert/non_visual.h"
+#include "drawing/convert/outline.h"
 #include "drawing/convert/shape_properties.h"
 #include "drawing/convert/text_frame.h"
 #include "drawing/host_shapes.h"
@@ -156,9 +157,18 @@ Shape* NDmlShapeWalker::ApplyDmlChildGeometry(Shape& frame) {
 }
 
 void NDmlShapeWalker::ConvertDmlCanvasFormatting(const dml::DmlCanvas& source, Shape& group) {
+  // The background gives the canvas its fill, the whole its outline; both may add effects.
   if (Shape* background = group.canvasBackground()) {
-    ConvertAppearance(source.background, background->properties(), &m_callback);
-    ConvertAppearance(source.whole, background->properties(), &m_callback);
+    drawing::ShapeProperties& target = background->properties();
+    if (source.background.fill) {
+      target.fill = NDmlFillConverter(&m_callback).ConvertDmlFill(*source.background.fill);
+    }
+    if (source.whole.line) target.outline = ConvertDmlOutline(*source.whole.line, &m_callback);
+    for (const dml::ShapeProperties* formatting : {&source.background, &source.whole}) {
+      if (formatting->effects) {
+        ConvertDmlEffectList(*formatting->effects, target.effects.Edit(), &m_callback);
+      }
+    }
   }
   if (source.whole.effects && source.whole.effects->reflection) {
     ConvertWholeReflection(*source.whole.effects->reflection, group.properties().effects.Edit());
