@@ -13,7 +13,8 @@ Imported ImportFootnote(const std::string& content) {
 }
 
 TEST(DrawingModes, InlineShapeInAFootnoteOpensAsAnEmptyPicture) {
-  const auto doc = ImportFootnote(Inline(Wsp(2, SolidFill("FF0000"))) + Anchored(Wsp(3)));
+  const std::string box = "<wps:txbx><w:txbxContent>" + Para("a") + "</w:txbxContent></wps:txbx>";
+  const auto doc = ImportFootnote(Inline(Wsp(2, SolidFill("FF0000"), box)) + Anchored(Wsp(3)));
   EXPECT_EQ(doc.Text(StoryKind::Footnote), "{1}{8}¶");
   EXPECT_EQ(doc.Json("/shapes/0/properties/picture"), R"({"type":4,"blip":{}})");
   EXPECT_EQ(doc.Json("/shapes/0/properties/fill/color/rgb"), R"("FF0000")");

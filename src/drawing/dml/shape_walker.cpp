@@ -82,9 +82,10 @@ void NDmlShapeWalker::ApplyDmlPictureFill(const dml::DmlShape& source, Shape& sh
 }
 
 void NDmlShapeWalker::ConvertDmlSp(const dml::NormalShape& source, Shape& shape) {
+  // As an empty picture, the shape has no text to import.
+  if (m_callback.IsInFrameOfStoryKind()) return ApplyDmlPictureFill(source, shape);
   const bool isCapture = m_callback.IsImportModeClass2();
   if (!isCapture && HasText(source)) ImportShapeText();
-  if (m_callback.IsInFrameOfStoryKind()) return ApplyDmlPictureFill(source, shape);
 
   if (source.normalEastAsianFlow) shape.properties().normalEastAsianFlow = true;
   if (!isCapture) {
