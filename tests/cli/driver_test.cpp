@@ -18,7 +18,7 @@ struct Outcome {
   std::string err;
 };
 
-Outcome Drive(std::vector<std::string> arguments) {
+Outcome Drive(const std::vector<std::string>& arguments) {
   std::vector<const char*> argv{"inlet"};
   for (const std::string& argument : arguments) argv.push_back(argument.c_str());
   std::ostringstream out;

@@ -111,7 +111,8 @@ TEST(PackageCache, OpensASourceOnceUntilItChangesOrIsDropped) {
   const auto package = open(source);
   ASSERT_TRUE(package);
   EXPECT_EQ(open(source), package);
-  const host::Source sameText = source;
+  // The same path text in another buffer.
+  const host::Source sameText = source;  // NOLINT(performance-unnecessary-copy-initialization)
   EXPECT_NE(open(sameText), package);
   DropCachedPackage(sameText.Describe());
 
