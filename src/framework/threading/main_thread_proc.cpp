@@ -62,7 +62,6 @@ HRESULT CreateOleLinkObject(WStrView path, bool asIcon, ComPtr<IStorage>& storag
 
   ComPtr<IOleObject> link;
   result = OleCreateLinkToFile(path, link);
-  if (result == STG_E_FILENOTFOUND) return S_FALSE;
   return Failed(result) ? result : SaveLink(*link, asIcon, *storage);
 }
 

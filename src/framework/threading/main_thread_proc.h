@@ -10,7 +10,7 @@ struct NTxMainThreadProc {
   static HRESULT Dispatch(MainThreadCall& call) noexcept;
 };
 
-/// Makes a temporary storage that holds a link to a file. A missing file gives S_FALSE. The storage
+/// Makes a temporary storage that holds a link to a file, from the path's text alone. The storage
 /// is handed out also when a later step fails.
 HRESULT CreateOleLinkObject(WStrView path, bool asIcon, ComPtr<IStorage>& storage);
 

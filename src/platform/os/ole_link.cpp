@@ -1,7 +1,6 @@
 #include "platform/os/ole_link.h"
 
 #include <algorithm>
-#include <filesystem>
 
 #include "platform/os/com_object.h"
 #include "platform/os/little_endian.h"
@@ -64,6 +63,9 @@ class FileLink final : public ComObject<IOleObject, IPersistStorage> {
   GUID GetClassID() override { return CLSID_StdOleLink; }
   bool IsDirty() override { return m_isDirty; }
 
+  /// A link is made here only to be saved.
+  HRESULT Load(IStorage& /*storage*/) override { return E_NOTIMPL; }
+
   HRESULT Save(IStorage& storage) override {
     ComPtr<IStream> stream;
     const HRESULT result = storage.CreateStream(kOleStreamName, stream);
@@ -83,9 +85,8 @@ class FileLink final : public ComObject<IOleObject, IPersistStorage> {
 }  // namespace
 
 HRESULT OleCreateLinkToFile(WStrView path, ComPtr<IOleObject>& link) {
-  std::error_code error;
-  link = std::filesystem::exists(ToUtf8(path), error) ? MakeCom<FileLink>(path) : nullptr;
-  return link ? S_OK : STG_E_FILENOTFOUND;
+  link = path.empty() ? nullptr : MakeCom<FileLink>(path);
+  return link ? S_OK : E_INVALIDARG;
 }
 
 HRESULT OleSave(IPersistStorage& object, IStorage& storage) {

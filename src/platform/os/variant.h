@@ -16,6 +16,7 @@ enum VARTYPE : uint16_t {
   VT_BSTR = 8,
   VT_DISPATCH = 9,
   VT_BOOL = 11,
+  VT_VARIANT = 12,
   VT_UNKNOWN = 13,
   VT_UINT = 23,
   VT_BYREF = 0x4000,

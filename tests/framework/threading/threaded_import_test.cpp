@@ -1,3 +1,6 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -193,7 +196,7 @@ TEST_F(ThreadedImport, AMainThreadCallRunsOnTheCallerAndFailsWhenItThrows) {
   EXPECT_EQ(Site().GetNotifications().size(), 1U);
 }
 
-TEST_F(ThreadedImport, TheWorkerHasLinksToFilesMade) {
+TEST_F(ThreadedImport, TheWorkerHasLinksToFilesMadeFromTheirPathsAlone) {
   const WStr path = FromUtf8(file.Path());
   const auto link = [&](WStrView target, bool asIcon, HRESULT expected) {
     MainThreadCall call = OleLinkCall{target, asIcon};
@@ -201,15 +204,19 @@ TEST_F(ThreadedImport, TheWorkerHasLinksToFilesMade) {
     EXPECT_EQ(progress->GetMainThreadResult(), expected);
     return std::get<OleLinkCall>(call).storage;
   };
-  ComPtr<IStorage> icon, content, missing;
+  const std::string pipe = file.Path() + ".pipe";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  ComPtr<IStorage> icon, content, missing, fifo;
   Run(kByEscape, [&] {
     icon = link(path, true, S_OK);
     content = link(path, false, S_OK);
-    missing = link(u"/no/such/file", true, S_FALSE);
+    missing = link(u"/no/such/file", true, S_OK);
+    fifo = link(FromUtf8(pipe), true, S_OK);
     EXPECT_FALSE(link(u"", true, E_FAIL));
   });
+  unlink(pipe.c_str());
 
-  ASSERT_TRUE(icon && content && missing);
+  ASSERT_TRUE(icon && content && missing && fifo);
   EXPECT_EQ(GetStream(*icon, u"\3ObjInfo"), (Bytes{0x40, 0, 3, 0, 1, 0}));
   EXPECT_EQ(GetStream(*content, u"\3ObjInfo"), (Bytes{0, 0, 3, 0, 1, 0}));
   const Bytes saved = GetStream(*icon, u"\1Ole");
@@ -217,12 +224,14 @@ TEST_F(ThreadedImport, TheWorkerHasLinksToFilesMade) {
   EXPECT_NE(std::search(saved.begin(), saved.end(), exactPath.begin(), exactPath.end()),
             saved.end());
 
-  GUID classId;
-  std::vector<StorageElement> elements;
-  missing->GetClass(classId);
-  missing->EnumElements(elements);
-  EXPECT_EQ(classId, CLSID_StdOleLink);
-  EXPECT_TRUE(elements.empty());
+  for (IStorage* storage : {missing.Get(), fifo.Get()}) {
+    GUID classId;
+    std::vector<StorageElement> elements;
+    storage->GetClass(classId);
+    storage->EnumElements(elements);
+    EXPECT_EQ(classId, CLSID_StdOleLink);
+    EXPECT_EQ(elements, (std::vector<StorageElement>{{u"\1Ole"}, {u"\3ObjInfo"}}));
+  }
 }
 
 TEST_F(ThreadedImport, AnImportStartedByTheWorkerRunsOnIt) {
