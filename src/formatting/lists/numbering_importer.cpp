@@ -19,6 +19,10 @@ namespace {
 /// The numbering id that takes a paragraph out of every list.
 constexpr int32_t kNoNumbering = 0;
 
+/// The properties of a level can name a numbering, whose levels name another, and so on for the
+/// length of the file; past this depth a level is left without the list that it names.
+constexpr int kMaxNestedConversions = 32;
+
 /// For each level the last definition of it, or null.
 template <class Definition>
 using ByLevel = std::array<const Definition*, kListLevelCount>;
@@ -78,34 +82,51 @@ void NTxNumberingImporter::SetParagraphList(int32_t numId, lum::NPropertyBagRef&
   if (found == m_entries.end() || !m_service) return;
   Entry& entry = found->second;
 
-  // The properties of a level can name a list in turn, and so on for the length of the file.
-  if (!entry.isConverted && !m_isConverting) {
-    m_isConverting = true;
-    const ScopeExit reset([this] { m_isConverting = false; });
+  // A numbering that is being converted has no list yet, so a level that names it gets none.
+  if (!entry.isConverted && m_nesting < kMaxNestedConversions) {
+    ++m_nesting;
+    const ScopeExit reset([this] { --m_nesting; });
     entry.isConverted = true;
     entry.list = ConvertNumbering(entry);
   }
   if (entry.list) bag.Set(paragraph::kList, entry.list);
 }
 
+/// The levels are converted before the lists are made, so a list that a level names comes first.
 INTxHostList* NTxNumberingImporter::ConvertNumbering(const Entry& entry) {
   INTxHostList*& base = m_abstractLists[entry.abstract];
-  if (!base) base = CreateAbstractList(entry.abstract);
-  return base ? DeriveNumList(*base, *entry.num) : nullptr;
+  std::vector<NTxListLevelRecord> levels;
+  if (!base && entry.abstract) levels = ConvertAbstractLevels(FollowNumStyleLink(*entry.abstract));
+  const ByLevel<wml::LevelOverride> overrides = SortOverrides(*entry.num);
+  LevelOverrides overridden;
+  for (int32_t i = 0; i < kListLevelCount && !m_document.IsCancelled(); ++i) {
+    if (overrides[i]) {
+      overridden[i] = ConvertLevelOverride(m_document, *overrides[i], *m_pictureBullets);
+    }
+  }
+
+  if (!base) base = CreateAbstractList(entry.abstract, levels);
+  // Without overrides, the base itself.
+  if (!base || overrides == ByLevel<wml::LevelOverride>{}) return base;
+  return DeriveNumList(*base, *entry.num, overridden);
 }
 
-INTxHostList* NTxNumberingImporter::CreateAbstractList(const wml::AbstractNum* abstract) {
+INTxHostList* NTxNumberingImporter::CreateAbstractList(const wml::AbstractNum* abstract,
+                                                       std::span<const NTxListLevelRecord> levels) {
   const WStrView name = abstract ? WStrView(abstract->name) : WStrView();
   const int32_t nsid =
       abstract && abstract->nsid ? static_cast<int32_t>(*abstract->nsid) : INTxListService::kNoId;
   ComPtr<INTxHostList> list;
   if (Failed(m_service->CreateList(name, nsid, list)) || !list) return nullptr;
-  if (abstract) ConvertAbstractLevels(FollowNumStyleLink(*abstract), *list);
+  for (size_t i = 0; i < levels.size(); ++i) {
+    list->SetLevels(static_cast<int32_t>(i), levels.subspan(i, 1));
+  }
   return list.Get();
 }
 
-void NTxNumberingImporter::ConvertAbstractLevels(const wml::AbstractNum& abstract,
-                                                 INTxHostList& list) {
+/// Up to the last level defined; those not defined are empty.
+std::vector<NTxListLevelRecord> NTxNumberingImporter::ConvertAbstractLevels(
+    const wml::AbstractNum& abstract) {
   ByLevel<wml::Level> levels{};
   int32_t count = 0;
   for (const wml::Level& level : abstract.levels) {
@@ -113,11 +134,12 @@ void NTxNumberingImporter::ConvertAbstractLevels(const wml::AbstractNum& abstrac
     levels[level.index] = &level;
     count = std::max(count, level.index + 1);
   }
+  std::vector<NTxListLevelRecord> records;
   for (int32_t i = 0; i < count && !m_document.IsCancelled(); ++i) {
-    const auto record = levels[i] ? ConvertListLevel(m_document, *levels[i], *m_pictureBullets)
-                                  : NTxListLevelRecord();
-    list.SetLevels(i, {&record, 1});
+    records.push_back(levels[i] ? ConvertListLevel(m_document, *levels[i], *m_pictureBullets)
+                                : NTxListLevelRecord());
   }
+  return records;
 }
 
 const wml::AbstractNum& NTxNumberingImporter::FollowNumStyleLink(const wml::AbstractNum& abstract) {
@@ -130,11 +152,8 @@ const wml::AbstractNum& NTxNumberingImporter::FollowNumStyleLink(const wml::Abst
   return found != m_entries.end() && found->second.abstract ? *found->second.abstract : abstract;
 }
 
-/// Without overrides, the base itself.
-INTxHostList* NTxNumberingImporter::DeriveNumList(INTxHostList& base, const wml::Num& num) {
-  const ByLevel<wml::LevelOverride> overrides = SortOverrides(num);
-  if (overrides == ByLevel<wml::LevelOverride>{}) return &base;
-
+INTxHostList* NTxNumberingImporter::DeriveNumList(INTxHostList& base, const wml::Num& num,
+                                                  const LevelOverrides& overrides) {
   const NTxImportMode& mode = m_document.GetImportMode();
   const bool keepsId = mode.IsModeClass01Or04() || mode.IsModeClass02();
   ComPtr<INTxHostList> list;
@@ -142,11 +161,8 @@ INTxHostList* NTxNumberingImporter::DeriveNumList(INTxHostList& base, const wml:
       !list) {
     return nullptr;
   }
-  for (int32_t i = 0; i < kListLevelCount && !m_document.IsCancelled(); ++i) {
-    if (!overrides[i]) continue;
-    const NTxListLevelRecord record =
-        ConvertLevelOverride(m_document, *overrides[i], *m_pictureBullets);
-    list->SetLevels(i, {&record, 1});
+  for (int32_t i = 0; i < kListLevelCount; ++i) {
+    if (overrides[i]) list->SetLevels(i, {&*overrides[i], 1});
   }
   return list.Get();
 }

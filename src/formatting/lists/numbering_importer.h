@@ -1,7 +1,11 @@
 // Makes a host list of each numbering of the document when a paragraph or a style first names it.
 #pragma once
 
+#include <array>
+#include <optional>
+#include <span>
 #include <unordered_map>
+#include <vector>
 
 #include "formatting/lists/picture_bullets.h"
 #include "platform/host/lists.h"
@@ -27,18 +31,22 @@ class NTxNumberingImporter {
     INTxHostList* list = nullptr;
   };
 
+  using LevelOverrides = std::array<std::optional<NTxListLevelRecord>, kListLevelCount>;
+
   void ReadNumbering();
   void SetParagraphList(int32_t numId, lum::NPropertyBagRef& bag);
   INTxHostList* ConvertNumbering(const Entry& entry);
-  INTxHostList* CreateAbstractList(const wml::AbstractNum* abstract);
-  void ConvertAbstractLevels(const wml::AbstractNum& abstract, INTxHostList& list);
+  INTxHostList* CreateAbstractList(const wml::AbstractNum* abstract,
+                                   std::span<const NTxListLevelRecord> levels);
+  std::vector<NTxListLevelRecord> ConvertAbstractLevels(const wml::AbstractNum& abstract);
   const wml::AbstractNum& FollowNumStyleLink(const wml::AbstractNum& abstract);
-  INTxHostList* DeriveNumList(INTxHostList& base, const wml::Num& num);
+  INTxHostList* DeriveNumList(INTxHostList& base, const wml::Num& num,
+                              const LevelOverrides& overrides);
 
   NDxDocument& m_document;
   ComPtr<INTxListService> m_service;
   bool m_isRead = false;
-  bool m_isConverting = false;
+  int m_nesting = 0;  // numberings being converted, one within another
   wml::Numbering m_numbering;
   std::optional<PictureBullets> m_pictureBullets;  // once there is a numbering part
   std::unordered_map<int32_t, Entry> m_entries;    // by numbering id

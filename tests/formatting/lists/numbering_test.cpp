@@ -179,6 +179,28 @@ TEST(Numbering, SkipsLevelsOutOfRange) {
   EXPECT_EQ(doc.Json("/lists/1"), "");
 }
 
+TEST(Numbering, LevelThatNamesANumberingGetsItsListUnlessItIsBeingConverted) {
+  const auto naming = [](int level, int numId) {
+    return Lvl(level, "<w:pPr>" + NumPr(numId, "") + "</w:pPr>");
+  };
+  const auto doc = Import(Package(Item(1)).Part(
+      "numbering", Abstract(0, naming(0, 2)) + Abstract(5, naming(0, 1) + naming(1, 3)) +
+                       Abstract(6, "") + Num(1, 0) + Num(2, 5) + Num(3, 6)));
+
+  // A list is made once its levels are converted, so the one that a level names comes first.
+  const auto lists = doc.Host().Get<host::ListService>().GetLists();
+  ASSERT_EQ(lists.size(), 3U);
+  EXPECT_EQ(doc.ParagraphBag(0).Get(paragraph::kList), lists[2].Get());
+  const auto levelList = [&](size_t list, int32_t level) {
+    NTxListLevelRecord record;
+    EXPECT_TRUE(Succeeded(lists[list]->GetLevels(level, {&record, 1})));
+    return record.paragraphBag.Get(paragraph::kList);
+  };
+  EXPECT_EQ(levelList(2, 0), lists[1].Get());
+  EXPECT_EQ(levelList(1, 1), lists[0].Get());
+  EXPECT_EQ(levelList(1, 0), nullptr);  // numbering 1 was still being converted
+}
+
 TEST(Numbering, SurvivesALongChainOfLevelsThatNameLists) {
   std::string numbering;
   for (int i = 1; i <= 20'000; ++i) {
