@@ -40,9 +40,6 @@ NTxStyleSheetBuilder::NTxStyleSheetBuilder(NTxDocumentImporter& importer)
 
 void NTxStyleSheetBuilder::Build(NTxCollectedStyles collected) {
   if (!m_sheet || m_importer.IsCancelled()) return;
-  m_defaultParagraphBag = collected.defaultParagraphBag;
-  m_defaultRunBag = collected.defaultRunBag;
-
   StyleBuild build{m_importer, *m_sheet, collected, m_stylesById};
   StyleImport styles(build);
   styles.ApplyLatentStyles();
@@ -52,6 +49,9 @@ void NTxStyleSheetBuilder::Build(NTxCollectedStyles collected) {
   }
   ResolveNextStyles(build);
   LinkStyleLists(build, m_tabHolders);
+  // Only from here on: a style's list level is its own, or its base's, and never the defaults'.
+  m_defaultParagraphBag = collected.defaultParagraphBag;
+  m_defaultRunBag = collected.defaultRunBag;
   if (m_importer.GetImportMode().IsModeClass08()) FlattenImportedStyles(build);
   if (m_importer.GetImportMode().IsOpenMode()) AdjustDefaultStyle(build);
 

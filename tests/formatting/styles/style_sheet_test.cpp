@@ -189,6 +189,19 @@ TEST(StyleSheet, LinksAStyleToItsListLevel) {
   EXPECT_EQ(host::ResolveParagraphProperty(doc.ParagraphBag(0), paragraph::kRightIndent), 60);
 }
 
+TEST(StyleSheet, TakesAStyleListLevelFromItsChainAndNotFromTheDefaults) {
+  const std::string numbering = "<w:abstractNum w:abstractNumId='0'/><w:num w:numId='1'>" +
+                                Val("abstractNumId", "0") + "</w:num>";
+  const auto doc = Import(Styled(DocDefaults("", Tag("numPr", Val("ilvl", "2"))) +
+                                 ParagraphStyle("One", PPr(Tag("numPr", Val("numId", "1")))))
+                              .Part("numbering", numbering));
+  const lum::NPropertyBagRef one = StyleBag(doc, "One");
+  EXPECT_EQ(one.Find(paragraph::kListLevel), 0);
+  const auto& list = *static_cast<host::List*>(one.Get(paragraph::kList));
+  EXPECT_EQ(list.GetLinkedStyle(0), &StyleOf(doc, "One"));
+  EXPECT_EQ(list.GetLinkedStyle(2), nullptr);
+}
+
 TEST(StyleSheet, ResolvesAnUnderlineThatARunTurnsOff) {
   const auto doc = Import(Styled(ParagraphStyle("Normal", RPr(Val("u", "double"))),
                                  P(R("a") + R("b", Val("u", "none")) + R("c", Val("u", "words")))));
