@@ -83,9 +83,7 @@ HRESULT Style::GetRunProperties(ComPtr<INTxHostStyle>& style) {
 
 HRESULT Style::SetNextStyle(INTxHostStyle& next) {
   ADMIT_CALL();
-  if (GetType() != StyleType::Paragraph || next.GetType() != GetType()) {
-    return RefuseCall("a next style joins two paragraph styles");
-  }
+  if (GetType() != StyleType::Paragraph) return RefuseCall("only a paragraph style has a next");
   m_definition.next = From(&next);
   return S_OK;
 }

@@ -103,6 +103,15 @@ TEST(StyleSheet, FallsBackWhereAnIdNamesNoStyleOfTheRightType) {
   EXPECT_EQ(StyleName(doc.RunBag(2)), "C");
 }
 
+TEST(StyleSheet, TakesANextStyleOfAnyType) {
+  const auto doc = Import(
+      Styled(ParagraphStyle("A", Val("next", "C")) + ParagraphStyle("B", Val("next", "T")) +
+             ParagraphStyle("D", Val("next", "None")) + CharacterStyle("C") + TableStyle("T")));
+  EXPECT_EQ(StyleOf(doc, "A").GetDefinition().next, &StyleOf(doc, "C"));
+  EXPECT_EQ(StyleOf(doc, "B").GetDefinition().next, &StyleOf(doc, "T"));
+  EXPECT_EQ(StyleOf(doc, "D").GetDefinition().next, nullptr);
+}
+
 TEST(StyleSheet, LeavesNoLoopOfBases) {
   using Bases = std::vector<std::pair<std::string, std::string>>;
   const struct {

@@ -120,8 +120,10 @@ void ResolveStyleLinks(StyleBuild& build, StyleType type) {
 void ResolveNextStyles(StyleBuild& build) {
   for (const auto& [style, nextId] : build.nextIds) {
     if (build.importer.IsCancelled()) break;
-    if (auto* next = FindHostStyleById(build.stylesById, nextId, StyleType::Paragraph)) {
-      style->SetNextStyle(*next);
+    // The next style may be of any type.
+    const auto next = nextId.empty() ? build.stylesById.end() : build.stylesById.find(nextId);
+    if (next != build.stylesById.end()) {
+      style->SetNextStyle(*next->second);
     }
   }
 }
