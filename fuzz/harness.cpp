@@ -116,6 +116,31 @@ void ImportRawBytes(std::string_view bytes) {
   ImportAndPrint(*NewDocument(), host::Source(FromUtf8(file.Path())));
 }
 
+void LoadCompoundFile(std::string_view bytes) {
+  ComPtr<IStorage> storage;
+  if (Failed(StgOpenStorageOnStream(*test::StreamOf(bytes), storage))) return;
+  ComPtr<IStorage> copy;
+  StgCreateDocfile(copy);
+  storage->CopyTo(*copy);
+  std::vector<ComPtr<IStorage>> pending{copy};
+  while (!pending.empty()) {
+    const ComPtr<IStorage> next = std::move(pending.back());
+    pending.pop_back();
+    std::vector<StorageElement> elements;
+    next->EnumElements(elements);
+    for (const StorageElement& element : elements) {
+      ComPtr<IStorage> inner;
+      ComPtr<IStream> stream;
+      Bytes content;
+      if (element.isStorage && Succeeded(next->OpenStorage(element.name, inner))) {
+        pending.push_back(std::move(inner));
+      } else if (Succeeded(next->OpenStream(element.name, stream))) {
+        ReadWholeStream(*stream, content);
+      }
+    }
+  }
+}
+
 void ImportParts(std::string_view input) {
   host::ImportOptions options;
   unsigned target = kEmptyTarget;

@@ -20,6 +20,9 @@ inline constexpr unsigned kNoFailingCall = 0;
 /// Imports the bytes as a stream, as a file and, if they are a compound file, as a storage.
 void ImportRawBytes(std::string_view bytes);
 
+/// Loads the bytes as a compound file, and copies and reads all of it.
+void LoadCompoundFile(std::string_view bytes);
+
 /// Wraps XML into a sound package and imports that. The input is a line of options, and then parts,
 /// each a line with its name and the content of its root element:
 ///

@@ -11,6 +11,7 @@ from xml.sax.saxutils import escape
 
 LUM = pathlib.Path(__file__).resolve().parent.parent / "src/platform/lum"
 MOST_RAW_BYTES = 24_000
+COMPOUND_FILE = bytes.fromhex("D0CF11E0A1B11AE1")
 MOST_BODY_BYTES = 5_000
 MOST_PART_BYTES = 2_500
 MOST_CHILDREN = 6
@@ -110,6 +111,15 @@ def main():
     for path in (path for folder in options.folders for path in folder.rglob("*.do[ct][xm]")):
         if path.stat().st_size <= MOST_RAW_BYTES:
             keep("raw", path.read_bytes())
+            if path.read_bytes().startswith(COMPOUND_FILE):
+                keep("storage", path.read_bytes())
+        try:
+            with zipfile.ZipFile(path) as package:
+                for name in package.namelist():
+                    if (member := package.read(name)).startswith(COMPOUND_FILE) and len(member) <= MOST_RAW_BYTES:
+                        keep("storage", member)
+        except (zipfile.BadZipFile, zlib.error, OSError, RuntimeError):
+            pass
         try:
             for seed in seeds(path):
                 keep("parts", seed.encode())

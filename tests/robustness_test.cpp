@@ -13,7 +13,13 @@ namespace {
 
 TEST(Robustness, SurvivesWhatTheFuzzersFound) {
   for (const auto& [name, input] : ReadFolder("fuzz/finds")) {
-    (name.starts_with("raw-") ? fuzz::ImportRawBytes : fuzz::ImportParts)(input);
+    if (name.starts_with("raw-")) {
+      fuzz::ImportRawBytes(input);
+    } else if (name.starts_with("storage-")) {
+      fuzz::LoadCompoundFile(input);
+    } else {
+      fuzz::ImportParts(input);
+    }
   }
 }
 

@@ -93,6 +93,13 @@ HRESULT Part::OpenStream(ComPtr<IStream>& stream) const {
   return result;
 }
 
+HRESULT Part::OpenStorage(ComPtr<IStorage>& storage) const {
+  storage = nullptr;
+  ComPtr<IStream> stream;
+  const HRESULT result = OpenStream(stream);
+  return Failed(result) ? result : StgOpenStorageOnStream(*stream, storage);
+}
+
 HRESULT Part::Parse(xml::BlockHandler& handler) const {
   // On the heap, as reads nest.
   const auto parser = std::make_unique<xml::Parser>(handler, m_entry->declarations);

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/os/stream.h"
+#include "platform/os/storage.h"
 #include "platform/os/text.h"
 
 namespace inlet::xml {
@@ -72,6 +72,9 @@ class Part {
   HRESULT ReadBytes(Bytes& bytes) const;
   /// A fresh stream over the part's bytes; it does not need the package.
   HRESULT OpenStream(ComPtr<IStream>& stream) const;
+  /// The compound file that the part holds, loaded into memory. STG_E_INVALIDHEADER when it holds
+  /// something else, STG_E_DOCFILECORRUPT when it is damaged; neither is reported.
+  HRESULT OpenStorage(ComPtr<IStorage>& storage) const;
   HRESULT Parse(xml::BlockHandler& handler) const;
   /// Hands over each child of the root element in turn.
   HRESULT ReadChildren(const ElementReader& reader) const;
