@@ -20,7 +20,7 @@ constexpr NameMap<std::string_view> kNamespaces{
 #define NAMESPACE(prefix, transitional, strict) {#prefix, transitional},
 #include "platform/lum/xml/namespaces.inc"
 #undef NAMESPACE
-    {"o", "urn:schemas-microsoft-com:office:office"}};
+};
 
 constexpr NameMap<std::string_view> kRootNames{
     {"header", "hdr"}, {"footer", "ftr"}, {"fontTable", "fonts"}};

@@ -24,6 +24,7 @@ struct PartEntry {
   std::string contentType;
   std::unique_ptr<RelationshipList> relationships;  // read on first use
   xml::Declarations declarations;
+  std::shared_ptr<vml::NVmlShapeTypes> vmlShapeTypes;  // made when a VML picture is read
 };
 
 class Package : public std::enable_shared_from_this<Package> {

@@ -3,6 +3,7 @@
 #include "platform/lum/package/package.h"
 #include "platform/lum/package/part_name.h"
 #include "platform/lum/problems.h"
+#include "platform/lum/vml/reader.h"
 #include "platform/lum/xml/parser.h"
 
 namespace inlet::lum {
@@ -42,6 +43,11 @@ std::string_view Part::GetContentType() const { return m_entry->contentType; }
 uint64_t Part::GetSize() const { return m_entry->size; }
 
 xml::MarkupCache& Part::GetMarkupCache() const { return m_package->m_markupCache; }
+
+vml::NVmlShapeTypes& Part::GetVmlShapeTypes() const {
+  if (!m_entry->vmlShapeTypes) m_entry->vmlShapeTypes = std::make_shared<vml::NVmlShapeTypes>();
+  return *m_entry->vmlShapeTypes;
+}
 
 Part Part::GetPackageRoot() const { return m_package->GetRoot(); }
 

@@ -17,6 +17,10 @@ class Element;
 class MarkupCache;
 }  // namespace inlet::xml
 
+namespace inlet::vml {
+struct NVmlShapeTypes;
+}
+
 namespace inlet::lum {
 
 class Package;
@@ -83,6 +87,8 @@ class Part {
 
   /// One for all parts of the package.
   xml::MarkupCache& GetMarkupCache() const;
+  /// The VML shape types that the part has defined so far.
+  vml::NVmlShapeTypes& GetVmlShapeTypes() const;
 
   /// The URI that the part, as far as it has been parsed, first bound to a prefix; else empty.
   std::string_view GetNameSpaceUri(std::string_view prefix) const;

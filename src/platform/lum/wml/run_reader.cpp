@@ -29,8 +29,6 @@ constexpr EnumMap<xml::Token, RunContentKind> kKindsWithoutData{
     {w_pgNum, RunContentKind::PageNumber},
     {w_footnoteRef, RunContentKind::FootnoteRefMark},
     {w_endnoteRef, RunContentKind::EndnoteRefMark},
-    {w_pict, RunContentKind::VmlPicture},
-    {w_object, RunContentKind::EmbeddedObject},
     {w_annotationRef, RunContentKind::Silent},
     {w_separator, RunContentKind::Silent},
     {w_continuationSeparator, RunContentKind::Silent}};
@@ -130,6 +128,13 @@ void ReadRunChild(const xml::Element& child, const lum::Part& part, Run& run) {
     case w_ptab: contents.push_back(ReadPositionalTab(child)); break;
     case w_sym: contents.push_back(ReadSymbol(child)); break;
     case w_drawing: contents.push_back(std::make_unique<RunDrawing>(child, part)); break;
+    case w_pict:
+      contents.push_back(std::make_unique<RunVmlPicture>(RunContentKind::VmlPicture, child, part));
+      break;
+    case w_object:
+      contents.push_back(
+          std::make_unique<RunVmlPicture>(RunContentKind::EmbeddedObject, child, part));
+      break;
     case mc_AlternateContent: contents.push_back(ReadAlternateContent(child, part)); break;
     case w_altChunk: contents.push_back(ReadPartStream(child)); break;
     case w_fldChar: contents.push_back(ReadFieldChar(child)); break;

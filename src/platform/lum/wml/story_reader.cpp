@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/lum/vml/reader.h"
 #include "platform/lum/wml/annotations/comment.h"
 #include "platform/lum/wml/annotations/note.h"
 #include "platform/lum/wml/annotations/range_marks.h"
@@ -95,7 +96,11 @@ class StoryReader final : public xml::BlockHandler {
 
   HRESULT OnBlock(const xml::Element& block) override {
     if (block.GetToken() == w_background) {
-      return m_callback.AddBackGround({ReadColor(block, w_color)});
+      WmlBackground background{ReadColor(block, w_color), nullptr};
+      if (const xml::Element* shape = block.Child(v_background)) {
+        background.shape = vml::ReadVmlShape(*shape, m_part);
+      }
+      return m_callback.AddBackGround(background);
     }
     if (block.GetToken() == w_sectPr) return m_callback.AddLastSectionPr(*ReadSectPr(block));
     if (block.GetToken() == w_docPartPr) m_docpart = ReadDocpart(block);

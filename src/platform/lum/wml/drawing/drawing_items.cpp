@@ -1,5 +1,6 @@
 #include "platform/lum/wml/drawing/drawing_items.h"
 
+#include "platform/lum/vml/reader.h"
 #include "platform/lum/wml/drawing/placement.h"
 
 namespace inlet::wml {
@@ -10,6 +11,12 @@ DrawingItem<Kind>::DrawingItem(const xml::Element& element, const lum::Part& par
 
 template <class Kind>
 DrawingItem<Kind>::~DrawingItem() = default;
+
+RunVmlPicture::RunVmlPicture(RunContentKind kind, const xml::Element& element,
+                             const lum::Part& part)
+    : RunContentItem(kind), picture(vml::ReadVmlPicture(element, part)) {}
+
+RunVmlPicture::~RunVmlPicture() = default;
 
 template struct DrawingItem<RunContentKind>;
 template struct DrawingItem<ContentKind>;

@@ -10,6 +10,11 @@ namespace inlet::lum {
 class Part;
 }
 
+namespace inlet::vml {
+class NVmlPicture;
+class NVmlShape;
+}  // namespace inlet::vml
+
 namespace inlet::wml {
 
 struct WmlDrawing;
@@ -26,6 +31,14 @@ struct DrawingItem : TaggedItem<Kind> {
 using RunDrawing = DrawingItem<RunContentKind>;
 using ParagraphDrawing = DrawingItem<ContentKind>;
 
+/// A w:pict or w:object. The picture stays with the run until its paragraph is written.
+struct RunVmlPicture : RunContentItem {
+  RunVmlPicture(RunContentKind kind, const xml::Element& element, const lum::Part& part);
+  ~RunVmlPicture() override;
+
+  std::unique_ptr<vml::NVmlPicture> picture;
+};
+
 /// An mc:AlternateContent in a run: mostly a DrawingML drawing, with VML as its fallback.
 struct RunAlternateContent : RunContentItem {
   struct Choice {
@@ -39,9 +52,10 @@ struct RunAlternateContent : RunContentItem {
   RunInnerContents fallback;
 };
 
-/// w:background.
+/// w:background, and the v:background that it holds.
 struct WmlBackground {
   ColorAttributes color;
+  std::shared_ptr<vml::NVmlShape> shape;
 };
 
 }  // namespace inlet::wml

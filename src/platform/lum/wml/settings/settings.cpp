@@ -1,5 +1,6 @@
 #include "platform/lum/wml/settings/settings.h"
 
+#include "platform/lum/vml/reader.h"
 #include "platform/lum/wml/main_part.h"
 #include "platform/lum/xml/element.h"
 
@@ -107,7 +108,16 @@ void ReadMath(const xml::Element& element, Settings& settings) {
   }
 }
 
-void ReadSetting(const xml::Element& element, Settings& settings) {
+WmlShapeDefaults ReadShapeDefaults(const xml::Element& element, const lum::Part& part) {
+  WmlShapeDefaults defaults;
+  for (const xml::Element& child : element) {
+    if (child.GetToken() == o_shapedefaults) defaults.defaults = vml::ReadVmlShape(child, part);
+    if (child.GetToken() == o_shapelayout) defaults.layout = vml::ReadShapeLayout(child);
+  }
+  return defaults;
+}
+
+void ReadSetting(const xml::Element& element, const lum::Part& part, Settings& settings) {
   switch (element.GetToken()) {
     case w_writeProtection: settings.writeProtection = ReadWriteProtection(element); break;
     case w_documentProtection: settings.documentProtection = ReadDocumentProtection(element); break;
@@ -131,6 +141,8 @@ void ReadSetting(const xml::Element& element, Settings& settings) {
     case w_rsids: ReadRsids(element, settings); break;
     case w_docVars: ReadVariables(element, settings.variables); break;
     case m_mathPr: ReadMath(element, settings); break;
+    case w_shapeDefaults: settings.shapeDefaults = ReadShapeDefaults(element, part); break;
+    case w_hdrShapeDefaults: settings.hdrShapeDefaults = ReadShapeDefaults(element, part); break;
     default: AddValue(element, settings.values); break;
   }
 }
@@ -142,7 +154,7 @@ std::optional<WmlSettingsPart> WordMainPart::GetSettingsPart() const {
 }
 
 HRESULT WmlSettingsPart::Read(Settings& settings) const {
-  return ReadChildren([&](const xml::Element& child) { ReadSetting(child, settings); });
+  return ReadChildren([&](const xml::Element& child) { ReadSetting(child, *this, settings); });
 }
 
 }  // namespace inlet::wml

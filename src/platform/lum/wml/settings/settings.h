@@ -9,6 +9,11 @@
 #include "platform/lum/wml/settings/protection.h"
 #include "platform/lum/xml/token.h"
 
+namespace inlet::vml {
+class NVmlShape;
+struct NVmlShapeLayout;
+}  // namespace inlet::vml
+
 namespace inlet::wml {
 
 /// The many elements that hold one value each, by their name. A switch is 0 or 1, a length is in
@@ -48,6 +53,12 @@ struct DocVariable {
 };
 using DocVariables = std::vector<DocVariable>;
 
+/// w:shapeDefaults or w:hdrShapeDefaults; either member may be missing.
+struct WmlShapeDefaults {
+  std::shared_ptr<vml::NVmlShape> defaults;  // o:shapedefaults
+  std::shared_ptr<vml::NVmlShapeLayout> layout;
+};
+
 struct Settings {
   SettingValues values;
   /// The children of m:mathPr, as they are written.
@@ -75,6 +86,8 @@ struct Settings {
   std::vector<uint32_t> rsids;
   std::optional<uint32_t> rsidRoot;
   DocVariables variables;
+  WmlShapeDefaults shapeDefaults;
+  WmlShapeDefaults hdrShapeDefaults;
 };
 
 struct WmlSettingsPart : lum::Part {

@@ -1,0 +1,540 @@
+#include "platform/lum/vml/reader.h"
+
+#include "platform/lum/package/part.h"
+#include "platform/lum/vml/values.h"
+#include "platform/lum/wml/content_reader.h"
+#include "platform/lum/xml/alternate_content.h"
+#include "platform/lum/xml/element.h"
+#include "platform/lum/xml/values.h"
+#include "platform/os/enum_map.h"
+#include "platform/os/saturate.h"
+
+namespace inlet::vml {
+
+using enum xml::Token;
+
+namespace {
+
+constexpr EnumMap<xml::Token, ShapeCatalog> kCatalogs{
+    {v_shape, ShapeCatalog::Shape},
+    {v_shapetype, ShapeCatalog::ShapeType},
+    {v_rect, ShapeCatalog::Rect},
+    {v_roundrect, ShapeCatalog::RoundRect},
+    {v_oval, ShapeCatalog::Oval},
+    {v_line, ShapeCatalog::Line},
+    {v_polyline, ShapeCatalog::PolyLine},
+    {v_arc, ShapeCatalog::Arc},
+    {v_curve, ShapeCatalog::Curve},
+    {v_image, ShapeCatalog::Image},
+    {v_group, ShapeCatalog::Group},
+    {v_background, ShapeCatalog::Background},
+    {o_shapedefaults, ShapeCatalog::ShapeDefaults}};
+
+constexpr NameMap<HorAlign> kHorAligns{
+    {"left", HorAlign::Left}, {"center", HorAlign::Center}, {"right", HorAlign::Right}};
+constexpr NameMap<InsetMode> kInsetModes{{"auto", InsetMode::Auto}, {"custom", InsetMode::Custom}};
+constexpr NameMap<EditAs> kEditAs{{"canvas", EditAs::Canvas},    {"orgchart", EditAs::OrgChart},
+                                  {"radial", EditAs::Radial},    {"cycle", EditAs::Cycle},
+                                  {"stacked", EditAs::Stacked},  {"venn", EditAs::Venn},
+                                  {"bullseye", EditAs::BullsEye}};
+
+constexpr NameMap<FillType> kFillTypes{{"solid", FillType::Solid},
+                                       {"gradient", FillType::Gradient},
+                                       {"gradientRadial", FillType::GradientRadial},
+                                       {"tile", FillType::Tile},
+                                       {"pattern", FillType::Pattern},
+                                       {"frame", FillType::Frame}};
+
+constexpr NameMap<DashStyle> kDashStyles{{"solid", DashStyle::Solid},
+                                         {"shortdash", DashStyle::ShortDash},
+                                         {"shortdot", DashStyle::ShortDot},
+                                         {"shortdashdot", DashStyle::ShortDashDot},
+                                         {"shortdashdotdot", DashStyle::ShortDashDotDot},
+                                         {"dot", DashStyle::Dot},
+                                         {"dash", DashStyle::Dash},
+                                         {"longdash", DashStyle::LongDash},
+                                         {"dashdot", DashStyle::DashDot},
+                                         {"longdashdot", DashStyle::LongDashDot},
+                                         {"longdashdotdot", DashStyle::LongDashDotDot},
+                                         {"1 1", DashStyle::Dot}};
+constexpr NameMap<JoinStyle> kJoinStyles{
+    {"round", JoinStyle::Round}, {"bevel", JoinStyle::Bevel}, {"miter", JoinStyle::Miter}};
+constexpr NameMap<EndCap> kEndCaps{
+    {"flat", EndCap::Flat}, {"square", EndCap::Square}, {"round", EndCap::Round}};
+constexpr NameMap<LineStyle> kLineStyles{{"single", LineStyle::Single},
+                                         {"thinThin", LineStyle::ThinThin},
+                                         {"thinThick", LineStyle::ThinThick},
+                                         {"thickThin", LineStyle::ThickThin},
+                                         {"thickBetweenThin", LineStyle::ThickBetweenThin}};
+constexpr NameMap<ArrowType> kArrows{{"none", ArrowType::None},       {"block", ArrowType::Block},
+                                     {"classic", ArrowType::Classic}, {"oval", ArrowType::Oval},
+                                     {"diamond", ArrowType::Diamond}, {"open", ArrowType::Open}};
+
+constexpr NameMap<WrapMode> kWrapModes{{"square", WrapMode::Square},
+                                       {"none", WrapMode::None},
+                                       {"tight", WrapMode::Tight},
+                                       {"through", WrapMode::Through},
+                                       {"topAndBottom", WrapMode::TopAndBottom}};
+constexpr NameMap<int32_t> kWrapSides{{"both", 0}, {"left", 1}, {"right", 2}, {"largest", 3}};
+constexpr NameMap<HorizontalRelative> kAnchorX{{"text", HorizontalRelative::Text},
+                                               {"margin", HorizontalRelative::Margin},
+                                               {"page", HorizontalRelative::Page},
+                                               {"char", HorizontalRelative::Char}};
+constexpr NameMap<VerticalRelative> kAnchorY{{"text", VerticalRelative::Text},
+                                             {"margin", VerticalRelative::Margin},
+                                             {"page", VerticalRelative::Page},
+                                             {"line", VerticalRelative::Line}};
+
+constexpr NameMap<VmlOleLinkType> kLinkTypes{
+    {"Picture", VmlOleLinkType::Picture},
+    {"Bitmap", VmlOleLinkType::Bitmap},
+    {"EnhancedMetaFile", VmlOleLinkType::EnhancedMetafile}};
+
+std::optional<bool> Bool(const xml::Element& element, xml::Token name) {
+  const auto value = element.Value(name);
+  return value ? ParseBool(*value) : std::nullopt;
+}
+
+std::optional<double> Fraction(const xml::Element& element, xml::Token name) {
+  const auto value = element.Value(name);
+  return value ? ParseFraction(*value) : std::nullopt;
+}
+
+std::optional<VmlColor> Color(const xml::Element& element, xml::Token name) {
+  const auto value = element.Value(name);
+  return value ? ParseColor(*value) : std::nullopt;
+}
+
+std::optional<NVmlPoint> Point(const xml::Element& element, xml::Token name) {
+  const auto value = element.Value(name);
+  return value ? ParsePoint(*value) : std::nullopt;
+}
+
+WStr Text(const xml::Element& element, xml::Token name) {
+  return element.String(name).value_or(WStr());
+}
+
+/// The first of the attributes that the element has.
+WStr FirstText(const xml::Element& element, std::initializer_list<xml::Token> names) {
+  for (const xml::Token name : names) {
+    if (auto text = element.String(name)) return std::move(*text);
+  }
+  return {};
+}
+
+template <class T, size_t kSize>
+std::optional<T> Enum(const xml::Element& element, xml::Token name,
+                      const Mapping<std::string_view, T> (&names)[kSize]) {
+  return element.Enum(name, names);
+}
+
+NVmlFill ReadFill(const xml::Element& element) {
+  NVmlFill fill;
+  fill.on = Bool(element, at_on);
+  fill.type = Enum(element, at_type, kFillTypes);
+  fill.color = Color(element, at_color);
+  fill.color2 = Color(element, at_color2);
+  fill.opacity = Fraction(element, at_opacity);
+  fill.opacity2 = Fraction(element, o_opacity2);
+  fill.angle = Fraction(element, at_angle);
+  fill.focus = Fraction(element, at_focus);
+  fill.colors = Text(element, at_colors);
+  fill.relationshipId = FirstText(element, {r_id, o_relid});
+  fill.href = FirstText(element, {o_href, at_src});
+  fill.title = Text(element, o_title);
+  return fill;
+}
+
+NVmlStroke ReadStroke(const xml::Element& element) {
+  NVmlStroke stroke;
+  stroke.on = Bool(element, at_on);
+  stroke.color = Color(element, at_color);
+  if (const auto weight = element.Value(at_weight)) stroke.weight = ParseLength(*weight);
+  stroke.opacity = Fraction(element, at_opacity);
+  stroke.dashStyle = Enum(element, at_dashstyle, kDashStyles);
+  stroke.joinStyle = Enum(element, at_joinstyle, kJoinStyles);
+  stroke.endCap = Enum(element, at_endcap, kEndCaps);
+  stroke.lineStyle = Enum(element, at_linestyle, kLineStyles);
+  stroke.startArrow = Enum(element, at_startarrow, kArrows);
+  stroke.endArrow = Enum(element, at_endarrow, kArrows);
+  stroke.relationshipId = FirstText(element, {r_id, o_relid});
+  stroke.href = FirstText(element, {o_href, at_src});
+  return stroke;
+}
+
+NVmlShadow ReadShadow(const xml::Element& element) {
+  return {Bool(element, at_on), Color(element, at_color), Fraction(element, at_opacity),
+          Point(element, at_offset)};
+}
+
+NVmlTextPath ReadTextPath(const xml::Element& element) {
+  NVmlTextPath path;
+  path.on = Bool(element, at_on);
+  path.fitShape = Bool(element, at_fitshape);
+  path.fitPath = Bool(element, at_fitpath);
+  path.trim = Bool(element, at_trim);
+  path.text = Text(element, at_string);
+  const std::string_view css = element.Value(at_style).value_or("");
+  path.style = ParseStyle(css);
+  // The font is CSS that the shape style does not know; it is read here.
+  for (std::string_view rest = css; !rest.empty();) {
+    const size_t end = std::min(rest.find(';'), rest.size());
+    const std::string_view declaration = rest.substr(0, end);
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+    const size_t colon = declaration.find(':');
+    if (colon == std::string_view::npos) continue;
+    std::string name(declaration.substr(0, colon));
+    std::erase(name, ' ');
+    std::string_view value = declaration.substr(colon + 1);
+    while (!value.empty() && value.front() == ' ') value.remove_prefix(1);
+    while (!value.empty() && value.back() == ' ') value.remove_suffix(1);
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'')) {
+      value = value.substr(1, value.size() - 2);
+    }
+    if (name == "font-family") path.fontFamily = FromUtf8(value);
+    if (name == "font-size") path.fontSize = ParseLength(value);
+    if (name == "font-weight") path.bold = value == "bold";
+    if (name == "font-style") path.italic = value == "italic";
+  }
+  return path;
+}
+
+NVmlImageData ReadImageData(const xml::Element& element) {
+  NVmlImageData image;
+  image.relationshipId = FirstText(element, {r_id, o_relid});
+  image.href = FirstText(element, {r_href, o_href, at_src});
+  image.title = Text(element, o_title);
+  image.cropLeft = Fraction(element, at_cropleft);
+  image.cropTop = Fraction(element, at_croptop);
+  image.cropRight = Fraction(element, at_cropright);
+  image.cropBottom = Fraction(element, at_cropbottom);
+  image.gain = Fraction(element, at_gain);
+  image.blackLevel = Fraction(element, at_blacklevel);
+  image.gamma = Fraction(element, at_gamma);
+  image.grayscale = Bool(element, at_grayscale).value_or(false);
+  image.biLevel = Bool(element, at_bilevel).value_or(false);
+  image.chromaKey = Color(element, at_chromakey);
+  return image;
+}
+
+NVmlPath ReadPath(const xml::Element& element) {
+  return {Text(element, at_v),      Text(element, at_textboxrect), Bool(element, at_textpathok),
+          Bool(element, at_fillok), Bool(element, at_strokeok),    Bool(element, at_shadowok)};
+}
+
+NVmlLock ReadLock(const xml::Element& element) {
+  NVmlLock lock;
+  lock.aspectRatio = Bool(element, at_aspectratio);
+  lock.position = Bool(element, at_position);
+  lock.selection = Bool(element, at_selection);
+  lock.grouping = Bool(element, at_grouping);
+  lock.ungrouping = Bool(element, at_ungrouping);
+  lock.rotation = Bool(element, at_rotation);
+  lock.cropping = Bool(element, at_cropping);
+  lock.text = Bool(element, at_text);
+  lock.vertices = Bool(element, at_verticies);
+  lock.adjustHandles = Bool(element, at_adjusthandles);
+  lock.shapeType = Bool(element, at_shapetype);
+  return lock;
+}
+
+NVmlOrvTextBox ReadTextBox(const xml::Element& element, const lum::Part& part) {
+  NVmlOrvTextBox box;
+  if (const auto inset = element.Value(at_inset)) {
+    box.isDefaultDist = false;
+    const auto insets = ParseLengthList(*inset);
+    // An empty or missing member keeps its default.
+    lum::MUnit* const targets[] = {&box.distLeft, &box.distTop, &box.distRight, &box.distBottom};
+    for (size_t i = 0; i < std::min(insets.size(), std::size(targets)); ++i) {
+      if (insets[i]) *targets[i] = *insets[i];
+    }
+  }
+  if (const auto css = element.Value(at_style)) box.style = ParseStyle(*css);
+  if (const xml::Element* content = element.Child(w_txbxContent)) {
+    box.contents = std::make_unique<wml::WmlContents>(wml::ReadContents(*content, part));
+  }
+  return box;
+}
+
+void ReadWrap(const xml::Element& element, NVmlOrvAnchorInfo& info) {
+  if (const auto mode = element.Enum(at_type, kWrapModes)) {
+    info.wrapMode = *mode;
+    info.present.set(static_cast<size_t>(AnchorMasker::WrapMode));
+  }
+  if (const auto side = element.Enum(at_side, kWrapSides)) {
+    info.wrapSide = *side;
+    info.present.set(static_cast<size_t>(AnchorMasker::WrapSide));
+  }
+  if (const auto x = element.Enum(at_anchorx, kAnchorX)) {
+    info.horiRel = *x;
+    info.present.set(static_cast<size_t>(AnchorMasker::HoriRel));
+  }
+  if (const auto y = element.Enum(at_anchory, kAnchorY)) {
+    info.verRel = *y;
+    info.present.set(static_cast<size_t>(AnchorMasker::VerRel));
+  }
+}
+
+std::unique_ptr<NVmlOleData> ReadOleObject(const xml::Element& element) {
+  auto ole = std::make_unique<NVmlOleData>();
+  ole->isLink = element.Value(at_Type) == "Link";
+  ole->progId = Text(element, at_ProgID);
+  ole->shapeId = Text(element, at_ShapeID);
+  ole->drawAspect = Text(element, at_DrawAspect);
+  ole->objectId = Text(element, at_ObjectID);
+  ole->relationshipId = Text(element, r_id);
+  if (element.Value(at_UpdateMode) == "OnCall") ole->updateMode = VmlOleUpdateMode::OnCall;
+  for (const xml::Element& child : element) {
+    switch (child.GetToken()) {
+      case o_LinkType:
+        ole->linkType = Lookup(kLinkTypes, child.Text()).value_or(VmlOleLinkType::Picture);
+        break;
+      case o_LockedField: ole->locked = ParseBool(child.Text()).value_or(false); break;
+      case o_FieldCodes: ole->fieldCodes = FromUtf8(child.Text()); break;
+      default: break;
+    }
+  }
+  return ole;
+}
+
+std::unique_ptr<NVmlCtrolData> ReadControl(const xml::Element& element) {
+  auto control = std::make_unique<NVmlCtrolData>();
+  control->name = Text(element, w_name);
+  control->shapeId = Text(element, w_shapeid);
+  control->relationshipId = Text(element, r_id);
+  return control;
+}
+
+}  // namespace
+
+/// Has the model's fields to itself.
+class ShapeReader {
+ public:
+  explicit ShapeReader(const lum::Part& part) : m_part(part) {}
+
+  std::shared_ptr<NVmlShape> Read(const xml::Element& element) const;
+
+ private:
+  void ReadAttributes(const xml::Element& element, NVmlShape& shape) const;
+  void ReadChild(const xml::Element& child, NVmlShape& shape) const;
+  void ResolveType(NVmlShape& shape) const;
+
+  const lum::Part& m_part;
+};
+
+std::shared_ptr<NVmlShape> ShapeReader::Read(const xml::Element& element) const {
+  const auto catalog = Lookup(kCatalogs, element.GetToken());
+  if (!catalog) return nullptr;
+  auto shape = std::make_shared<NVmlShape>(*catalog);
+  ReadAttributes(element, *shape);
+  xml::ForEachChosenChild(element, m_part,
+                          [&](const xml::Element& child) { ReadChild(child, *shape); });
+  if (*catalog == ShapeCatalog::ShapeType) {
+    // A shape type takes no type of its own: references go one level deep.
+    if (!shape->m_id.empty()) m_part.GetVmlShapeTypes().byId.try_emplace(shape->m_id, shape);
+  } else {
+    ResolveType(*shape);
+  }
+  return shape;
+}
+
+void ShapeReader::ResolveType(NVmlShape& shape) const {
+  WStrView reference = shape.m_typeRef;
+  if (reference.starts_with(u'#')) reference.remove_prefix(1);
+  if (reference.empty()) return;
+  const auto& types = m_part.GetVmlShapeTypes().byId;
+  if (const auto found = types.find(reference); found != types.end()) {
+    shape.m_shapeType = found->second;
+  }
+}
+
+void ShapeReader::ReadAttributes(const xml::Element& element, NVmlShape& shape) const {
+  NVmlAttributes& own = shape.m_attributes;
+  const auto set = [&](ShapeMasker masker, auto& field, auto value) {
+    if (!value) return;
+    field = *value;
+    own.present.set(static_cast<size_t>(masker));
+  };
+  set(ShapeMasker::AllowInCell, own.allowInCell, Bool(element, o_allowincell));
+  set(ShapeMasker::AllowOverlap, own.allowOverlap, Bool(element, o_allowoverlap));
+  set(ShapeMasker::Horizontal, own.horizontal, Bool(element, o_hr));
+  set(ShapeMasker::HorAlign, own.horAlign, element.Enum(o_hralign, kHorAligns));
+  set(ShapeMasker::HorNoShade, own.horNoShade, Bool(element, o_hrnoshade));
+  set(ShapeMasker::HorPercentage, own.horPercentage,
+      element.Value(o_hrpct) ? ParseInt(*element.Value(o_hrpct)) : std::nullopt);
+  set(ShapeMasker::HorStandard, own.horStandard, Bool(element, o_hrstd));
+  set(ShapeMasker::Href, own.href, element.String(at_href));
+  set(ShapeMasker::Title, own.title, element.String(at_title));
+  set(ShapeMasker::InsetMode, own.insetMode, element.Enum(o_insetmode, kInsetModes));
+  set(ShapeMasker::Spt, own.spt,
+      element.Value(o_spt) ? ParseInt(*element.Value(o_spt)) : std::nullopt);
+  if (const auto points = element.Value(at_points)) {
+    set(ShapeMasker::Points, own.points, std::optional(ParsePointList(*points)));
+  }
+  set(ShapeMasker::Button, own.button, Bool(element, o_button));
+  set(ShapeMasker::GfxData, own.gfxData, element.String(o_gfxdata));
+  set(ShapeMasker::EditAs, own.editAs, element.Enum(at_editas, kEditAs));
+  shape.m_id = Text(element, at_id);
+  own.present.set(static_cast<size_t>(ShapeMasker::Id), !shape.m_id.empty());
+
+  shape.m_spid = Text(element, o_spid);
+  shape.m_typeRef = Text(element, at_type);
+  if (const auto css = element.Value(at_style)) shape.m_style = ParseStyle(*css);
+  shape.m_from = Point(element, at_from);
+  shape.m_to = Point(element, at_to);
+  shape.m_coordOrigin = Point(element, at_coordorigin);
+  shape.m_coordSize = Point(element, at_coordsize);
+  if (const auto coordinates = element.Value(at_wrapcoords)) {
+    shape.m_wrapCoordinates = ParsePointList(*coordinates);
+  }
+  shape.m_alt = Text(element, at_alt);
+  shape.m_isBullet = Bool(element, o_bullet).value_or(false);
+  shape.m_isOle = element.Value(o_ole).has_value();
+  if (const auto max = element.Value(at_spidmax)) {
+    if (const auto number = xml::ParseInteger(*max)) shape.m_spidMax = Saturate<uint32_t>(*number);
+  }
+  if (const auto adjustments = element.Value(at_adj)) {
+    for (const auto& value : ParseLengthList(*adjustments)) {
+      shape.m_adjustments.push_back(value ? Saturate<int32_t>(value->value) : 0);
+    }
+  }
+  if (const auto commands = element.Value(at_path)) shape.m_path = NVmlPath{FromUtf8(*commands)};
+
+  // The fill and stroke that the shape's own attributes state, which its child elements refine.
+  const auto filled = Bool(element, at_filled);
+  const auto fillColor = Color(element, at_fillcolor);
+  if (filled || fillColor) shape.m_fill = NVmlFill{.on = filled, .color = fillColor};
+  const auto stroked = Bool(element, at_stroked);
+  const auto strokeColor = Color(element, at_strokecolor);
+  const auto weight = element.Value(at_strokeweight);
+  if (stroked || strokeColor || weight) {
+    shape.m_stroke = NVmlStroke{.on = stroked,
+                                .color = strokeColor,
+                                .weight = weight ? ParseLength(*weight) : std::nullopt};
+  }
+}
+
+void ShapeReader::ReadChild(const xml::Element& child, NVmlShape& shape) const {
+  switch (child.GetToken()) {
+    case v_fill: {
+      NVmlFill fill = ReadFill(child);
+      if (shape.m_fill) {
+        if (!fill.on) fill.on = shape.m_fill->on;
+        if (!fill.color) fill.color = shape.m_fill->color;
+      }
+      shape.m_fill = std::move(fill);
+      break;
+    }
+    case v_stroke: {
+      NVmlStroke stroke = ReadStroke(child);
+      if (shape.m_stroke) {
+        if (!stroke.on) stroke.on = shape.m_stroke->on;
+        if (!stroke.color) stroke.color = shape.m_stroke->color;
+        if (!stroke.weight) stroke.weight = shape.m_stroke->weight;
+      }
+      shape.m_stroke = std::move(stroke);
+      break;
+    }
+    case v_shadow: shape.m_shadow = ReadShadow(child); break;
+    case v_textpath: shape.m_textPath = ReadTextPath(child); break;
+    case v_imagedata: shape.m_imageData = ReadImageData(child); break;
+    case v_path: {
+      NVmlPath path = ReadPath(child);
+      if (path.commands.empty() && shape.m_path) path.commands = std::move(shape.m_path->commands);
+      shape.m_path = std::move(path);
+      break;
+    }
+    case v_formulas: {
+      NVmlFormulas& formulas = shape.m_formulas.emplace();
+      for (const xml::Element& formula : child) {
+        if (formula.GetToken() == v_f) formulas.equations.push_back(Text(formula, at_eqn));
+      }
+      break;
+    }
+    case v_handles:
+      for (const xml::Element& handle : child) {
+        if (handle.GetToken() != v_h) continue;
+        shape.m_handles.push_back({Text(handle, at_position), Text(handle, at_xrange),
+                                   Text(handle, at_yrange), Text(handle, at_polar)});
+      }
+      break;
+    case o_lock: shape.m_lock = ReadLock(child); break;
+    case o_extrusion: shape.m_extrusion = NVmlExtrusion{Bool(child, at_on)}; break;
+    case o_callout: shape.m_callout = NVmlCallout{Bool(child, at_on)}; break;
+    case o_skew:
+      shape.m_skew = NVmlSkew{Bool(child, at_on), Text(child, at_offset), Text(child, at_matrix)};
+      break;
+    case v_textbox: shape.m_textBox = ReadTextBox(child, m_part); break;
+    case w10_wrap:
+      ReadWrap(child, shape.m_anchorInfo ? *shape.m_anchorInfo : shape.m_anchorInfo.emplace());
+      break;
+    case w10_anchorlock: {
+      NVmlOrvAnchorInfo& info =
+          shape.m_anchorInfo ? *shape.m_anchorInfo : shape.m_anchorInfo.emplace();
+      info.locked = true;
+      info.present.set(static_cast<size_t>(AnchorMasker::Locked));
+      break;
+    }
+    default:
+      if (shape.IsGroup()) {
+        if (auto inner = Read(child)) shape.m_children.push_back(std::move(inner));
+      }
+  }
+}
+
+std::unique_ptr<NVmlPicture> ReadVmlPicture(const xml::Element& element, const lum::Part& part) {
+  auto picture = std::make_unique<NVmlPicture>();
+  const ShapeReader reader(part);
+  xml::ForEachChosenChild(element, part, [&](const xml::Element& child) {
+    switch (child.GetToken()) {
+      case o_OLEObject: picture->Add(NVmlPictureData(ReadOleObject(child))); break;
+      case w_control: picture->Add(NVmlPictureData(ReadControl(child))); break;
+      default:
+        if (auto shape = reader.Read(child)) picture->Add(NVmlPictureData(std::move(shape)));
+    }
+  });
+  return picture;
+}
+
+std::shared_ptr<NVmlShape> ReadVmlShape(const xml::Element& element, const lum::Part& part) {
+  return ShapeReader(part).Read(element);
+}
+
+std::shared_ptr<NVmlShapeLayout> ReadShapeLayout(const xml::Element& element) {
+  auto layout = std::make_shared<NVmlShapeLayout>();
+  for (const xml::Element& child : element) {
+    switch (child.GetToken()) {
+      case o_idmap: {
+        const std::string_view data = child.Value(at_data).value_or("");
+        size_t start = 0;
+        while (start < data.size()) {
+          size_t end = data.find_first_of(", ", start);
+          if (end == std::string_view::npos) end = data.size();
+          if (const auto id = xml::ParseInteger(data.substr(start, end - start))) {
+            layout->idMap.push_back(Saturate<uint32_t>(*id));
+          }
+          start = end + 1;
+        }
+      } break;
+      case o_regrouptable:
+        for (const xml::Element& entry : child) {
+          const auto fresh = entry.Int64(at_new), old = entry.Int64(at_old);
+          if (entry.GetToken() == o_entry && fresh && old) {
+            layout->regroupTable.emplace_back(Saturate<uint32_t>(*fresh), Saturate<uint32_t>(*old));
+          }
+        }
+        break;
+      case o_rules:
+        for (const xml::Element& rule : child) {
+          if (rule.GetToken() != o_r) continue;
+          layout->rules.push_back(
+              {Text(rule, at_id), Text(rule, at_type), Text(rule, at_idref), Text(rule, at_how)});
+        }
+        break;
+      default: break;
+    }
+  }
+  return layout;
+}
+
+}  // namespace inlet::vml

@@ -1,0 +1,111 @@
+#include "platform/lum/vml/shape.h"
+
+#include <algorithm>
+
+#include "platform/lum/vml/picture.h"
+#include "platform/os/enum_map.h"
+
+namespace inlet::vml {
+namespace {
+
+/// The preset of an element that names none, and of one whose type names none.
+constexpr EnumMap<ShapeCatalog, int32_t> kElementSpts{
+    {ShapeCatalog::Rect, 1}, {ShapeCatalog::RoundRect, 2}, {ShapeCatalog::Oval, 3},
+    {ShapeCatalog::Arc, 19}, {ShapeCatalog::Line, 20},     {ShapeCatalog::Image, 75}};
+
+constexpr double kDefaultCoordSize = 1000;
+
+/// The number after "_x0000_s" or "_x0000_i", saturated into 32 bits.
+std::optional<uint32_t> IndexOf(WStrView id) {
+  for (const std::u16string_view prefix : {u"_x0000_s", u"_x0000_i"}) {
+    const size_t at = id.find(prefix);
+    if (at == WStrView::npos) continue;
+    size_t i = at + prefix.size();
+    if (i >= id.size() || id[i] < u'0' || id[i] > u'9') continue;
+    uint64_t number = 0;
+    for (; i < id.size() && id[i] >= u'0' && id[i] <= u'9'; ++i) {
+      number = std::min<uint64_t>(number * 10 + (id[i] - u'0'), UINT32_MAX);
+    }
+    return static_cast<uint32_t>(number);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool NVmlShape::TestMasker(ShapeMasker masker) const {
+  const auto bit = static_cast<size_t>(masker);
+  return m_attributes.present.test(bit) ||
+         (m_shapeType && m_shapeType->m_attributes.present.test(bit));
+}
+
+const NVmlAttributes& NVmlShape::Pick(ShapeMasker masker) const {
+  const auto bit = static_cast<size_t>(masker);
+  if (m_attributes.present.test(bit) || !m_shapeType) return m_attributes;
+  return m_shapeType->m_attributes.present.test(bit) ? m_shapeType->m_attributes : m_attributes;
+}
+
+int32_t NVmlShape::Spt() const {
+  if (TestMasker(ShapeMasker::Spt)) return Pick(ShapeMasker::Spt).spt;
+  return Lookup(kElementSpts, m_catalog).value_or(0);
+}
+
+uint32_t NVmlShape::IndexId() const { return IndexOf(m_spid).value_or(IndexOf(m_id).value_or(0)); }
+
+NVmlPoint NVmlShape::CoordOrigin() const {
+  return m_coordOrigin.value_or(
+      NVmlPoint{{0, lum::LengthUnit::Number}, {0, lum::LengthUnit::Number}});
+}
+
+NVmlPoint NVmlShape::CoordSize() const {
+  NVmlPoint size = m_coordSize.value_or(NVmlPoint{});
+  // A size of 0 or below would be divided by.
+  for (lum::MUnit* axis : {&size.x, &size.y}) {
+    if (!(axis->value > 0)) *axis = {kDefaultCoordSize, lum::LengthUnit::Number};
+  }
+  return size;
+}
+
+#define INLET_OWN_OR_TYPE(Type, Name, member)                                            \
+  const Type* NVmlShape::Name() const {                                                  \
+    if (m_##member) return &*m_##member;                                                 \
+    return m_shapeType && m_shapeType->m_##member ? &*m_shapeType->m_##member : nullptr; \
+  }
+
+INLET_OWN_OR_TYPE(NVmlShapeStyle, Style, style)
+INLET_OWN_OR_TYPE(NVmlOrvAnchorInfo, OrvAnchorInfo, anchorInfo)
+INLET_OWN_OR_TYPE(NVmlOrvTextBox, OrvTextBox, textBox)
+INLET_OWN_OR_TYPE(NVmlFill, Fill, fill)
+INLET_OWN_OR_TYPE(NVmlStroke, Stroke, stroke)
+INLET_OWN_OR_TYPE(NVmlShadow, Shadow, shadow)
+INLET_OWN_OR_TYPE(NVmlTextPath, TextPath, textPath)
+INLET_OWN_OR_TYPE(NVmlImageData, ImageData, imageData)
+INLET_OWN_OR_TYPE(NVmlPath, Path, path)
+INLET_OWN_OR_TYPE(NVmlFormulas, Formulas, formulas)
+INLET_OWN_OR_TYPE(NVmlLock, Lock, lock)
+#undef INLET_OWN_OR_TYPE
+
+const std::vector<NVmlHandle>& NVmlShape::Handles() const {
+  return m_handles.empty() && m_shapeType ? m_shapeType->m_handles : m_handles;
+}
+
+const std::vector<int32_t>& NVmlShape::Adjustments() const {
+  return m_adjustments.empty() && m_shapeType ? m_shapeType->m_adjustments : m_adjustments;
+}
+
+std::shared_ptr<NVmlShape> NVmlPictureData::GetShapePtr() const {
+  const auto* shape = std::get_if<std::shared_ptr<NVmlShape>>(&m_item);
+  return shape ? *shape : nullptr;
+}
+
+std::unique_ptr<NVmlOleData> NVmlPictureData::DetachOle() {
+  auto* ole = std::get_if<std::unique_ptr<NVmlOleData>>(&m_item);
+  return ole ? std::move(*ole) : nullptr;
+}
+
+std::unique_ptr<NVmlCtrolData> NVmlPictureData::DetachCtrol() {
+  auto* control = std::get_if<std::unique_ptr<NVmlCtrolData>>(&m_item);
+  return control ? std::move(*control) : nullptr;
+}
+
+}  // namespace inlet::vml
