@@ -18,11 +18,6 @@ bool WantsCustomizations(const NDxDocument& document) {
 
 }  // namespace
 
-void ImportVbaProject(NDxDocument& document) {
-  if (document.IsCancelled()) return;
-  ReportLeftBehind(document.GetMainPart(), "vbaProject", "macros are not imported");
-}
-
 void ImportCustomizations(NDxDocument& document) {
   if (!WantsCustomizations(document) || document.IsCancelled()) return;
   ReportLeftBehind(document.GetMainPart(), "keyMapCustomizations",

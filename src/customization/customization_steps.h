@@ -1,4 +1,4 @@
-// The seam for macros, key maps, toolbars and the ribbon. Inlet does not import them yet: each
+// The seam for key maps, toolbars and the ribbon. Inlet does not import them yet: each
 // step only reports the part that it leaves behind.
 #pragma once
 
@@ -6,7 +6,6 @@ namespace inlet {
 
 class NDxDocument;
 
-void ImportVbaProject(NDxDocument& document);
 void ImportCustomizations(NDxDocument& document);
 void ImportRibbonCustomization(NDxDocument& document);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "customization/vba/project_reader.h"
 #include "drawing/convert/color.h"
 #include "drawing/dml/dml_importer.h"
 #include "drawing/host_shapes.h"
@@ -79,6 +80,10 @@ void NTxDrawingImporter::ApplyColorSchemeMapping(const wml::ColorMapping& mappin
   for (const auto& [index, value] : mapping.values) {
     target->setMapping(MapColorMappingValue(index), MapColorMappingValue(value));
   }
+}
+
+void NTxDrawingImporter::ReadVbaControlIndexes(IStorage& project, const ChargeUnpacked& charge) {
+  ScanVbaProjectControls(&project, charge, m_state.vbaControlIndexes);
 }
 
 }  // namespace inlet

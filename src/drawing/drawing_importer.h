@@ -1,7 +1,9 @@
 // The one object through which everything that is not text reaches the host during an import.
 #pragma once
 
+#include "customization/vba/container_reader.h"
 #include "drawing/import_state.h"
+#include "platform/os/storage.h"
 
 namespace inlet {
 
@@ -42,6 +44,9 @@ class NTxDrawingImporter {
   HRESULT GetHostShapeForId(WStrView id, ComPtr<INTxHostMedia>& media) {
     return GetMediaForRelationship(id, media);
   }
+
+  /// Learns from the macros the index of each form control, which the controls get at the end.
+  void ReadVbaControlIndexes(IStorage& project, const ChargeUnpacked& charge);
 
   enum class Scope { Document, DrawingsOnly };
   /// Settles what needed the whole document, also after a failed read (finish/end_pass.cpp).

@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "customization/vba/control_attributes.h"
 #include "drawing/drawing_callback.h"
 #include "drawing/drawing_context.h"
 #include "platform/host/properties/records.h"
@@ -63,6 +64,7 @@ class NTxDrawingImportState {
   std::vector<INTxHostShape*> shapesForHost;
   std::vector<drawing::AbstractShape*> groupBoundsShapes;
   std::optional<ColorRecord> backgroundColor;
+  ControlIndexMap vbaControlIndexes;  // as the macros declare the form controls
 
  private:
   NTxDocumentImporter& m_importer;

@@ -6,12 +6,14 @@
 #include <optional>
 #include <vector>
 
+#include "customization/vba/container_reader.h"
 #include "framework/import_mode.h"
 #include "framework/story_context.h"
 #include "platform/host/authors.h"
 #include "platform/host/document.h"
 #include "platform/host/progress.h"
 #include "platform/host/ranges.h"
+#include "platform/os/storage.h"
 
 namespace inlet {
 
@@ -109,6 +111,9 @@ class NTxDocumentImporter {
   void PushFieldRecord(bool isLocked, FieldType type);
   /// Null in a content-only import.
   NTxRangeManagers* GetRangeManagers() const { return m_rangeManagers.get(); }
+  /// Hands the host a copy of the macros to keep, then reads from them the indexes of the form
+  /// controls. Without a site neither happens; failures are silent.
+  void SetVbaProjectStorage(IStorage& project, const ChargeUnpacked& charge);
 
   /// Resolves what a drawing refers to in its file.
   virtual INTxDrawingCallBack& GetDrawingCallback() = 0;

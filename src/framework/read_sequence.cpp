@@ -6,6 +6,7 @@
 #include "content/ranges/range_managers.h"
 #include "content/revisions/sdt_revision_manager.h"
 #include "customization/customization_steps.h"
+#include "customization/vba_project_step.h"
 #include "drawing/drawing_importer.h"
 #include "filter/package_opener.h"
 #include "formatting/fonts/font_table_import.h"

@@ -151,10 +151,12 @@ TEST(ReadSequence, ContentOnlyCapturesTheFirstParagraphAndWritesNothing) {
   EXPECT_EQ(capture.runBag.Find(run::kBreakClear), 1);
 }
 
-TEST(ReadSequence, SaysThatMacrosAreLeftBehind) {
+TEST(ReadSequence, LeavesOutTheMacrosOfADocumentWithoutMacros) {
   Imported doc;
   EXPECT_EQ(doc.TryImport(Package().File("word/v.bin", "").Link("v", "vbaProject", "v.bin")), S_OK);
-  EXPECT_EQ(doc.Problems(), "word/v.bin: macros are not imported");
+  EXPECT_EQ(doc.Problems(),
+            "word/v.bin: a document that is not macro-enabled carries macros; they are left out");
+  EXPECT_EQ(doc.Json("/macros"), "null");
 }
 
 TEST(Chunks, AreInsertedInPlaceInsideAnInsert) {

@@ -13,6 +13,7 @@
 #include "cli/json/fonts.h"
 #include "cli/json/glossary.h"
 #include "cli/json/lists.h"
+#include "cli/json/macros.h"
 #include "cli/json/sections.h"
 #include "cli/json/settings.h"
 #include "cli/json/shapes.h"
@@ -54,6 +55,7 @@ void WriteContent(Json& json, const host::Document& document) {
   WriteGlossary(json, document);
   WriteLists(json, document);
   WriteFonts(json, document);
+  WriteMacros(json, document);
 }
 
 void PrintJson(std::ostream& out, const host::Document& document, const ImportOutcome& outcome) {

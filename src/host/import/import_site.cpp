@@ -3,10 +3,19 @@
 #include "host/call_gate.h"
 
 namespace inlet::host {
+namespace {
+
+ComPtr<IStorage> AsStorage(const VARIANT& value) {
+  const auto* object = value.Get<ComPtr<IUnknown>>();
+  return object ? Query<IStorage>(object->Get()) : nullptr;
+}
+
+}  // namespace
 
 HRESULT ImportSite::GetProperty(SiteProperty id, int32_t subId, VARIANT& value) {
   ADMIT_CALL();
   if (value.Type() != VT_EMPTY) {
+    if (id == SiteProperty::VbaProject && !AsStorage(value)) return E_INVALIDARG;
     Set(id, subId, value);
     return S_OK;
   }
@@ -35,6 +44,11 @@ HRESULT ImportSite::RequestPassword(Password& password) {
 const VARIANT* ImportSite::Find(SiteProperty id, int32_t subId) const {
   const auto found = m_properties.find({id, subId});
   return found == m_properties.end() ? nullptr : &found->second;
+}
+
+ComPtr<IStorage> ImportSite::GetVbaProject() const {
+  const VARIANT* kept = Find(SiteProperty::VbaProject, 0);
+  return kept ? AsStorage(*kept) : nullptr;
 }
 
 void ImportSite::Set(SiteProperty id, int32_t subId, VARIANT value) {

@@ -8,6 +8,7 @@
 #include "platform/host/import.h"
 #include "platform/host/progress.h"
 #include "platform/lum/crypto/encrypted_package.h"
+#include "platform/os/storage.h"
 #include "platform/os/variant.h"
 
 namespace inlet::host {
@@ -30,6 +31,8 @@ class ImportSite final : public ComObject<INTxImportSite, INTxIoProgressSite, lu
 
   /// Null when neither side has set the property.
   const VARIANT* Find(SiteProperty id, int32_t subId) const;
+  /// The macros that the import handed over; null when it handed none.
+  ComPtr<IStorage> GetVbaProject() const;
   void Set(SiteProperty id, int32_t subId, VARIANT value);
 
   /// Null outside a threaded import.

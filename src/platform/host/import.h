@@ -88,6 +88,7 @@ struct NTxPasteOptions {
 
 enum class SiteProperty : int32_t {
   WritePasswordVerifier = 1,  // an `INCryptHashVerifier`
+  VbaProject = 11,            // an `IStorage` with the macros, which the host keeps
   PasteOptions = 22,
   OpenOptions = 24,
 };

@@ -4,7 +4,9 @@
 #include <array>
 #include <compare>
 #include <cstdint>
+#include <cstdio>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace inlet {
@@ -43,6 +45,15 @@ constexpr std::optional<GUID> ParseGuid(std::string_view text) {
     guid.data4[i] = static_cast<uint8_t>(halves[1] >> (56 - 8 * i));
   }
   return guid;
+}
+
+/// The braced form in upper case.
+inline std::string FormatGuid(const GUID& guid) {
+  std::array<char, 39> text{};
+  std::snprintf(text.data(), text.size(), "{%08X-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X}",
+                guid.data1, guid.data2, guid.data3, guid.data4[0], guid.data4[1], guid.data4[2],
+                guid.data4[3], guid.data4[4], guid.data4[5], guid.data4[6], guid.data4[7]);
+  return text.data();
 }
 
 constexpr GUID operator""_guid(const char* text, size_t size) {

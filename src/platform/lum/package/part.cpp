@@ -127,6 +127,8 @@ HRESULT Part::ReadTree(const ElementReader& reader) const {
   return Parse(handler);
 }
 
+HRESULT Part::AdmitUnpacked(uint64_t bytes) const { return m_package->Admit(*m_entry, bytes); }
+
 std::string_view Part::GetNameSpaceUri(std::string_view prefix) const {
   const auto& namespaces = m_entry->declarations.namespaces;
   const auto found = namespaces.find(prefix);

@@ -84,6 +84,8 @@ class Part {
   HRESULT ReadChildren(const ElementReader& reader) const;
   /// Hands over the root element with its whole tree; for parts that are always small.
   HRESULT ReadTree(const ElementReader& reader) const;
+  /// Counts what a reader unpacks from the part's bytes, such as a compressed stream inside them.
+  HRESULT AdmitUnpacked(uint64_t bytes) const;
 
   /// One for all parts of the package.
   xml::MarkupCache& GetMarkupCache() const;

@@ -16,6 +16,7 @@ struct WmlEndnotesPart;
 struct WmlFootnotesPart;
 struct WmlSettingsPart;
 struct WmlStylesPart;
+struct VbaProjectPart;
 
 struct WordMainPart : WmlPart {
   static constexpr std::string_view kRelationship = "officeDocument";
@@ -37,6 +38,10 @@ struct WordMainPart : WmlPart {
     return WordMainPart{{parts.front()}};
   }
   std::optional<dml::ThemePart> GetThemePart() const;
+  std::optional<VbaProjectPart> GetVbaProjectPart() const;
+
+  /// Whether the content type is that of a document or a template with macros.
+  bool IsMacroEnabled() const;
 };
 
 }  // namespace inlet::wml
