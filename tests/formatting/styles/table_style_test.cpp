@@ -93,6 +93,18 @@ TEST(TableStyles, GivesEachCellItsShareOfARegionsBorders) {
   }
 }
 
+TEST(TableStyles, FindsTheFirstAndLastRowAmongRowsInAControl) {
+  const std::string all = Tag(
+      "tcPr",
+      Borders(
+          "tcBorders",
+          {{"left", 1}, {"top", 2}, {"right", 3}, {"bottom", 4}, {"insideH", 5}, {"insideV", 6}}));
+  const std::string row = Row(Cell(In({"lastColumn"})));
+  const auto doc = Import(Styled(TableStyle("T", Region("lastCol", all)),
+                                 Table("T", Tag("sdt", Tag("sdtContent", row + row + row)))));
+  EXPECT_EQ(CellBorders(doc), "123553;1-3553;1-3453;");
+}
+
 TEST(TableStyles, LetsTheStrongestRegionWin) {
   // From the strongest; style i has the size i + 1, and the whole table the last.
   const std::pair<std::string_view, std::string_view> regions[] = {
