@@ -5,6 +5,7 @@
 #include "platform/host/properties/run.h"
 #include "support/import.h"
 #include "support/marks.h"
+#include "support/styles.h"
 
 namespace inlet::test {
 namespace {
@@ -103,6 +104,17 @@ TEST(SimpleFields, HoldAnyContentAndEndWithTheLookOfTheirLastRun) {
             R"({"name":"Ref","start":0,"separator":6,"end":18,"locked":true})");
   EXPECT_FALSE(doc.RunBag(0).Get(run::kBold));
   EXPECT_TRUE(doc.RunBag(18).Get(run::kBold));
+}
+
+TEST(SimpleFields, EndWithTheRunsOwnPropertiesWhereAStyleTogglesThem) {
+  const std::string em = Val("rStyle", "Em");
+  const auto doc = Import(Styled(
+      ParagraphStyle("Body", RPr("<w:i/>")) + CharacterStyle("Em", RPr("<w:i/>")),
+      P("<w:fldSimple w:instr='PAGE'>" + R("1", em) + "</w:fldSimple>", Val("pStyle", "Body"))));
+  EXPECT_EQ(doc.MainText(), "{19}PAGE{20}1{21}¶");
+  EXPECT_EQ(doc.RunBag(6).Find(run::kItalic), false);
+  EXPECT_EQ(StyleName(doc.RunBag(7)), "Em");
+  EXPECT_FALSE(doc.RunBag(7).Has(run::kItalic));
 }
 
 TEST(Hyperlinks, BecomeFieldsAroundTrackedText) {

@@ -4,8 +4,10 @@
 #include "content/fields/field_builder.h"
 #include "content/fields/form_field_import.h"
 #include "content/paragraph_import.h"
+#include "formatting/properties/run_properties.h"
 #include "framework/dx_document.h"
 #include "framework/pending_paragraph.h"
+#include "platform/host/properties/run.h"
 #include "platform/lum/wml/fields/field.h"
 #include "platform/lum/wml/revisions/ins_del.h"
 #include "platform/lum/wml/run.h"
@@ -60,7 +62,8 @@ void ImportSimpleField(NDxDocument& document, wml::SimpleField& field,
                     .isLocked = field.isLocked,
                     .instruction = std::move(*field.instruction),
                     .result = field.contents,
-                    .lastRun = FindLastRun(field.contents)},
+                    .lastRun = FindLastRun(field.contents),
+                    .isEndConvertedPlainly = true},
                    paragraph);
 }
 
@@ -78,7 +81,10 @@ void ImportWholeField(NDxDocument& document, WholeField field, NTxPendingParagra
   ImportParagraphChildren(document, field.result, paragraph);
 
   NTxRunList& end = paragraph.AddRunList();
-  if (field.lastRun) {
+  if (field.lastRun && field.isEndConvertedPlainly) {
+    end.bag = lum::NPropertyBagRef(GetDefaultRunTemplate());
+    ConvertRunProperties(document, field.lastRun->properties.get(), end.bag);
+  } else if (field.lastRun) {
     end.bag = document.GetDirectFormatting().ImportRunProperties(paragraph.bag,
                                                                  field.lastRun->properties);
   }

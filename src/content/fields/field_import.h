@@ -31,6 +31,8 @@ struct WholeField {
   WStr instruction;
   wml::WmlContents& result;
   const wml::Run* lastRun;  // lends the field's end its properties; may be null
+  /// The end takes only what the run's properties say, without what styles and toggles make of it.
+  bool isEndConvertedPlainly = false;
 };
 
 void ImportWholeField(NDxDocument& document, WholeField field, NTxPendingParagraph& paragraph);
