@@ -89,20 +89,20 @@ bool NTxBaseParaContext::MarkCellEnd(NTxStoryContext& story, Position cellStart)
   return true;
 }
 
-/// Keeps the host's text before the insertion point out of a table's first cell. The story may have
-/// moved on without leaving that paragraph, by the opening bracket of a control around the table.
+/// Keeps the host's text before the insertion point out of a table that starts right there. A table
+/// that starts later, behind the opening bracket of a control, shares its paragraph with the host.
 void NTxBaseParaContext::SplitAtInsertionPoint(NTxStoryContext& story) {
   const NTxImportMode& importMode = m_importer.GetImportMode();
   const Position position = story.GetAbsolutePosition();
-  const Position insertion = m_importer.GetInsertionPosition();
   if (!importMode.IsInsert() || importMode.HasFlag(mode::kNoTableSplit) ||
-      importMode.HasFlag(mode::kKeepParagraphWhole) || position < insertion) {
+      importMode.HasFlag(mode::kKeepParagraphWhole) ||
+      position != m_importer.GetInsertionPosition()) {
     return;
   }
 
   const HostParagraph host(story.GetTextStory(), position);
   const auto range = host.GetRange();
-  if (!range || range->start >= insertion) return;
+  if (!range || range->start == position) return;
   NPropertyBagRef bag = host.GetBag();
   if (bag.Get(paragraph::kEndKind) != paragraph::EndKind::Ordinary) {
     bag.RemoveWithParent(paragraph::kEndKind);

@@ -29,9 +29,10 @@ TEST(TablePaste, SplitsTheHostsParagraphUnlessToldNotTo) {
   }
 }
 
-TEST(TablePaste, InAControlTakesNoneOfTheHostsTextIntoItsFirstCell) {
+TEST(TablePaste, SplitsTheHostsParagraphOnlyWhereATableStartsAtTheInsertionPoint) {
   const Package pasted(Sdt(Tbl(TextRow("x"))) + Tbl(TextRow("y")));
-  EXPECT_EQ(Import(Para("ab")).Insert(pasted, 1).MainText(), "a{3}¶x{4}¶¶y¶¶b¶");
+  // The control's opening bracket comes first, so its table's first cell takes the host's "a".
+  EXPECT_EQ(Outline(Import(Para("ab")).Insert(pasted, 1)), "a{3}x{4}|1;1y|1;1b¶");
   EXPECT_EQ(Import(Para("ab")).Insert(pasted, 0).MainText(), "{3}x{4}¶¶y¶¶ab¶");
 }
 
