@@ -65,6 +65,18 @@ TEST(TablePaste, RowsJoinTheHostsTableAndRestartTheMergeBelowThem) {
   EXPECT_THAT(merges, ElementsAre(1, 0, 2, 1, 2));
 }
 
+TEST(TablePaste, RowsAfterANestedTableLeaveTheMergesOfAnotherOneAlone) {
+  auto doc =
+      Import(Tbl(Row(Cell("", Para("h") + Tbl(Row(Cell("<w:vMerge/>", Para("c")))) + Para("q")))));
+  doc.Insert(Package(Tbl(Row(Cell("", Tbl(TextRow("n")) + Para("p"))))), 0, kPasteRows);
+  EXPECT_EQ(Outline(doc), "n|2;2p|1;1h¶1c|2;2q|1;1¶");
+  std::vector<int> merges;
+  for (const auto& row : RowBags(doc)) {
+    merges.push_back(static_cast<int>(CellBag(row).Get(cell::kVerticalMerge)));
+  }
+  EXPECT_THAT(merges, ElementsAre(0, 0, 2, 0));
+}
+
 TEST(TablePaste, CellsBringTheirTextAndSomePropertiesToTheHostsCell) {
   const std::string middle =
       Cell("<w:shd w:fill='FF0000'/>", Para("b") + Tbl(TextRow("n")) + Para("c"));
