@@ -15,9 +15,9 @@ void ImportControl(NDxDocument& document, wml::WmlContentControl& control, Contr
                    ControlLevel level, const ItemImporter& importItem) {
   wml::WmlContents& contents = control.contents;
   if (contents.empty()) return;
-  // Between rows and between cells there is no room for brackets.
+  // Brackets between rows join the next cell's paragraph; between cells there is no room for them.
   const bool hasBrackets =
-      document.HasCurrentStory() && (place == ControlLevel::Block || HoldsCell(contents));
+      document.HasCurrentStory() && (place != ControlLevel::Cells || HoldsCell(contents));
   // Only a control that has another one to itself passes its level on.
   const ControlLevel nestedLevel = contents.size() == 1 ? level : ControlLevel::Block;
 

@@ -105,20 +105,24 @@ TEST(Controls, EndInTheLastCellThatContinuesNoMerge) {
   const std::string ab = Row(Cell("a") + Cell("b"));
   const struct {
     std::string body, text, level;
-  } cases[] = {{Table(Sdt(ab)), "{3}a¶b{4}¶¶", "4"},
-               {Sdt(Table(ab)), "{3}a¶b{4}¶¶", "2"},
-               {Table(Sdt(Tracked("ins", "A", ab))), "{3}a¶b{4}¶¶", "4"},
-               {Table(Row(Tracked("ins", "A", Sdt(Cell("a"))))), "{3}a{4}¶¶", "8"},
-               {Table(Sdt(Sdt(ab))), "{3}{3}a¶b{4}{4}¶¶", "4"},
-               {Table(Row(Cell("a") + Sdt(Cell("b")) + Cell("c"))), "a¶{3}b{4}¶c¶¶", "8"},
-               {Sdt(Table(ab + Row(Cell("c") + MergedCell("d") + kMark))), "{3}a¶b¶¶c{4}¶d¶¶", "2"},
-               {Table(ab + Sdt(Row(MergedCell("c") + Cell("d")))), "a¶b¶¶c¶{3}d{4}¶¶", "4"},
-               {Table(ab + Sdt(Row(MergedCell("c") + MergedCell("d")))), "a¶b¶¶c¶{3}d{4}¶¶", "4"},
-               {Table(Sdt(Row(Tag("tc", Table(Row(Cell("a"))) + Para("b"))))), "{3}a¶¶b{4}¶¶", "4"},
-               {Table(Row(Tag("tc", Sdt(Para("a") + Sdt(""))) + Cell("b"))), "{3}a¶{4}¶b¶¶", "2"},
-               {Table(Row(Sdt(Tag("tc", Para("a") + Sdt(""))))), "{3}a¶{4}¶¶", "8"},
-               {Table(Sdt(Sdt(ab) + Sdt(ab))), "{3}{3}a¶b{4}¶¶{3}a¶b{4}{4}¶¶", "2"},
-               {Table(Row(Cell("a") + Sdt(kMark)) + Sdt(Sdt(kMark) + Row(""))), "a¶¶", ""}};
+  } cases[] = {
+      {Table(Sdt(ab)), "{3}a¶b{4}¶¶", "4"},
+      {Sdt(Table(ab)), "{3}a¶b{4}¶¶", "2"},
+      {Table(Sdt(Tracked("ins", "A", ab))), "{3}a¶b{4}¶¶", "4"},
+      {Table(Row(Tracked("ins", "A", Sdt(Cell("a"))))), "{3}a{4}¶¶", "8"},
+      {Table(Sdt(Sdt(ab))), "{3}{3}a¶b{4}{4}¶¶", "4"},
+      {Table(Row(Cell("a") + Sdt(Cell("b")) + Cell("c"))), "a¶{3}b{4}¶c¶¶", "8"},
+      {Sdt(Table(ab + Row(Cell("c") + MergedCell("d") + kMark))), "{3}a¶b¶¶c{4}¶d¶¶", "2"},
+      {Table(ab + Sdt(Row(MergedCell("c") + Cell("d")))), "a¶b¶¶c¶{3}d{4}¶¶", "4"},
+      {Table(ab + Sdt(Row(MergedCell("c") + MergedCell("d")))), "a¶b¶¶c¶{3}d{4}¶¶", "4"},
+      {Table(Sdt(Row(Tag("tc", Table(Row(Cell("a"))) + Para("b"))))), "{3}a¶¶b{4}¶¶", "4"},
+      {Table(Row(Tag("tc", Sdt(Para("a") + Sdt(""))) + Cell("b"))), "{3}a¶{4}¶b¶¶", "2"},
+      {Table(Row(Sdt(Tag("tc", Para("a") + Sdt(""))))), "{3}a¶{4}¶¶", "8"},
+      {Table(Sdt(Sdt(ab) + Sdt(ab))), "{3}{3}a¶b{4}¶¶{3}a¶b{4}{4}¶¶", "2"},
+      // Among rows without a cell, a control is still one, in the next paragraph.
+      {Table(ab + Sdt(kMark) + ab), "a¶b¶¶{3}{4}a¶b¶¶", "4"},
+      {Table(Row(Cell("a") + Sdt(kMark)) + Sdt(Sdt(kMark) + Row(""))), "a¶¶{3}{3}{4}{4}", "2"},
+      {Table(Row(Cell("a") + Sdt(kMark))), "a¶¶", ""}};
   for (const auto& [body, text, level] : cases) {
     const auto doc = Import(body + Para("z"));
     EXPECT_EQ(doc.MainText(), text + "z¶") << body;
