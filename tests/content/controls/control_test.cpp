@@ -80,6 +80,7 @@ TEST(Controls, BracketsStayBalancedAndNoTextIsLost) {
       {P(Sdt("")), "{3}{4}¶"},
       {Sdt("") + Para("a"), "a¶"},
       {Sdt(Para("a") + kMark), "{3}a{4}¶"},
+      {Sdt(Para("a") + Tracked("ins", "A", "")), "{3}a{4}¶"},
       {Sdt(Para("a") + Sdt(Para("b"))), "{3}a¶{3}b{4}{4}¶"},
       {Sdt(Sdt(Para("a")) + Para("b")), "{3}{3}a{4}¶b{4}¶"},
       {Sdt(kMark) + Para("a"), "{3}{4}a¶"},
