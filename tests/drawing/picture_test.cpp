@@ -174,6 +174,9 @@ TEST(AlternateContent, TakesTheFirstChoiceWhoseNamespacesAreAllUnderstood) {
        "D1"},
       {choice(R"(Requires="undeclared")", 1) + choice(R"(Requires="wpg")", 2) + vml, "D2"},
       {choice(later + R"(Requires="wps cx")", 1) + picture, "D9"},
+      {"<mc:Choice Requires='wps'>" + InlineDrawing(Pic(), {.id = 1}) +
+           InlineDrawing(Pic(), {.id = 2}) + "</mc:Choice>" + picture,
+       "D1 D2"},
       {choice(own, 1) + vml, ""},
       {choice("", 1), ""}};
   for (const auto& [branches, expected] : cases) {
