@@ -52,7 +52,9 @@ void ImportTextItem(const NDxDocument& document, wml::RunText& source, NTxRunLis
 }
 
 void ImportBreak(const wml::Break& source, NTxRunList& runList) {
-  runList.Add(Lookup(kBreakItems, source.type.value_or(wml::BreakType::TextWrapping)).value());
+  // A type that is none of the known ones breaks nothing.
+  const auto kind = Lookup(kBreakItems, source.type.value_or(wml::BreakType::TextWrapping));
+  if (kind) runList.Add(*kind);
   if (source.clear) runList.EditBag().Set(run::kBreakClear, static_cast<int32_t>(*source.clear));
 }
 

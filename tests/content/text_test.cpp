@@ -9,7 +9,8 @@ TEST(Text, WritesEachKindOfRunContent) {
       {R"(<w:t>  a b  </w:t><w:tab/><w:br w:type="page"/><w:noBreakHyphen/>)"
        R"(<w:t xml:space="preserve"> c</w:t>)",
        "a b{9}{15}<30> c¶"},
-      {R"(<w:br/><w:br w:type="textWrapping"/><w:br w:type="column"/>)", "{11}{11}{14}¶"},
+      {R"(<w:br/><w:br w:type="textWrapping"/><w:br w:type="column"/><w:br w:type="odd"/>)",
+       "{11}{11}{14}¶"},
       {"<w:softHyphen/><w:pgNum/><w:footnoteRef/><w:endnoteRef/>", "<31><0>{2}{2}¶"},
       {"<w:t>   </w:t><w:t/><w:t>&#9;a&#9; </w:t>", "<9>a<9>¶"},
       {"<w:t>a<w:br/>b<w:t>c</w:t></w:t>", "a{11}bc¶"},
@@ -48,6 +49,18 @@ TEST(Text, ValuesOfASpecialCharacterStayInItsOwnRun) {
             R"("tabLeader":1}})");
   EXPECT_EQ(doc.RunBag(2).Find(run::kTabLeader), 1);
   EXPECT_TRUE(IsPropertyBagEmpty(doc.RunBag(4)));
+}
+
+TEST(Text, BreakGivesItsRunAClearThatIsNoneWhereTheFileNamesAnUnknownOne) {
+  const std::pair<const char*, int32_t> cases[] = {{R"(<w:br w:clear="left"/>)", 1},
+                                                   {R"(<w:br w:clear="odd"/>)", 0},
+                                                   {R"(<w:br w:type="odd" w:clear="right"/>)", 2},
+                                                   {R"(<w:br w:clear=""/>)", 0}};
+  for (const auto& [content, clear] : cases) {
+    const auto doc = Import(P(std::string("<w:r><w:t>a</w:t>") + content + "</w:r>"));
+    EXPECT_EQ(doc.RunBag(0).Find(run::kBreakClear), clear) << content;
+  }
+  EXPECT_FALSE(Import(P(R("a"))).RunBag(0).Has(run::kBreakClear));
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ struct RunText : RunContentItem {
   WStr text;
 };
 
-enum class BreakType : uint8_t { Page, Column, TextWrapping };
+/// `Other` is a type that the file names but that is none of these.
+enum class BreakType : uint8_t { Page, Column, TextWrapping, Other };
 enum class BreakClear : uint8_t { None = 0, Left = 1, Right = 2, All = 3 };
 
 struct Break : RunContentItem {

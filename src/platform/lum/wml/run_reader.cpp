@@ -59,8 +59,8 @@ constexpr NameMap<PositionalTab::Leader> kTabLeaders{
 
 std::unique_ptr<Break> ReadBreak(const xml::Element& element) {
   auto item = std::make_unique<Break>();
-  item->type = element.Enum(w_type, kBreakTypes);
-  item->clear = element.Enum(w_clear, kBreakClears);
+  item->type = element.Enum(w_type, kBreakTypes, BreakType::Other);
+  item->clear = element.Enum(w_clear, kBreakClears, BreakClear::None);
   return item;
 }
 
