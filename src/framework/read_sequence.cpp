@@ -61,8 +61,11 @@ void NDxDocument::SetUpImport() {
   BeginMainStory();
 }
 
+/// What the settings said, unless a later step failed: a write protection that the site answered
+/// with a warning is the import's result.
 HRESULT NDxDocument::ReadParts() {
-  if (const HRESULT result = ReadSettingsStep(*this); Failed(result)) return result;
+  const HRESULT settingsResult = ReadSettingsStep(*this);
+  if (Failed(settingsResult)) return settingsResult;
   AdvanceProgressStage(0);
   ReadThemeStep(*this);
   ReadDocumentPropertiesStep(*this);
@@ -77,7 +80,7 @@ HRESULT NDxDocument::ReadParts() {
   ImportCustomizations(*this);
   ImportRibbonCustomization(*this);
   ImportGlossaryDocument(*this);
-  return S_OK;
+  return settingsResult;
 }
 
 HRESULT NDxDocument::ReadContentOnly() {

@@ -9,7 +9,8 @@
 namespace inlet::host {
 
 /// While it lives, every host operation that can fail asks it first, on the thread of the call.
-/// A failure that it answers becomes the operation's result. Only one gate can exist at a time.
+/// Any other answer than S_OK becomes the operation's result, and the operation is not carried out.
+/// Only one gate can exist at a time.
 class CallGate {
  public:
   using Keeper = std::function<HRESULT(std::string_view operation)>;
@@ -33,5 +34,5 @@ HRESULT RefuseCall(const char* reason);
 
 /// Opens every host operation that returns an HRESULT.
 #define ADMIT_CALL()                                                                     \
-  if (const HRESULT refusal = ::inlet::host::CallGate::Admit(__func__); Failed(refusal)) \
+  if (const HRESULT refusal = ::inlet::host::CallGate::Admit(__func__); refusal != S_OK) \
   return refusal

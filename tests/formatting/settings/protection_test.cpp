@@ -85,6 +85,15 @@ TEST(WriteProtection, ThatTheSiteRefusesEndsTheImport) {
   EXPECT_THAT(doc.MainText(), testing::Not(testing::HasSubstr("a")));
 }
 
+TEST(WriteProtection, ThatTheSiteTakesWithAWarningGivesTheImportItsResult) {
+  const host::CallGate gate(
+      [](std::string_view call) { return call == "GetProperty" ? S_FALSE : S_OK; });
+  Imported doc;
+  EXPECT_EQ(doc.TryImport(WriteProtected(Hashed("4", "rsaFull", kSha1))), S_FALSE);
+  EXPECT_EQ(doc.MainText(), "a¶");
+  EXPECT_EQ(Imported().TryImport(WithSettings("")), S_OK);
+}
+
 TEST(DocumentProtection, GivesItsKindAndFlags) {
   const std::pair<std::string, std::string> kCases[]{
       {"w:edit='trackedChanges' w:enforcement='1'", "4 restricted enforced"},
