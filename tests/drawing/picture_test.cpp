@@ -196,7 +196,8 @@ TEST(Background, ColoursThePageOnlyInAPlainOpen) {
   doc.Insert(withBackground(R"(w:color="00FF00")"), 0);
   EXPECT_EQ(doc.Json("/background"), R"({"fill":{"type":2,"color":{"rgb":"FF0000"}}})");
   EXPECT_EQ(Import(withBackground("")).Json("/background"), "{}");
-  EXPECT_EQ(Import(withBackground(R"(w:color="auto")")).Json("/background"), "{}");
+  EXPECT_EQ(Import(withBackground(R"(w:color="auto")")).Json("/background/fill/color"),
+            R"({"system":8,"lastColor":"000000"})");
 }
 
 }  // namespace

@@ -25,9 +25,8 @@ void OrderLayerShapes(INTxHostDrawingLayer& drawingLayer, const NTxDocumentImpor
   }
 }
 
+/// The automatic colour is the system's colour of window text.
 void ApplyBackgroundFill(INTxHostDrawingLayer& drawingLayer, const ColorRecord& color) {
-  // Converted, the automatic colour is that of text, and the page would be black.
-  if (IsAutomaticColor(&color)) return;
   if (drawing::AbstractShape* background = drawingLayer.GetBackgroundShape()) {
     background->properties().fill.Edit().setColor(ConvertHostColorToDrawingColor(&color));
   }
