@@ -151,10 +151,15 @@ TEST(DrawingModes, OnlyAPlainOpenReadsTheColorMapping) {
 }
 
 TEST(DrawingModes, RefillWithoutAnExistingShapeWritesNothing) {
+  const Package package(P(R("a") + Anchored(Wsp(2)) + Inline("<c:chart/>")));
   auto doc = Import(Para(""));
-  doc.Insert(Package(P(R("a") + Anchored(Wsp(2)) + Inline("<c:chart/>"))), 0,
-             mode::kInsert | mode::kRefillShapes);
+  doc.Insert(package, 0, mode::kInsert | mode::kRefillShapes);
   EXPECT_EQ(doc.MainText(), "a¶¶");
+
+  // Also in a plain open, where nothing ever names a shape to refill.
+  const auto opened = Import(package, {.mode = mode::kRefillShapes});
+  EXPECT_EQ(opened.MainText(), "a¶");
+  EXPECT_EQ(opened.Json("/shapes"), "[]");
 }
 
 }  // namespace
