@@ -37,7 +37,9 @@ class Driver {
         m_out(out),
         m_err(err),
         m_document(MakeCom<host::Document>(MakeCom<host::Application>())),
-        m_interaction(options, *m_document, err) {}
+        m_interaction(options, *m_document, err) {
+    m_document->SetPath(FromUtf8(options.into.empty() ? options.file : options.into));
+  }
 
   ExitStatus Run() {
     ImportOutcome outcome;

@@ -2,6 +2,7 @@
 
 #include "host/application.h"
 #include "host/call_gate.h"
+#include "host/objects/object_service.h"
 #include "host/settings/document_settings.h"
 #include "host/styles/style_sheet.h"
 #include "host/theme/theme.h"
@@ -66,6 +67,18 @@ drawing::SchemeColorMapping* Document::GetSchemeColorMapping() {
 
 ThemeFontLanguages* Document::GetThemeFontLanguages() {
   return &Get<DocumentSettings>().GetThemeFontLanguages();
+}
+
+HRESULT Document::GetObjectFactory(ComPtr<INTxHostObjectFactory>& factory) {
+  ADMIT_CALL();
+  factory = &Get<ObjectService>();
+  return S_OK;
+}
+
+HRESULT Document::GetDocumentPath(Bstr& path) {
+  ADMIT_CALL();
+  path = Bstr(m_path);
+  return S_OK;
 }
 
 HRESULT Document::GetWaitTitle(WStr& title) {

@@ -31,6 +31,10 @@ class Document final : public ComObject<INTxHostDocument> {
   HRESULT GetThemeObject(ComPtr<INTxHostTheme>& theme) override;
   drawing::SchemeColorMapping* GetSchemeColorMapping() override;
   ThemeFontLanguages* GetThemeFontLanguages() override;
+  HRESULT GetObjectFactory(ComPtr<INTxHostObjectFactory>& factory) override;
+  HRESULT GetDocumentPath(Bstr& path) override;
+
+  void SetPath(WStr path) { m_path = std::move(path); }
 
   Application& GetOwner() const { return *m_application; }
   BagPool& GetBags() { return m_bags; }
@@ -69,6 +73,7 @@ class Document final : public ComObject<INTxHostDocument> {
   ComPtr<Application> m_application;
   uint32_t m_importFlags = 0;
   WStr m_waitTitle;
+  WStr m_path;
   ComPtr<IUnknown> m_textFrame;
   BagPool m_bags;
   std::deque<Story> m_stories;

@@ -12,6 +12,7 @@
 #include "host/import/import_site.h"
 #include "host/import/insertion_service.h"
 #include "host/lists.h"
+#include "host/objects/object_service.h"
 #include "host/settings/auto_document.h"
 #include "host/settings/document_properties.h"
 #include "host/settings/document_settings.h"
@@ -43,6 +44,7 @@ void OfferServices(Document& document) {
   document.Offer<InsertionService>();
   document.Offer<Protection>();
   document.Offer<ListService>();
+  document.Offer<ObjectService>();
   document.Offer<SectionList>();
   document.Offer<StoryCollection>();
   SetUpComments(document);

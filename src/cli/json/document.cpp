@@ -14,6 +14,7 @@
 #include "cli/json/glossary.h"
 #include "cli/json/lists.h"
 #include "cli/json/macros.h"
+#include "cli/json/objects.h"
 #include "cli/json/sections.h"
 #include "cli/json/settings.h"
 #include "cli/json/shapes.h"
@@ -48,6 +49,7 @@ void WriteContent(Json& json, const host::Document& document) {
   WriteDocumentProperties(json, document);
   WriteStyles(json, document);
   WriteShapes(json, document);
+  WriteObjects(json, document);
   WriteTheme(json, document);
   WriteContentControls(json, document);
   WriteCustomXml(json, document);

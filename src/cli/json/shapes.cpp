@@ -4,10 +4,12 @@
 
 #include <QCryptographicHash>
 
+#include "cli/json/bag.h"
 #include "cli/json/drawing/values.h"
 #include "host/document.h"
 #include "host/drawing/drawing_layer.h"
 #include "host/text/range.h"
+#include "platform/host/properties/host_shape.h"
 #include "platform/os/enum_map.h"
 
 namespace inlet::cli {
@@ -102,6 +104,10 @@ void WriteShapeMembers(Json& json, const host::Shape& shape) {
   }
   if (shape.GetBounds()) WriteEdges(json, "bounds", *shape.GetBounds());
   json.Member("properties", shape.properties());
+  if (const lum::NPropertyBagRef& bag = shape.GetHostProperties()) {
+    json.Key("hostProperties");
+    WriteValues<host_shape::Properties>(json, bag);
+  }
 
   if (shape.isCanvas()) {
     const drawing::AbstractShape& innerGroup = *shape.children().front();

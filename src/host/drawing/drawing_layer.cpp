@@ -2,6 +2,7 @@
 
 #include "host/call_gate.h"
 #include "host/document.h"
+#include "host/objects/object_service.h"
 #include "host/text/range.h"
 #include "values/twips.h"
 
@@ -46,9 +47,17 @@ class AutoShapes final : public ComObject<INTxAutoShapes> {
 
 }  // namespace
 
-DrawingLayer::DrawingLayer(Document& /*document*/)
-    : m_ids(MakeCom<IdAllocator>()), m_background(Make(ModelType::Shape)) {
+DrawingLayer::DrawingLayer(Document& document)
+    : m_document(document), m_ids(MakeCom<IdAllocator>()), m_background(Make(ModelType::Shape)) {
   for (ComPtr<ShapeList>& layer : m_layers) layer = MakeCom<ShapeList>(Make(ModelType::Container));
+}
+
+INTxHostControlSite* DrawingLayer::GetControlSite() { return &m_document.Get<ObjectService>(); }
+
+bool DrawingLayer::Owns(const INTxHostShape& shape) const {
+  return std::ranges::any_of(m_shapes, [&](const ComPtr<Shape>& own) {
+    return static_cast<const INTxHostShape*>(own.Get()) == &shape;
+  });
 }
 
 Shape& DrawingLayer::Make(ModelType type) {

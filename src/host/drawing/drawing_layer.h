@@ -29,6 +29,9 @@ class DrawingLayer final : public ComObject<INTxHostDrawingLayer> {
   INMediaManage* GetMediaManager() override { return m_media.Get(); }
   INTxHostLayerItem* GetLayerItem(ShapeLayer layer) override { return &GetLayer(layer); }
   AbstractShape* GetBackgroundShape() override { return &m_background; }
+  INTxHostControlSite* GetControlSite() override;
+
+  bool Owns(const INTxHostShape& shape) const;
 
   ComPtr<INTxAutoShapes> ListShapes() const;
   ShapeList& GetLayer(ShapeLayer layer) const { return *m_layers.at(static_cast<size_t>(layer)); }
@@ -46,6 +49,7 @@ class DrawingLayer final : public ComObject<INTxHostDrawingLayer> {
   Shape& MakeTopLevel(drawing::ModelType type, const ShapeDestination& destination);
   HRESULT MakeChild(drawing::ModelType type, AbstractShape& parent, AbstractShape*& child);
 
+  Document& m_document;
   ComPtr<INTxHostIdAllocator> m_ids;
   ComPtr<MediaManager> m_media = MakeCom<MediaManager>();
   std::vector<ComPtr<Shape>> m_shapes;

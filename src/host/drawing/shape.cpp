@@ -2,6 +2,7 @@
 
 #include "host/call_gate.h"
 #include "host/drawing/layout.h"
+#include "platform/host/properties/host_shape.h"
 #include "values/twips.h"
 
 namespace inlet::host {
@@ -27,6 +28,26 @@ HRESULT SizeInfo::SetSize(int32_t width, int32_t height) {
 Shape::Shape(drawing::ModelType type, INTxHostIdAllocator& ids) : m_ids(ids) {
   setModelType(type);
   if (type != drawing::ModelType::Container) setShapeId(ids.NewId());
+}
+
+uint32_t Shape::GetProperty(PropertyId id) {
+  if (!m_hostProperties) return 0;
+  const PropertyValue* value = m_hostProperties.FindPropertyValue(id);
+  return value ? static_cast<uint32_t>(*value) : 0;
+}
+
+HRESULT Shape::SetProperty(PropertyId id, uint32_t value) {
+  ADMIT_CALL();
+  constexpr PropertyId kPlainKind = 0xE;
+  if (id >> 28 != kPlainKind) return RefuseCall("a shape keeps only plain values");
+  if (!m_hostProperties) m_hostProperties = lum::NPropertyBagRef(GetHostShapeTemplate());
+  return m_hostProperties.SetProperty(id, value);
+}
+
+HRESULT Shape::GetObject(ComPtr<IUnknown>& object) {
+  ADMIT_CALL();
+  object = m_object ? m_object->Unknown() : nullptr;
+  return S_OK;
 }
 
 drawing::AbstractShape* Shape::GetInnerGroup() {

@@ -1,6 +1,7 @@
 // A shape of the document, and the two records that a shape keeps.
 #pragma once
 
+#include "host/objects/ole_object.h"
 #include "platform/host/line_shape.h"
 #include "platform/host/shape_layout.h"
 #include "platform/lum/drawing/abstract_shape.h"
@@ -33,7 +34,8 @@ class SizeInfo final : public ComObject<INTxHostSizeInfo> {
   LayoutExtent m_size;
 };
 
-class Shape final : public ComObject<drawing::AbstractShape, INTxHostShape, INTxHostLineShape> {
+class Shape final : public ComObject<drawing::AbstractShape, INTxHostShape, INTxHostLineShape,
+                                     INTxHostObjectShape> {
  public:
   Shape(drawing::ModelType type, INTxHostIdAllocator& ids);
 
@@ -54,6 +56,9 @@ class Shape final : public ComObject<drawing::AbstractShape, INTxHostShape, INTx
   INTxHostRuleInfo* GetRuleInfo() override { return m_ruleInfo.Get(); }
   HRESULT SetSizeInfo(INTxHostSizeInfo& info) override;
   HRESULT SetLineKind(LineKind kind) override;
+  uint32_t GetProperty(PropertyId id) override;
+  HRESULT SetProperty(PropertyId id, uint32_t value) override;
+  HRESULT GetObject(ComPtr<IUnknown>& object) override;
 
   const std::optional<WStr>& GetName() const { return m_name; }
   std::optional<LineKind> GetLineKind() const { return m_lineKind; }
@@ -61,6 +66,10 @@ class Shape final : public ComObject<drawing::AbstractShape, INTxHostShape, INTx
   const SizeInfo* GetSizeInfo() const { return m_sizeInfo.Get(); }
   /// Null unless this very shape stands in the text.
   const Layout* GetLayout() const;
+  const lum::NPropertyBagRef& GetHostProperties() const { return m_hostProperties; }
+  /// The object that the shape shows, which the object service makes.
+  OleObject* GetHostObject() const { return m_object.Get(); }
+  void SetHostObject(ComPtr<OleObject> object) { m_object = std::move(object); }
 
  private:
   INTxHostIdAllocator& m_ids;
@@ -69,6 +78,8 @@ class Shape final : public ComObject<drawing::AbstractShape, INTxHostShape, INTx
   drawing::Boxed<ShapeRect> m_bounds;
   ComPtr<RuleInfo> m_ruleInfo;
   ComPtr<SizeInfo> m_sizeInfo;
+  lum::NPropertyBagRef m_hostProperties;
+  ComPtr<OleObject> m_object;
 };
 
 }  // namespace inlet::host

@@ -11,6 +11,7 @@ namespace drawing {
 class SchemeColorMapping;
 }
 struct INTxHostDrawingDocument;
+struct INTxHostObjectFactory;
 struct INTxHostTheme;
 struct INTxStyleSheet;
 struct ThemeFontLanguages;
@@ -66,6 +67,10 @@ struct INTxHostDocument : IUnknown {
   /// The document's own, to be changed in place.
   virtual drawing::SchemeColorMapping* GetSchemeColorMapping() = 0;
   virtual ThemeFontLanguages* GetThemeFontLanguages() = 0;
+
+  virtual HRESULT GetObjectFactory(ComPtr<INTxHostObjectFactory>& factory) = 0;
+  /// Where the document is kept; empty when it has no file.
+  virtual HRESULT GetDocumentPath(Bstr& path) = 0;
 };
 
 /// Null when the host does not offer the service.

@@ -6,6 +6,7 @@
 
 namespace inlet {
 
+struct INTxHostControlSite;
 struct INTxHostDocument;
 struct INTxHostRange;
 
@@ -55,6 +56,8 @@ struct INTxHostDrawingLayer : IUnknown {
   virtual INTxHostLayerItem* GetLayerItem(ShapeLayer layer) = 0;
   /// The shape whose fill is the colour of the page.
   virtual AbstractShape* GetBackgroundShape() = 0;
+  /// Through which the controls of the layer's shapes are made; no reference is added.
+  virtual INTxHostControlSite* GetControlSite() = 0;
 };
 
 /// A service of the application, not of one document.

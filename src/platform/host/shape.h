@@ -3,6 +3,7 @@
 
 #include "platform/os/text.h"
 #include "platform/os/unknown.h"
+#include "values/property.h"
 
 namespace inlet {
 
@@ -58,6 +59,10 @@ struct INTxHostShape : IUnknown {
   virtual HRESULT SetRuleInfo(INTxHostRuleInfo& info) = 0;
   virtual INTxHostRuleInfo* GetRuleInfo() = 0;
   virtual HRESULT SetSizeInfo(INTxHostSizeInfo& info) = 0;
+
+  /// The host's own properties of the shape (properties/host_shape.h); 0 when unset.
+  virtual uint32_t GetProperty(PropertyId id) = 0;
+  virtual HRESULT SetProperty(PropertyId id, uint32_t value) = 0;
 };
 
 }  // namespace inlet
