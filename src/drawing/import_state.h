@@ -7,6 +7,7 @@
 #include "customization/vba/control_attributes.h"
 #include "drawing/drawing_callback.h"
 #include "drawing/drawing_context.h"
+#include "drawing/ole/ole_records.h"
 #include "platform/host/properties/records.h"
 #include "platform/lum/drawing/abstract_shape.h"
 
@@ -65,6 +66,8 @@ class NTxDrawingImportState {
   std::vector<drawing::AbstractShape*> groupBoundsShapes;
   std::optional<ColorRecord> backgroundColor;
   ControlIndexMap vbaControlIndexes;  // as the macros declare the form controls
+  std::map<WStr, OleObjectRecord, std::less<>> oleObjects;  // by the id of their shape
+  std::map<WStr, ControlEntry, std::less<>> controls;       // by the id of their shape
 
  private:
   NTxDocumentImporter& m_importer;

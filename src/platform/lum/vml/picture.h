@@ -9,7 +9,9 @@
 
 namespace inlet::vml {
 
-enum class VmlOleLinkType : int32_t { Picture = 0, Bitmap = 1, EnhancedMetafile = 2 };
+/// 0 when the link names no picture kind that it keeps.
+enum class VmlOleLinkType : int32_t { None = 0, Bitmap = 1, Picture = 2, EnhancedMetafile = 3 };
+/// A link is brought up to date on call unless it says always.
 enum class VmlOleUpdateMode : int32_t { Always = 0, OnCall = 1 };
 
 /// o:OLEObject.
@@ -37,8 +39,8 @@ class NVmlOleData {
   WStr drawAspect;
   WStr objectId;
   WStr relationshipId;
-  VmlOleUpdateMode updateMode = VmlOleUpdateMode::Always;
-  VmlOleLinkType linkType = VmlOleLinkType::Picture;
+  VmlOleUpdateMode updateMode = VmlOleUpdateMode::OnCall;
+  VmlOleLinkType linkType = VmlOleLinkType::None;
   bool locked = false;
   WStr fieldCodes;
   WStr linkStr;

@@ -283,11 +283,11 @@ std::unique_ptr<NVmlOleData> ReadOleObject(const xml::Element& element) {
   ole->drawAspect = Text(element, at_DrawAspect);
   ole->objectId = Text(element, at_ObjectID);
   ole->relationshipId = Text(element, r_id);
-  if (element.Value(at_UpdateMode) == "OnCall") ole->updateMode = VmlOleUpdateMode::OnCall;
+  if (element.Value(at_UpdateMode) == "Always") ole->updateMode = VmlOleUpdateMode::Always;
   for (const xml::Element& child : element) {
     switch (child.GetToken()) {
       case o_LinkType:
-        ole->linkType = Lookup(kLinkTypes, child.Text()).value_or(VmlOleLinkType::Picture);
+        ole->linkType = Lookup(kLinkTypes, child.Text()).value_or(VmlOleLinkType::None);
         break;
       case o_LockedField: ole->locked = ParseBool(child.Text()).value_or(false); break;
       case o_FieldCodes: ole->fieldCodes = FromUtf8(child.Text()); break;

@@ -104,6 +104,27 @@ TEST(VmlReader, ObjectsAndControlsAreItemsThatCanBeTakenAway) {
   EXPECT_EQ(picture.Get(0).DetachOle(), nullptr);
 }
 
+TEST(VmlReader, InventsNoAutomaticUpdateAndNoKindOfLinkedPicture) {
+  const std::tuple<const char*, VmlOleUpdateMode, VmlOleLinkType> cases[] = {
+      {"", VmlOleUpdateMode::OnCall, VmlOleLinkType::None},
+      {R"(UpdateMode="Always"><o:LinkType>Picture</o:LinkType)", VmlOleUpdateMode::Always,
+       VmlOleLinkType::Picture},
+      {R"(UpdateMode="OnCall"><o:LinkType>EnhancedMetaFile</o:LinkType)", VmlOleUpdateMode::OnCall,
+       VmlOleLinkType::EnhancedMetafile},
+      {R"(UpdateMode="always"><o:LinkType>Other</o:LinkType)", VmlOleUpdateMode::OnCall,
+       VmlOleLinkType::None},
+  };
+  for (const auto& [attributes, update, linkType] : cases) {
+    const std::string object = std::string("<o:OLEObject Type=\"Link\" ") + attributes + ">";
+    auto pictures =
+        ReadPictures("<w:p><w:r><w:object>" + object + "</o:OLEObject></w:object></w:r></w:p>");
+    const auto ole = pictures.at(0)->Get(0).DetachOle();
+    ASSERT_TRUE(ole) << attributes;
+    EXPECT_EQ(ole->UpdateMode(), update) << attributes;
+    EXPECT_EQ(ole->LinkType(), linkType) << attributes;
+  }
+}
+
 TEST(VmlReader, AnchorsTextBoxesGroupsAndLayouts) {
   auto pictures = ReadPictures(R"(
     <w:p><w:r><w:pict>
