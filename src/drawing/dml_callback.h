@@ -10,7 +10,8 @@ namespace inlet {
 
 namespace dml {
 struct DmlShape;
-}
+struct GraphicData;
+}  // namespace dml
 
 /// In EMU.
 struct FrameExtent {
@@ -29,6 +30,12 @@ struct INDgDmlCallback : INDmlPictureSource {
   virtual void FinishShape(drawing::AbstractShape& root) = 0;
   /// Names the existing shape that the next `CreateShape` is to refill.
   virtual void SetCurrentGroup(drawing::AbstractShape* shape) = 0;
+
+  // Content that lives in parts of its own (`INTxDrawingCallBack`).
+
+  virtual HRESULT ReadSmartArt(drawing::AbstractShape& shape, const dml::GraphicData& graphic) = 0;
+  virtual HRESULT ReadInk(drawing::AbstractShape& shape, const dml::DmlShape& contentPart) = 0;
+  virtual HRESULT ReadChart(drawing::AbstractShape& shape, const dml::GraphicData& graphic) = 0;
 
   // The drawing that is being imported. Pasted children of a group have none.
 

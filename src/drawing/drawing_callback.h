@@ -8,6 +8,18 @@ namespace inlet {
 
 class NOoxmlDocumentBase;
 
+namespace dml {
+struct DmlShape;
+struct GraphicData;
+}  // namespace dml
+
+namespace drawing {
+class AbstractShape;
+namespace ink {
+class Ink;
+}
+}  // namespace drawing
+
 /// A part of the package, or the address of something outside it, or neither.
 struct RelationshipTarget {
   std::optional<lum::Part> part;
@@ -21,20 +33,34 @@ struct INTxDrawingCallBack {
   virtual std::string GetPartUrl(WStrView id) = 0;
   virtual RelationshipTarget ResolveRelationship(WStrView id) = 0;
 
+  // The content of a frame or a content part that lives in parts of its own. Each reads against
+  // the current part.
+
+  /// Gives the shape the diagram. Fails only when the graphic names none of its parts.
+  virtual HRESULT ReadSmartArt(const dml::GraphicData& graphic, drawing::AbstractShape& shape) = 0;
+  /// Gives the shape the ink, or in capture mode restyles it with the ink's brush. Fails only for
+  /// a content part without an id.
+  virtual HRESULT ReadInk(const dml::DmlShape& contentPart, drawing::AbstractShape& shape) = 0;
+  /// S_OK when the shape got a chart, S_FALSE when it was left without one.
+  virtual HRESULT ReadChart(const dml::GraphicData& graphic, drawing::AbstractShape& shape) = 0;
+
  protected:
   ~INTxDrawingCallBack() = default;
 };
 
 class NOoxmlDrawingCallback final : public INTxDrawingCallBack {
  public:
-  explicit NOoxmlDrawingCallback(const NOoxmlDocumentBase& document) : m_document(document) {}
+  explicit NOoxmlDrawingCallback(NOoxmlDocumentBase& document) : m_document(document) {}
 
   HRESULT GetExternalTarget(WStrView id, INTxHostMedia& receiver) override;
   std::string GetPartUrl(WStrView id) override;
   RelationshipTarget ResolveRelationship(WStrView id) override;
+  HRESULT ReadSmartArt(const dml::GraphicData& graphic, drawing::AbstractShape& shape) override;
+  HRESULT ReadInk(const dml::DmlShape& contentPart, drawing::AbstractShape& shape) override;
+  HRESULT ReadChart(const dml::GraphicData& graphic, drawing::AbstractShape& shape) override;
 
  private:
-  const NOoxmlDocumentBase& m_document;
+  NOoxmlDocumentBase& m_document;
 };
 
 }  // namespace inlet

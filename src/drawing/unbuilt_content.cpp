@@ -25,10 +25,4 @@ void ImportVmlPicture(NTxDocumentImporter& importer) {
 
 void ImportShapeText() { LeaveOut("the text inside shapes is not imported"); }
 
-HRESULT ReadChart() { return LeaveOut("charts are left empty"); }
-
-HRESULT ReadSmartArt() { return LeaveOut("diagrams are left empty"); }
-
-HRESULT ReadInk() { return LeaveOut("ink is left empty"); }
-
 }  // namespace inlet

@@ -14,11 +14,4 @@ void ImportVmlPicture(NTxDocumentImporter& importer);
 /// The content of a text box, or a DrawingML text body.
 void ImportShapeText();
 
-// These three leave their frame empty. That is no failure: the frame is placed, and the later
-// shapes of its group are kept.
-
-HRESULT ReadChart();
-HRESULT ReadSmartArt();
-HRESULT ReadInk();
-
 }  // namespace inlet

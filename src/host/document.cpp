@@ -6,6 +6,7 @@
 #include "host/settings/document_settings.h"
 #include "host/styles/style_sheet.h"
 #include "host/theme/theme.h"
+#include "platform/lum/chart/chart_host.h"
 
 namespace inlet::host {
 
@@ -59,6 +60,15 @@ HRESULT Document::GetThemeObject(ComPtr<INTxHostTheme>& theme) {
   ADMIT_CALL();
   theme = &Get<Theme>();
   return S_OK;
+}
+
+chart::INChartHost* Document::GetChartHost() {
+  void* host = nullptr;
+  if (Failed(GetInterface(chart::INChartHost::kIid, &host))) return nullptr;
+  // The document keeps the service alive.
+  auto* chartHost = static_cast<chart::INChartHost*>(host);
+  chartHost->Release();
+  return chartHost;
 }
 
 drawing::SchemeColorMapping* Document::GetSchemeColorMapping() {

@@ -29,6 +29,7 @@ class Document final : public ComObject<INTxHostDocument> {
   int32_t GetCompatibilityVersion() override;
   HRESULT GetDrawingDocument(ComPtr<INTxHostDrawingDocument>& drawingDocument) override;
   HRESULT GetThemeObject(ComPtr<INTxHostTheme>& theme) override;
+  chart::INChartHost* GetChartHost() override;
   drawing::SchemeColorMapping* GetSchemeColorMapping() override;
   ThemeFontLanguages* GetThemeFontLanguages() override;
   HRESULT GetObjectFactory(ComPtr<INTxHostObjectFactory>& factory) override;

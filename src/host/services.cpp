@@ -6,6 +6,7 @@
 #include "host/controls/custom_xml.h"
 #include "host/controls/glossary.h"
 #include "host/document.h"
+#include "host/drawing/chart_host.h"
 #include "host/drawing/drawing_layer.h"
 #include "host/fields/field_manager.h"
 #include "host/font_table.h"
@@ -32,6 +33,8 @@ namespace inlet::host {
 void OfferServices(Document& document) {
   document.Offer<lum::DataLayer>();
   document.Offer<FontTable>();
+  // Before the shapes, which hold the charts, so that it outlives them.
+  document.Offer<ChartHost>();
   document.Offer<DrawingLayer>();
   document.Offer<HostSwitch>();
   document.Offer<AuthorList>();

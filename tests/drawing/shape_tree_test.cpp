@@ -73,9 +73,6 @@ TEST(ShapeTree, EachKindOfContentThatIsLeftOutIsReportedOnce) {
       {"<w:r><w:pict/></w:r>", ": VML drawings and embedded objects are not imported"},
       {"<w:r><w:object/></w:r>", ": VML drawings and embedded objects are not imported"},
       {Anchored(Wsp(2, "", box)), ": the text inside shapes is not imported"},
-      {Inline("<c:chart/>"), ": charts are left empty"},
-      {Inline("<dgm:relIds/>"), ": diagrams are left empty"},
-      {Anchored("<w14:contentPart/>"), ": ink is left empty"},
       // Nothing is lost with a fallback that is not needed.
       {R"(<w:r><mc:AlternateContent><mc:Choice Requires="wps">)" + InlineDrawing(Wsp(2)) +
            "</mc:Choice><mc:Fallback><w:pict/></mc:Fallback></mc:AlternateContent></w:r>",
@@ -90,15 +87,22 @@ TEST(ShapeTree, EmptyFramesKeepTheirSiblingsButAFailedChildDoesNot) {
     return R"(<wpg:graphicFrame><wpg:xfrm><a:off x="8" y="9"/></wpg:xfrm><a:graphic><a:graphicData>)" +
            graphic + "</a:graphicData></a:graphic></wpg:graphicFrame>";
   };
-  const auto doc = ImportWithGaps(WithImage(
-      P(Anchored("<wpg:wgp>" + frame("<c:chart/>") + R"(<w14:contentPart w14:bwMode="ltGray"/>)" +
-                 frame(Pic()) + frame("<a:tbl/>") + Wsp(2) + "</wpg:wgp>"))));
+  const auto doc = ImportWithGaps(WithImage(P(Anchored(
+      "<wpg:wgp>" + frame("<c:chart/>") + R"(<w14:contentPart r:id="gone" w14:bwMode="ltGray"/>)" +
+      frame(Pic()) + frame("<a:tbl/>") + Wsp(2) + "</wpg:wgp>"))));
 
   const auto& children = ShapeAt(doc, 0).GetInnerGroup()->children();
   ASSERT_EQ(children.size(), 4u);
   EXPECT_EQ(children[0]->properties().offset, (drawing::Point{8, 9}));
   EXPECT_EQ(children[1]->properties().blackWhiteMode, drawing::BlackWhiteMode::LightGray);
   EXPECT_TRUE(children[2]->isPicture());
+
+  // Ink and a diagram without an id fail like the table.
+  for (const std::string& failing : {std::string("<w14:contentPart/>"), frame("<dgm:relIds/>")}) {
+    const auto failed =
+        ImportWithGaps(Package(P(Anchored("<wpg:wgp>" + failing + Wsp(2) + "</wpg:wgp>"))));
+    EXPECT_EQ(ShapeAt(failed, 0).GetInnerGroup()->children().size(), 1u) << failing;
+  }
 }
 
 TEST(ShapeTree, ConnectorsComeToNameTheHostsIds) {

@@ -5,6 +5,7 @@
 #include <QCryptographicHash>
 
 #include "cli/json/bag.h"
+#include "cli/json/drawing/part_content.h"
 #include "cli/json/drawing/values.h"
 #include "host/document.h"
 #include "host/drawing/drawing_layer.h"
@@ -108,6 +109,7 @@ void WriteShapeMembers(Json& json, const host::Shape& shape) {
     json.Key("hostProperties");
     WriteValues<host_shape::Properties>(json, bag);
   }
+  WritePartContent(json, shape);
 
   if (shape.isCanvas()) {
     const drawing::AbstractShape& innerGroup = *shape.children().front();

@@ -120,6 +120,18 @@ void NTxDgDmlCallback::SetCurrentGroup(Shape* shape) {
   m_state.currentGroup = {shape ? &GetHostInterface(*shape) : nullptr, std::nullopt};
 }
 
+HRESULT NTxDgDmlCallback::ReadSmartArt(Shape& shape, const dml::GraphicData& graphic) {
+  return m_state.GetDrawingCallBack().ReadSmartArt(graphic, shape);
+}
+
+HRESULT NTxDgDmlCallback::ReadInk(Shape& shape, const dml::DmlShape& contentPart) {
+  return m_state.GetDrawingCallBack().ReadInk(contentPart, shape);
+}
+
+HRESULT NTxDgDmlCallback::ReadChart(Shape& shape, const dml::GraphicData& graphic) {
+  return m_state.GetDrawingCallBack().ReadChart(graphic, shape);
+}
+
 FrameExtent NTxDgDmlCallback::GetFrameOffsets() {
   return m_frame.drawing ? FrameExtent{m_frame.drawing->cx, m_frame.drawing->cy} : FrameExtent{};
 }

@@ -35,6 +35,9 @@ class NTxDgDmlCallback final : public INDgDmlCallback {
   void RegisterShape(Shape& shape, uint32_t id) override;
   void FinishShape(Shape& root) override;
   void SetCurrentGroup(Shape* shape) override;
+  HRESULT ReadSmartArt(Shape& shape, const dml::GraphicData& graphic) override;
+  HRESULT ReadInk(Shape& shape, const dml::DmlShape& contentPart) override;
+  HRESULT ReadChart(Shape& shape, const dml::GraphicData& graphic) override;
   FrameExtent GetFrameOffsets() override;
   std::optional<ShapeRect> GetBoundsInTwips() override;
   HRESULT GetMediaForRelationship(WStrView id, ComPtr<INTxHostMedia>& media) override;

@@ -203,8 +203,8 @@ HRESULT NDmlShapeWalker::ConvertDmlGraphicData(const dml::GraphicData& graphic, 
   switch (graphic.kind) {
     case dml::GraphicKind::Picture:
     case dml::GraphicKind::ContentPart: return ConvertByKind(*graphic.shape, shape);
-    case dml::GraphicKind::Diagram: return ReadSmartArt();
-    case dml::GraphicKind::Chart: return ReadChart();
+    case dml::GraphicKind::Diagram: return m_callback.ReadSmartArt(shape, graphic);
+    case dml::GraphicKind::Chart: return m_callback.ReadChart(shape, graphic);
     case dml::GraphicKind::Shapes: break;
   }
   return E_FAIL;
@@ -218,7 +218,7 @@ HRESULT NDmlShapeWalker::ConvertDmlContentPart(const dml::DmlShape& source, Shap
     ConvertChildNonVisualProps(source, shape);
     if (source.spPr.transform) ConvertXfrmWithHostBounds(*source.spPr.transform, shape, m_callback);
   }
-  return ReadInk();
+  return m_callback.ReadInk(shape, source);
 }
 
 }  // namespace inlet

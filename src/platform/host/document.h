@@ -7,6 +7,9 @@
 namespace inlet {
 
 struct INTxAutoApplication;
+namespace chart {
+struct INChartHost;
+}
 namespace drawing {
 class SchemeColorMapping;
 }
@@ -64,6 +67,8 @@ struct INTxHostDocument : IUnknown {
 
   virtual HRESULT GetDrawingDocument(ComPtr<INTxHostDrawingDocument>& drawingDocument) = 0;
   virtual HRESULT GetThemeObject(ComPtr<INTxHostTheme>& theme) = 0;
+  /// Keeps the charts that shapes hold; null when the host has none. No reference is added.
+  virtual chart::INChartHost* GetChartHost() = 0;
   /// The document's own, to be changed in place.
   virtual drawing::SchemeColorMapping* GetSchemeColorMapping() = 0;
   virtual ThemeFontLanguages* GetThemeFontLanguages() = 0;

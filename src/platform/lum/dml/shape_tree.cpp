@@ -23,6 +23,10 @@ constexpr NameMap<ShapeKind> kShapeKinds{{"pic", ShapeKind::Picture},
                                          {"graphicFrame", ShapeKind::GraphicFrame},
                                          {"contentPart", ShapeKind::ContentPart}};
 
+WStr Id(const xml::Element& element, xml::Token attribute) {
+  return element.String(attribute).value_or(WStr());
+}
+
 bool Is(const xml::Element& element, std::string_view localName) {
   return element.GetName().localName == localName;
 }
@@ -136,6 +140,7 @@ std::unique_ptr<DmlShape> ReadContentPart(const xml::Element& element, const lum
   const auto mode =
       element.Value(w14_bwMode) ? element.Value(w14_bwMode) : element.Value(at_bwMode);
   if (mode) shape->spPr.blackWhiteMode = MapDmlBlackWhiteMode(*mode);
+  shape->partId = Id(element, r_id);
   return shape;
 }
 
@@ -177,8 +182,10 @@ GraphicData ReadGraphic(const xml::Element& element, const lum::Part& part) {
     if (graphic.shape || graphic.IsFrameContent()) return;
     if (child.GetToken() == c_chart) {
       graphic.kind = GraphicKind::Chart;
+      graphic.chartId = Id(child, r_id);
     } else if (child.GetToken() == dgm_relIds) {
       graphic.kind = GraphicKind::Diagram;
+      graphic.diagramIds = {Id(child, r_dm), Id(child, r_lo), Id(child, r_qs), Id(child, r_cs)};
     } else {
       graphic.shape = ReadShape(child, part, false);
     }

@@ -4,6 +4,7 @@
 #include "platform/lum/dml/non_visual.h"
 #include "platform/lum/dml/shape_properties.h"
 #include "platform/lum/dml/text_body_properties.h"
+#include "platform/lum/smartart/smartart.h"
 #include "platform/lum/wml/content_item.h"
 
 namespace inlet::dml {
@@ -30,6 +31,7 @@ struct DmlShape : wml::TaggedItem<ShapeKind> {
   bool isChild = false;
   std::optional<NvDrawingPr> nvDrawingPr;
   ShapeProperties spPr;
+  WStr partId;  // the r:id of a content part
 };
 
 /// wps:txbx, or the wps:linkedTxbx into which the text of another box overflows.
@@ -84,6 +86,9 @@ struct GraphicData {
 
   GraphicKind kind = GraphicKind::Shapes;
   std::unique_ptr<DmlShape> shape;
+  // Relationship ids, which resolve against the part that is being read; empty when missing.
+  WStr chartId;
+  drawing::smartart::DiagramIds diagramIds;
 };
 
 struct GraphicFrame : DmlShape {

@@ -17,6 +17,16 @@ void ResolveConnectorEnd(const ShapesBySourceId& shapes, std::optional<Connectio
 
 }  // namespace
 
+chart::NCTChartLayer& AbstractShape::setChartLayer() {
+  m_chartLayer = std::make_unique<chart::NCTChartLayer>();
+  return *m_chartLayer;
+}
+
+smartart::SmartArt& AbstractShape::setSmartArt(smartart::SmartArtData data) {
+  m_smartArt = std::make_unique<smartart::SmartArt>(std::move(data));
+  return *m_smartArt;
+}
+
 bool AbstractShape::isConnector() const {
   return m_isConnectionShape || m_properties.startConnection || m_properties.endConnection;
 }

@@ -2,10 +2,14 @@
 // not, so the links between shapes hold no references.
 #pragma once
 
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/lum/chart/chart.h"
 #include "platform/lum/drawing/shape_properties.h"
+#include "platform/lum/ink/ink.h"
+#include "platform/lum/smartart/smartart.h"
 #include "platform/os/unknown.h"
 
 namespace inlet::drawing {
@@ -58,6 +62,20 @@ class AbstractShape : public IUnknown {
   /// The room that the shape has in its parent, in EMU; endless where the parent has no size.
   Size availableArea() const;
 
+  // A chart, a diagram or ink that the shape holds, one of each at most. They are no children:
+  // children are shapes. Setting one replaces the one that the shape had.
+
+  const chart::NCTChartLayer* chartLayer() const { return m_chartLayer.get(); }
+  chart::NCTChartLayer& setChartLayer();
+  void removeChartLayer() { m_chartLayer.reset(); }
+  const smartart::SmartArt* smartArt() const { return m_smartArt.get(); }
+  smartart::SmartArt& setSmartArt(smartart::SmartArtData data);
+  bool isInk() const { return static_cast<bool>(m_ink); }
+  const ink::Ink* ink() const { return m_ink.get(); }
+  /// Null unless the shape holds ink.
+  ink::Ink* mutableInk() { return m_ink.get(); }
+  void setInk(ink::Ink ink) { m_ink = std::make_unique<ink::Ink>(std::move(ink)); }
+
   /// The id that the host gave the shape; unique in its document.
   uint32_t shapeId() const { return m_shapeId; }
   void setShapeId(uint32_t id) { m_shapeId = id; }
@@ -84,6 +102,9 @@ class AbstractShape : public IUnknown {
   AbstractShape* m_parent = nullptr;
   AbstractShape* m_canvasBackground = nullptr;
   std::vector<AbstractShape*> m_children;
+  std::unique_ptr<chart::NCTChartLayer> m_chartLayer;
+  std::unique_ptr<smartart::SmartArt> m_smartArt;
+  std::unique_ptr<ink::Ink> m_ink;
   std::optional<uint32_t> m_sourceId;
   uint32_t m_shapeId = 0;
   ModelType m_modelType = ModelType::Shape;
