@@ -13,6 +13,10 @@ struct DmlShape;
 struct GraphicData;
 }  // namespace dml
 
+namespace drawing {
+struct ShapeStyle;
+}
+
 /// In EMU.
 struct FrameExtent {
   uint64_t width = 0;
@@ -36,6 +40,8 @@ struct INDgDmlCallback : INDmlPictureSource {
   virtual HRESULT ReadSmartArt(drawing::AbstractShape& shape, const dml::GraphicData& graphic) = 0;
   virtual HRESULT ReadInk(drawing::AbstractShape& shape, const dml::DmlShape& contentPart) = 0;
   virtual HRESULT ReadChart(drawing::AbstractShape& shape, const dml::GraphicData& graphic) = 0;
+  /// Takes the style of an ink shape in capture mode, where it restyles the shape's brushes.
+  virtual void ConvertInkBrush(drawing::AbstractShape& shape, const drawing::ShapeStyle& style) = 0;
 
   // The drawing that is being imported. Pasted children of a group have none.
 

@@ -93,5 +93,45 @@ TEST(Ink, CapturedRestylesTheTargetWithItsOneBrush) {
             R"({"operation":0,"value":0.8}]}}})");
 }
 
+TEST(Ink, CapturedTakesTheLineOfAShapeOrOfItsStyleIntoItsBrushes) {
+  const std::string theme = Root("a:theme", R"(<a:themeElements><a:clrScheme name="c"/>
+      <a:fontScheme name="f"><a:majorFont/><a:minorFont/></a:fontScheme><a:fmtScheme name="s">
+      <a:fillStyleLst/><a:lnStyleLst><a:ln w="38100"><a:solidFill><a:srgbClr val="0000FF"/></a:solidFill>
+      </a:ln></a:lnStyleLst><a:effectStyleLst/><a:bgFillStyleLst/></a:fmtScheme></a:themeElements>)");
+  const Package target =
+      WithInk(P(ContentPart()),
+              InkML(Brush("b", Property("width", "1", "mm") + Property("height", "2", "mm") +
+                                   Property("transparency", "55"))))
+          .File("word/theme/theme1.xml", theme)
+          .Link("theme", "theme", "theme/theme1.xml");
+  const auto capture = [&](std::string_view line, std::string_view reference) {
+    auto doc = Import(target);
+    NTxCaptureObject object{.shapeTarget = &ShapeAt(doc, 0)};
+    doc.Import(Package(P(Anchored(Wsp(2, line,
+                                      "<wps:style>" + std::string(reference) +
+                                          "<a:fillRef idx=\"0\"/><a:effectRef idx=\"0\"/>"
+                                          "<a:fontRef idx=\"minor\"/></wps:style>")))),
+               {.mode = mode::kContentOnly, .capture = &object});
+    return doc.Json("/shapes/0/ink/brushes/0");
+  };
+
+  EXPECT_EQ(
+      capture(R"(<a:ln w="25400">)" + SolidFill("00FF00") + "</a:ln>", R"(<a:lnRef idx="1"/>)"),
+      R"({"key":"b","color":"00ff00","alpha":255,"width":2.0,"height":4.0,"widthUnit":"pt","heightUnit":"pt"})");
+  // The theme's line gives the width, the reference the colour.
+  EXPECT_EQ(
+      capture(
+          "",
+          R"(<a:lnRef idx="1"><a:srgbClr val="FF0000"><a:alpha val="50000"/></a:srgbClr></a:lnRef>)"),
+      R"({"key":"b","color":"ff0000","alpha":127,"width":3.0,"height":6.0,"widthUnit":"pt","heightUnit":"pt"})");
+  EXPECT_EQ(
+      capture("", R"(<a:lnRef idx="1"/>)"),
+      R"({"key":"b","color":"0000ff","alpha":255,"width":3.0,"height":6.0,"widthUnit":"pt","heightUnit":"pt"})");
+  // Without a line anywhere the brush stays as it is.
+  EXPECT_EQ(
+      capture("", R"(<a:lnRef idx="7"/>)"),
+      R"({"key":"b","color":"000000","alpha":200,"width":1.0,"height":2.0,"widthUnit":"mm","heightUnit":"mm"})");
+}
+
 }  // namespace
 }  // namespace inlet::test

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "drawing/content/ink_brush.h"
 #include "framework/importer.h"
 #include "values/twips.h"
 
@@ -130,6 +131,12 @@ HRESULT NTxDgDmlCallback::ReadInk(Shape& shape, const dml::DmlShape& contentPart
 
 HRESULT NTxDgDmlCallback::ReadChart(Shape& shape, const dml::GraphicData& graphic) {
   return m_state.GetDrawingCallBack().ReadChart(graphic, shape);
+}
+
+void NTxDgDmlCallback::ConvertInkBrush(Shape& shape, const drawing::ShapeStyle& style) {
+  ComPtr<INTxHostTheme> theme;
+  m_state.GetImporter().GetHostDocument().GetThemeObject(theme);
+  inlet::ConvertInkBrush(shape, style, theme.Get());
 }
 
 FrameExtent NTxDgDmlCallback::GetFrameOffsets() {

@@ -38,6 +38,7 @@ class NTxDgDmlCallback final : public INDgDmlCallback {
   HRESULT ReadSmartArt(Shape& shape, const dml::GraphicData& graphic) override;
   HRESULT ReadInk(Shape& shape, const dml::DmlShape& contentPart) override;
   HRESULT ReadChart(Shape& shape, const dml::GraphicData& graphic) override;
+  void ConvertInkBrush(Shape& shape, const drawing::ShapeStyle& style) override;
   FrameExtent GetFrameOffsets() override;
   std::optional<ShapeRect> GetBoundsInTwips() override;
   HRESULT GetMediaForRelationship(WStrView id, ComPtr<INTxHostMedia>& media) override;

@@ -95,7 +95,12 @@ void NDmlShapeWalker::ConvertDmlSp(const dml::NormalShape& source, Shape& shape)
   }
   ConvertSpPr(source.spPr, shape, m_callback, false);
   if (source.style && !(isCapture && shape.isPicture())) {
-    shape.properties().style = ConvertDmlShapeStyle(*source.style);
+    drawing::ShapeStyle style = ConvertDmlShapeStyle(*source.style);
+    if (isCapture && shape.isInk()) {
+      m_callback.ConvertInkBrush(shape, style);
+    } else {
+      shape.properties().style = std::move(style);
+    }
   }
   ApplyDmlTextBody(source, shape, isCapture);
   if (m_callback.HasImportModeFlag800() && shape.isChild()) shape.setIdAssigned(true);

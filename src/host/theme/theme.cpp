@@ -42,4 +42,13 @@ HRESULT Theme::GetSchemeColorInterpreter(drawing::SchemeColorInterpreter& interp
   return S_OK;
 }
 
+HRESULT Theme::GetLineStyle(drawing::Outline& line, uint32_t index) {
+  ADMIT_CALL();
+  if (!m_content.baseStyles) return E_FAIL;
+  const std::vector<drawing::Outline>& lines = m_content.baseStyles->formatScheme.lines;
+  if (index == 0 || index > lines.size()) return E_INVALIDARG;
+  line = lines[index - 1];
+  return S_OK;
+}
+
 }  // namespace inlet::host

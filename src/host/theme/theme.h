@@ -31,6 +31,7 @@ class Theme final : public ComObject<INTxHostDrawingDocument, INTxHostTheme> {
                            drawing::ShapeProperties properties) override;
   HRESULT AddExtraColorScheme(drawing::ExtraColorScheme scheme) override;
   HRESULT GetSchemeColorInterpreter(drawing::SchemeColorInterpreter& interpreter) override;
+  HRESULT GetLineStyle(drawing::Outline& line, uint32_t index) override;
 
   const Content& GetContent() const { return m_content; }
   drawing::SchemeColorMapping& GetMapping() { return m_content.mapping; }

@@ -18,6 +18,8 @@ struct INTxHostTheme : IUnknown {
   static constexpr GUID kIid = "{68D0A3E5-F192-47BC-8B46-D95C21E07A3F}"_guid;
 
   virtual HRESULT GetSchemeColorInterpreter(drawing::SchemeColorInterpreter& interpreter) = 0;
+  /// The theme's line of a style reference's index, which counts from 1. Fails for none.
+  virtual HRESULT GetLineStyle(drawing::Outline& line, uint32_t index) = 0;
 };
 
 }  // namespace inlet
