@@ -82,5 +82,19 @@ TEST(Diagrams, WithAnyIdAreAttachedThoughTheirPartsFailToRead) {
   EXPECT_EQ(ImportWithGaps(Package(P(Diagram("")))).Json("/shapes/0/diagram"), "");
 }
 
+TEST(Diagrams, KeepEveryPointHoweverManyAndWalkNoGraph) {
+  constexpr int kPoints = 200'000;
+  std::string points;
+  for (int i = 0; i < kPoints; ++i) points += R"(<dgm:pt modelId=")" + std::to_string(i) + R"("/>)";
+  // A cycle, and a connection to a point that does not exist.
+  const std::string connections = R"(<dgm:cxn modelId="a" srcId="1" destId="2"/>
+      <dgm:cxn modelId="b" srcId="2" destId="1"/><dgm:cxn modelId="c" srcId="1" destId="nowhere"/>)";
+  const auto doc = Import(WithData(P(Diagram(R"(r:dm="dm")")), DataModel(points, connections)));
+  const drawing::smartart::SmartArtData& diagram = ShapeAt(doc, 0).smartArt()->data();
+  ASSERT_EQ(diagram.points.size(), size_t{kPoints});
+  EXPECT_EQ(diagram.points.back().modelId, "199999");
+  EXPECT_EQ(diagram.connections.at(2).destId, "nowhere");
+}
+
 }  // namespace
 }  // namespace inlet::test

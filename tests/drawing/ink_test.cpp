@@ -46,6 +46,14 @@ TEST(Ink, KeepsItsBrushesAndCountsThePointsOfItsTraces) {
       R"([{"brush":"br0","points":3},{"brush":"nowhere","points":1},{"brush":"","points":0}])");
 }
 
+TEST(Ink, CountsTheMillionPointsOfATrace) {
+  std::string points = "0 0";
+  for (int i = 1; i < 1'000'000; ++i) points += ", 1 1";
+  const auto doc =
+      Import(WithInk(P(ContentPart()), InkML("<inkml:trace>" + points + "</inkml:trace>")));
+  EXPECT_EQ(doc.Json("/shapes/0/ink/traces/0/points"), "1000000");
+}
+
 TEST(Ink, WhosePartCannotBeReadIsEmpty) {
   const std::string empty = R"({"brushes":[],"traces":[]})";
   const Package cases[] = {
