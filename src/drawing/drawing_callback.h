@@ -7,6 +7,8 @@
 namespace inlet {
 
 class NOoxmlDocumentBase;
+struct ControlEntry;
+struct OleObjectRecord;
 
 namespace dml {
 struct DmlShape;
@@ -32,6 +34,11 @@ struct INTxDrawingCallBack {
   /// A key that is equal for all relationships with one target. Empty for an unknown id.
   virtual std::string GetPartUrl(WStrView id) = 0;
   virtual RelationshipTarget ResolveRelationship(WStrView id) = 0;
+  /// Gives a link its text, or an embedded object its part's name, types and storage. Fails for
+  /// an embedded object whose part is not in the package.
+  virtual HRESULT ReadOleLink(OleObjectRecord& record) = 0;
+  /// Reads what the control's part says into its record. Fails when there is no such part.
+  virtual HRESULT ReadActiveXControl(ControlEntry& entry) = 0;
 
   // The content of a frame or a content part that lives in parts of its own. Each reads against
   // the current part.
@@ -55,6 +62,8 @@ class NOoxmlDrawingCallback final : public INTxDrawingCallBack {
   HRESULT GetExternalTarget(WStrView id, INTxHostMedia& receiver) override;
   std::string GetPartUrl(WStrView id) override;
   RelationshipTarget ResolveRelationship(WStrView id) override;
+  HRESULT ReadOleLink(OleObjectRecord& record) override;     // drawing/ole/
+  HRESULT ReadActiveXControl(ControlEntry& entry) override;  // drawing/ole/
   HRESULT ReadSmartArt(const dml::GraphicData& graphic, drawing::AbstractShape& shape) override;
   HRESULT ReadInk(const dml::DmlShape& contentPart, drawing::AbstractShape& shape) override;
   HRESULT ReadChart(const dml::GraphicData& graphic, drawing::AbstractShape& shape) override;
