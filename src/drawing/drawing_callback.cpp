@@ -26,6 +26,8 @@ std::string NOoxmlDrawingCallback::GetPartUrl(WStrView id) {
                                   : lum::ResolvePartName(part->GetName(), target);
 }
 
+uint32_t NOoxmlDrawingCallback::GetPartReading() { return m_document.GetCurrentPartReading(); }
+
 RelationshipTarget NOoxmlDrawingCallback::ResolveRelationship(WStrView id) {
   const lum::Part* part = m_document.GetCurrentPart();
   const lum::Relationship* relationship = part ? part->FindRelationship(id) : nullptr;

@@ -3,6 +3,7 @@
 
 #include "platform/lum/drawing/media.h"
 #include "platform/lum/package/part.h"
+#include "platform/lum/wml/custom_xml/custom_data.h"
 
 namespace inlet {
 
@@ -39,6 +40,11 @@ struct INTxDrawingCallBack {
   virtual HRESULT ReadOleLink(OleObjectRecord& record) = 0;
   /// Reads what the control's part says into its record. Fails when there is no such part.
   virtual HRESULT ReadActiveXControl(ControlEntry& entry) = 0;
+  /// Tells one reading of the current part from every other, also from other readings of it.
+  virtual uint32_t GetPartReading() = 0;
+  /// Fills in the extension data that the product keeps for the shape of that name or id. Fails
+  /// when there is none.
+  virtual HRESULT GetCustomExtObjInfo(const WStr& key, wml::CustomExtObjInfo& record) = 0;
 
   // The content of a frame or a content part that lives in parts of its own. Each reads against
   // the current part.
@@ -55,9 +61,10 @@ struct INTxDrawingCallBack {
   ~INTxDrawingCallBack() = default;
 };
 
-class NOoxmlDrawingCallback final : public INTxDrawingCallBack {
+class NOoxmlDrawingCallback : public INTxDrawingCallBack {
  public:
   explicit NOoxmlDrawingCallback(NOoxmlDocumentBase& document) : m_document(document) {}
+  virtual ~NOoxmlDrawingCallback() = default;
 
   HRESULT GetExternalTarget(WStrView id, INTxHostMedia& receiver) override;
   std::string GetPartUrl(WStrView id) override;
@@ -67,6 +74,11 @@ class NOoxmlDrawingCallback final : public INTxDrawingCallBack {
   HRESULT ReadSmartArt(const dml::GraphicData& graphic, drawing::AbstractShape& shape) override;
   HRESULT ReadInk(const dml::DmlShape& contentPart, drawing::AbstractShape& shape) override;
   HRESULT ReadChart(const dml::GraphicData& graphic, drawing::AbstractShape& shape) override;
+  uint32_t GetPartReading() override;
+  /// A package without the product's custom-data part has no extension data.
+  HRESULT GetCustomExtObjInfo(const WStr& /*key*/, wml::CustomExtObjInfo& /*record*/) override {
+    return E_FAIL;
+  }
 
  private:
   NOoxmlDocumentBase& m_document;

@@ -32,6 +32,15 @@ class NTxDrawingContext {
   /// Tells the link loader of one more shape that shows a media of its own.
   void RegisterLinkedMedia(INTxHostMedia& media, INTxHostShape* topShape);
 
+  // Forwarded to the layer; nothing happens without one.
+
+  void AttachTextBoxStory(INTxHostShape& shape, INTxHostRange& story) {
+    if (m_layer) m_layer->AttachTextBoxStory(shape, story);
+  }
+  void LinkTextBoxes(INTxHostShape& shape, INTxHostShape& next) {
+    if (m_layer) m_layer->LinkTextBoxes(shape, next);
+  }
+
  private:
   void AttachHostLayer();
 

@@ -3,6 +3,7 @@
 #include "framework/importer.h"
 #include "framework/insertion_frame_check.h"
 #include "framework/warning_collector.h"
+#include "platform/lum/dml/shape_tree.h"
 
 namespace inlet {
 namespace {
@@ -55,6 +56,30 @@ HRESULT NTxDrawingImportState::GetMediaForRelationship(WStrView id, ComPtr<INTxH
   }
   media = entry.media;
   return media ? S_OK : E_FAIL;
+}
+
+const wml::CustomExtObjInfo* NTxDrawingImportState::LookUpCustomExtObjInfoByName(
+    const dml::DmlShape& shape) {
+  // A shape without a name of its own must not get the data of every other such shape.
+  return shape.GetName().empty() ? nullptr : LookUpCustomExtObjInfo(shape.GetName());
+}
+
+const wml::CustomExtObjInfo* NTxDrawingImportState::LookUpCustomExtObjInfo(const WStr& key) {
+  if (const auto found = customExtObjects.find(key); found != customExtObjects.end()) {
+    return &found->second;
+  }
+  wml::CustomExtObjInfo record;
+  if (Failed(m_callback.GetCustomExtObjInfo(key, record))) return nullptr;
+  return &customExtObjects.emplace(key, std::move(record)).first->second;
+}
+
+void NTxDrawingImportState::AddDmlChainHead(uint32_t id, INTxHostShape& shape) {
+  dmlChainHeads.try_emplace({m_callback.GetPartReading(), id}, &shape);
+}
+
+void NTxDrawingImportState::AddDmlLinkedTextBox(uint32_t id, uint32_t sequence,
+                                                INTxHostShape& shape) {
+  dmlLinkedTextBoxes[{m_callback.GetPartReading(), id}].push_back({sequence, &shape});
 }
 
 }  // namespace inlet

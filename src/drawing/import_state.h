@@ -15,6 +15,10 @@ namespace inlet {
 
 class NTxImportMode;
 
+namespace dml {
+struct DmlShape;
+}
+
 class NTxDrawingImportState {
  public:
   struct MediaEntry {
@@ -32,6 +36,19 @@ class NTxDrawingImportState {
   struct ConnectorRegistry {
     std::vector<drawing::AbstractShape*> connectors;  // those that are roots
     drawing::ShapesBySourceId shapes;
+  };
+
+  /// A chain id of DrawingML text boxes, which holds within one reading of a part.
+  struct ChainKey {
+    uint32_t reading = 0;
+    uint32_t id = 0;
+
+    auto operator<=>(const ChainKey&) const = default;
+  };
+  /// A box that continues a chain, with its place in it.
+  struct LinkedTextBox {
+    uint32_t sequence = 0;
+    INTxHostShape* shape = nullptr;
   };
 
   enum class Placement { Refused, AsWritten, Inline };
@@ -53,6 +70,16 @@ class NTxDrawingImportState {
   /// The one media of the relationship's target. Fails when the host made none.
   HRESULT GetMediaForRelationship(WStrView id, ComPtr<INTxHostMedia>& media);
 
+  /// The extension data that the product keeps for the shape of that name, or null. A name that
+  /// has none is asked again next time.
+  const wml::CustomExtObjInfo* LookUpCustomExtObjInfoByName(const dml::DmlShape& shape);
+  const wml::CustomExtObjInfo* LookUpCustomExtObjInfo(const WStr& key);
+
+  // DrawingML text boxes. A chain keeps the first head that names it.
+
+  void AddDmlChainHead(uint32_t id, INTxHostShape& shape);
+  void AddDmlLinkedTextBox(uint32_t id, uint32_t sequence, INTxHostShape& shape);
+
   INTxHostShape* targetShape = nullptr;  // takes the captured formatting
   CurrentGroup currentGroup;
   INTxHostShape* currentTopShape = nullptr;  // the root of the drawing that is being imported
@@ -68,6 +95,9 @@ class NTxDrawingImportState {
   ControlIndexMap vbaControlIndexes;  // as the macros declare the form controls
   std::map<WStr, OleObjectRecord, std::less<>> oleObjects;  // by the id of their shape
   std::map<WStr, ControlEntry, std::less<>> controls;       // by the id of their shape
+  std::map<ChainKey, INTxHostShape*> dmlChainHeads;
+  std::map<ChainKey, std::vector<LinkedTextBox>> dmlLinkedTextBoxes;  // in the order met
+  std::map<WStr, wml::CustomExtObjInfo> customExtObjects;             // by shape name or id
 
  private:
   NTxDocumentImporter& m_importer;

@@ -11,7 +11,7 @@ class NTxDocumentImporter;
 /// A w:pict or a w:object.
 void ImportVmlPicture(NTxDocumentImporter& importer);
 
-/// The content of a text box, or a DrawingML text body.
+/// A DrawingML text body.
 void ImportShapeText();
 
 }  // namespace inlet

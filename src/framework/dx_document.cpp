@@ -1,5 +1,6 @@
 #include "framework/dx_document.h"
 
+#include "content/block_import.h"
 #include "content/comments/comments.h"
 #include "content/controls/open_sdt_stack.h"
 #include "content/custom_xml/custom_xml_parts.h"
@@ -7,6 +8,7 @@
 #include "content/notes/foot_endnote.h"
 #include "content/notes/note_key.h"
 #include "content/revisions/revision_stack.h"
+#include "drawing/dx_drawing_callback.h"
 #include "formatting/lists/numbering_importer.h"
 #include "formatting/styles/style_cache.h"
 #include "formatting/styles/styles_part_holder.h"
@@ -43,6 +45,14 @@ void NDxDocument::ImportFootnoteContent(const NTxNoteKey& key) {
 
 void NDxDocument::ImportEndnoteContent(const NTxNoteKey& key) {
   GetFootEndnote().ImportNoteContent(StoryKind::Endnote, key.id);
+}
+
+void NDxDocument::ImportTextBoxContent(wml::WmlContents& content) {
+  ImportBlockItems(*this, content);
+}
+
+INTxDrawingCallBack& NDxDocument::GetDrawingCallback() {
+  return GetOrMake(m_drawingCallback, *this);
 }
 
 DirectFormatting& NDxDocument::GetDirectFormatting() {

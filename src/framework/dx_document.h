@@ -10,6 +10,7 @@ namespace inlet {
 
 class DirectFormatting;
 class NDxComments;
+class NDxDrawingCallBack;
 class NDxFootEndnote;
 class NDxToggleHandle;
 class NTxNumberingImporter;
@@ -33,12 +34,15 @@ class NDxDocument final : public NOoxmlDocumentBase {
   HRESULT Import(const NTxImportSource& source, FormatId format) override;
   void ImportFootnoteContent(const NTxNoteKey& key) override;
   void ImportEndnoteContent(const NTxNoteKey& key) override;
+  void ImportTextBoxContent(wml::WmlContents& content) override;
+  INTxDrawingCallBack& GetDrawingCallback() override;
   /// The same for the glossary of the parent's package. Damage in it does not fail the parent.
   void ImportAsGlossary(const wml::WordMainPart& part);
   NDxDocument* GetParentDocument() const { return m_parent; }
 
   /// Only while the package is being read.
   const wml::WordMainPart& GetMainPart() const { return m_mainPart.value(); }
+  bool HasMainPart() const { return m_mainPart.has_value(); }
 
   /// Reads a part that holds text, with that part current. When it is damaged, what was read stays
   /// and the import fails once the body is done.
@@ -81,6 +85,7 @@ class NDxDocument final : public NOoxmlDocumentBase {
   std::unique_ptr<NTxNumberingImporter> m_numberingImporter;
   std::unique_ptr<DirectFormatting> m_directFormatting;
   std::unique_ptr<NDxComments> m_comments;
+  std::unique_ptr<NDxDrawingCallBack> m_drawingCallback;
   std::unique_ptr<NDxFootEndnote> m_footEndnote;
   std::unique_ptr<NTxCustomDataReader> m_customDataReader;
   std::unique_ptr<NTxOpenSdtStack> m_openSdtStack;

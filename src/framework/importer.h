@@ -13,6 +13,7 @@
 #include "platform/host/document.h"
 #include "platform/host/progress.h"
 #include "platform/host/ranges.h"
+#include "platform/lum/wml/content_item.h"
 #include "platform/os/storage.h"
 
 namespace inlet {
@@ -53,6 +54,8 @@ class NTxDocumentImporter {
   /// These write a note's content into the current story, in a format that has notes.
   virtual void ImportFootnoteContent(const NTxNoteKey& /*key*/) {}
   virtual void ImportEndnoteContent(const NTxNoteKey& /*key*/) {}
+  /// Writes the content of a text box into the current story, and may take its items.
+  virtual void ImportTextBoxContent(wml::WmlContents& /*content*/) {}
 
   // The host
 

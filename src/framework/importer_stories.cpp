@@ -1,5 +1,6 @@
 // The importer's stack of stories, and the writes that go to the current one.
 
+#include "content/fields/field_builder.h"
 #include "framework/capture_target.h"
 #include "framework/exception.h"
 #include "framework/frames/story_frames.h"
@@ -37,6 +38,10 @@ void NTxDocumentImporter::BeginStory(StoryKind kind, Position position) {
 
 ComPtr<INTxHostRange> NTxDocumentImporter::EndStory() {
   NTxStoryContext& story = GetCurrentStory();
+  // All boxes share the fields of their kind of story, so a field left open would take in the next.
+  if (IsTextBoxStory(story.GetKind()) && m_fieldBuilder) {
+    m_fieldBuilder->DropOpenFields(story.GetKind());
+  }
   const bool isNewStory = m_stories.size() > 1;
   // The frames of the insertion point are still open: a mark that is added in a cell belongs to it.
   EnsureClosingMark(story, isNewStory ? story.GetWrittenRange() : story.GetStoryRange());

@@ -91,6 +91,12 @@ HRESULT Document::GetDocumentPath(Bstr& path) {
   return S_OK;
 }
 
+HRESULT Document::AddExtDataShape(INTxHostShape& shape) {
+  ADMIT_CALL();
+  if (m_isExtDataShape.insert(&shape).second) m_extDataShapes.push_back(&shape);
+  return S_OK;
+}
+
 HRESULT Document::GetWaitTitle(WStr& title) {
   ADMIT_CALL();
   title = m_waitTitle;

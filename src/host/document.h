@@ -3,6 +3,7 @@
 
 #include <map>
 #include <typeindex>
+#include <unordered_set>
 
 #include "host/text/story.h"
 #include "platform/host/document.h"
@@ -36,9 +37,13 @@ class Document final : public ComObject<INTxHostDocument> {
   HRESULT GetDocumentPath(Bstr& path) override;
 
   void SetPath(WStr path) { m_path = std::move(path); }
+  /// Notes each shape once.
+  HRESULT AddExtDataShape(INTxHostShape& shape) override;
 
   Application& GetOwner() const { return *m_application; }
   BagPool& GetBags() { return m_bags; }
+  /// The shapes that carry extension data, in the order in which they were named.
+  const std::vector<INTxHostShape*>& GetExtDataShapes() const { return m_extDataShapes; }
 
   /// Describes the text box that the next inserts go into.
   void SetTextFrame(ComPtr<IUnknown> object) { m_textFrame = std::move(object); }
@@ -78,6 +83,8 @@ class Document final : public ComObject<INTxHostDocument> {
   ComPtr<IUnknown> m_textFrame;
   BagPool m_bags;
   std::deque<Story> m_stories;
+  std::vector<INTxHostShape*> m_extDataShapes;  // the drawing layer owns them
+  std::unordered_set<const INTxHostShape*> m_isExtDataShape;
   std::vector<ComPtr<IUnknown>> m_services;
   std::map<GUID, IUnknown*> m_offered;
   std::map<std::type_index, void*> m_byType;

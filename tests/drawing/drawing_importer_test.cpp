@@ -2,6 +2,8 @@
 
 #include "drawing/drawing_importer.h"
 
+#include <sstream>
+
 #include "drawing/finish/fit_shapes.h"
 #include "framework/dx_document.h"
 #include "host/application.h"
@@ -130,16 +132,34 @@ TEST(DrawingHelper, TellsTheProducerAndWhetherTheImportInserts) {
   EXPECT_TRUE(capture.Helper().IsNotModeClass1Or4());
 }
 
-TEST(ParsedShape, KeepsTheContentOfItsTextBox) {
+TEST(ParsedShape, KeepsTheFirstTextOfAShapeAndTellsNoContentFromEmptyContent) {
   const auto doc = Import(P(""));
-  const DirectImport import(doc, mode::kInsert,
-                            InlineDrawing(Wsp(2, "",
-                                              R"(<wps:txbx id="5"><w:txbxContent>)" + Para("a") +
-                                                  Para("b") + "</w:txbxContent></wps:txbx>")));
-  const auto& box = import.Source().As<dml::NormalShape>().textBox;
-  ASSERT_TRUE(box);
-  EXPECT_EQ(box->chainId, 5);
-  EXPECT_EQ(box->contents.size(), 2u);
+  const auto parse = [&](const std::string& others) {
+    const DirectImport import(doc, mode::kInsert, InlineDrawing(Wsp(2, "", others)));
+    const auto& shape = import.Source().As<dml::NormalShape>();
+    std::ostringstream out;
+    if (const auto& box = shape.textBox) {
+      out << (box->isLinked ? "linked" : "box") << ' ' << box->chainId.value_or(0) << ' '
+          << box->sequence.value_or(0) << ' ';
+      out << (box->contents ? std::to_string(box->contents->size()) : "none");
+    }
+    if (shape.hasTextBody) out << "body";
+    return out.str();
+  };
+  const std::string body =
+      "<wps:txbx><w:txbxContent>" + Para("a") + Para("b") + "</w:txbxContent></wps:txbx>";
+  const std::pair<std::string, std::string> cases[] = {
+      {R"(<wps:txbx id="5"><w:txbxContent>)" + Para("a") + Para("b") +
+           "</w:txbxContent></wps:txbx>",
+       "box 5 0 2"},
+      {"<wps:txbx><w:txbxContent/></wps:txbx>", "box 0 0 0"},
+      {"<wps:txbx/>", "box 0 0 none"},
+      {R"(<wps:linkedTxbx id="9" seq="x"/>)", "linked 9 0 none"},
+      {R"(<wps:linkedTxbx id="99999999999" seq="-3"/>)", "linked 4294967295 0 none"},
+      {R"(<wps:linkedTxbx id="1" seq="2"/>)" + body + "<wps:txBody/>", "linked 1 2 none"},
+      {"<wps:txBody/>" + body, "body"},
+  };
+  for (const auto& [others, expected] : cases) EXPECT_EQ(parse(others), expected) << others;
 }
 
 TEST(RefilledShape, GivesEachChildItsOwnSourceAndRefusesAnotherCount) {

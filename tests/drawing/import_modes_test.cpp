@@ -12,10 +12,16 @@ Imported ImportFootnote(const std::string& content) {
                     .Part("footnotes", R"(<w:footnote w:id="1">)" + P(content) + "</w:footnote>"));
 }
 
-TEST(DrawingModes, InlineShapeInAFootnoteOpensAsAnEmptyPicture) {
+TEST(DrawingModes, InlineShapeInAFootnoteOpensAsAnEmptyPictureWithoutItsText) {
   const std::string box = "<wps:txbx><w:txbxContent>" + Para("a") + "</w:txbxContent></wps:txbx>";
-  const auto doc = ImportFootnote(Inline(Wsp(2, SolidFill("FF0000"), box)) + Anchored(Wsp(3)));
+  const auto doc = ImportWithGaps(
+      Package(P(R"(<w:r><w:footnoteReference w:id="1"/></w:r>)"))
+          .Part("footnotes", R"(<w:footnote w:id="1">)" +
+                                 P(Inline(Wsp(2, SolidFill("FF0000"), box)) + Anchored(Wsp(3))) +
+                                 "</w:footnote>"));
+  EXPECT_EQ(doc.Problems(), ": the text of shapes in notes, comments and text boxes is left out");
   EXPECT_EQ(doc.Text(StoryKind::Footnote), "{1}{8}¶");
+  EXPECT_EQ(doc.Json("/stories/2"), "");
   EXPECT_EQ(doc.Json("/shapes/0/properties/picture"), R"({"type":4,"blip":{}})");
   EXPECT_EQ(doc.Json("/shapes/0/properties/fill/color/rgb"), R"("FF0000")");
   EXPECT_EQ(doc.Json("/shapes/1/kind"), R"("shape")");

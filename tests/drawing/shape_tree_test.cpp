@@ -55,8 +55,8 @@ TEST(ShapeTree, CanvasHasABackgroundAndMayHoldGroups) {
   EXPECT_EQ(doc.Json("/shapes/0/children/1/name"), R"("S3")");
 }
 
-TEST(ShapeTree, ShapeTakesStyleAndTextFrameButNoTextYet) {
-  const auto doc = ImportWithGaps(Package(P(Anchored(Wsp(2, "", R"(<wps:cNvSpPr txBox="1"/>
+TEST(ShapeTree, ShapeTakesStyleTextFrameAndText) {
+  const auto doc = Import(Package(P(Anchored(Wsp(2, "", R"(<wps:cNvSpPr txBox="1"/>
       <wps:style><a:lnRef idx="2"/></wps:style>
       <wps:txbx><w:txbxContent><w:p><w:r><w:t>inside</w:t></w:r></w:p></w:txbxContent></wps:txbx>
       <wps:bodyPr numCol="3"/>)")))));
@@ -65,14 +65,15 @@ TEST(ShapeTree, ShapeTakesStyleAndTextFrameButNoTextYet) {
   EXPECT_EQ(doc.Json("/shapes/0/properties/textBox"), "true");
   EXPECT_EQ(doc.Json("/shapes/0/properties/style/line/index"), "2");
   EXPECT_EQ(doc.Json("/shapes/0/properties/textFrame/columnCount"), "3");
+  EXPECT_EQ(doc.Text(StoryKind::TextBox), "inside¶");
 }
 
 TEST(ShapeTree, EachKindOfContentThatIsLeftOutIsReportedOnce) {
-  const std::string box = "<wps:txbx><w:txbxContent>" + Para("a") + "</w:txbxContent></wps:txbx>";
+  const std::string body = "<wps:txBody><a:p><a:r><a:t>a</a:t></a:r></a:p></wps:txBody>";
   const std::pair<std::string, std::string> cases[] = {
       {"<w:r><w:pict/></w:r>", ": VML drawings and embedded objects are not imported"},
       {"<w:r><w:object/></w:r>", ": VML drawings and embedded objects are not imported"},
-      {Anchored(Wsp(2, "", box)), ": the text inside shapes is not imported"},
+      {Anchored(Wsp(2, "", body)), ": the text inside shapes is not imported"},
       // Nothing is lost with a fallback that is not needed.
       {R"(<w:r><mc:AlternateContent><mc:Choice Requires="wps">)" + InlineDrawing(Wsp(2)) +
            "</mc:Choice><mc:Fallback><w:pict/></mc:Fallback></mc:AlternateContent></w:r>",

@@ -23,12 +23,16 @@ std::string InlineDrawing(std::string_view graphic, const Frame& frame) {
   return Drawing("wp:inline", graphic, frame);
 }
 
+std::string AnchoredDrawing(std::string_view graphic, const Frame& frame) {
+  return Drawing("wp:anchor", graphic, frame);
+}
+
 std::string Inline(std::string_view graphic, const Frame& frame) {
   return "<w:r>" + InlineDrawing(graphic, frame) + "</w:r>";
 }
 
 std::string Anchored(std::string_view graphic, const Frame& frame) {
-  return "<w:r>" + Drawing("wp:anchor", graphic, frame) + "</w:r>";
+  return "<w:r>" + AnchoredDrawing(graphic, frame) + "</w:r>";
 }
 
 std::string Pic(std::string_view blipAttributes, std::string_view properties) {

@@ -21,6 +21,7 @@ struct Frame {
 // A w:drawing, and a run of one.
 
 std::string InlineDrawing(std::string_view graphic, const Frame& frame = {});
+std::string AnchoredDrawing(std::string_view graphic, const Frame& frame = {});
 std::string Inline(std::string_view graphic, const Frame& frame = {});
 std::string Anchored(std::string_view graphic, const Frame& frame = {});
 

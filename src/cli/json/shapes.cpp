@@ -83,6 +83,31 @@ std::string_view NameOfKind(const host::Shape& shape) {
   return shape.isConnector() ? "connector" : "shape";
 }
 
+/// A box of a chain may have its text only in the box at the head.
+void WriteTextBox(Json& json, const host::Shape& shape) {
+  const host::Range* story = shape.GetTextBox();
+  if (!story && !shape.GetNextBox() && !shape.GetPreviousBox()) return;
+  const host::Shape* next = shape.GetNextBox();
+  const TextRange text = story ? story->Get() : TextRange{};
+  json.Object("textBox", [&] {
+    const auto orNull = [&](std::string_view key, bool isThere, int64_t value) {
+      json.Key(key);
+      isThere ? json.Integer(value) : json.Null();
+    };
+    orNull("start", story, text.start);
+    orNull("length", story, text.length);
+    orNull("next", next, next ? next->shapeId() : 0);
+  });
+}
+
+void WriteExtData(Json& json, const host::Shape& shape) {
+  if (shape.extData().empty()) return;
+  json.Objects("extData", shape.extData(), [&](const auto& entry) {
+    json.Member("type", entry.first);
+    json.Member("data", entry.second);
+  });
+}
+
 void WriteShapeMembers(Json& json, const host::Shape& shape);
 
 void WriteChildren(Json& json, const drawing::AbstractShape& parent) {
@@ -104,6 +129,8 @@ void WriteShapeMembers(Json& json, const host::Shape& shape) {
     WriteNumbers(json, {info->GetSize().width, info->GetSize().height});
   }
   if (shape.GetBounds()) WriteEdges(json, "bounds", *shape.GetBounds());
+  WriteTextBox(json, shape);
+  WriteExtData(json, shape);
   json.Member("properties", shape.properties());
   if (const lum::NPropertyBagRef& bag = shape.GetHostProperties()) {
     json.Key("hostProperties");
@@ -150,6 +177,11 @@ void WriteShapes(Json& json, const host::Document& document) {
   json.Member("background", drawings.GetBackground().properties());
   json.Objects("media", drawings.GetMedia().GetAll(),
                [&](const auto& media) { WriteMedia(json, *media); });
+  json.Array("extDataShapes", [&] {
+    for (INTxHostShape* shape : document.GetExtDataShapes()) {
+      json.Integer(shape->GetDrawingShape().shapeId());
+    }
+  });
 }
 
 }  // namespace inlet::cli

@@ -12,6 +12,7 @@ constexpr WStrView kCustomTextDirection = u"V_L2R_D2U_T";
 
 std::vector<wml::CustomXmlPart> GetCustomXmlParts(const NDxDocument& document) {
   std::vector<wml::CustomXmlPart> parts;
+  if (!document.HasMainPart()) return parts;  // no package is being read
   for (lum::Part& part :
        document.GetMainPart().GetRelatedParts(wml::CustomXmlPart::kRelationship)) {
     parts.push_back({std::move(part)});

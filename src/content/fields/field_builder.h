@@ -54,6 +54,9 @@ class NTxFieldBuilder {
   void MarkSeparator(NTxStoryContext& story, const lum::NPropertyBagRef& bag);
   void MarkEnd(NTxStoryContext& story, const lum::NPropertyBagRef& bag);
 
+  /// Forgets the fields of the story that are still open, whose characters stay as they are.
+  void DropOpenFields(StoryKind story) { FieldsOf(story).open.clear(); }
+
  private:
   struct FieldRecord {
     FieldType type = FieldType::Unknown;

@@ -46,6 +46,10 @@ Shape* NTxDgDmlCallback::CreateShape(const dml::DmlShape* source, Shape* parent)
   } else if (!shape->isChild() && !m_mode.IsModeClass08WithFlag20000()) {
     PlaceInText(source, *shape, rule.Get());
   }
+  if (source) {
+    OpenDmlTextBox(*source, *shape);
+    AttachExtData(*source, *shape);
+  }
   if (!parent && !m_state.currentTopShape) m_state.currentTopShape = &hostShape;
   return shape;
 }

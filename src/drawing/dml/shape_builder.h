@@ -55,6 +55,13 @@ class NTxDgDmlCallback final : public INDgDmlCallback {
   ComPtr<INTxHostRuleInfo> AttachRuleInfo(INTxHostShape& shape);
   bool TakesPastedPlacementProps(const dml::DmlShape* source) const;
 
+  // text_boxes.cpp
+
+  void OpenDmlTextBox(const dml::DmlShape& source, Shape& shape);
+  void RegisterDmlTextBox(const dml::WpsDmlTextBox& box, Shape& shape);
+  void FillTextBoxStory(wml::WmlContents& content, Shape& shape);
+  void AttachExtData(const dml::DmlShape& source, Shape& shape);
+
   // shape_placement.cpp
 
   void PlaceInText(const dml::DmlShape* source, Shape& shape, INTxHostRuleInfo* rule);

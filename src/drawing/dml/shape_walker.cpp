@@ -15,10 +15,6 @@ namespace {
 
 using Shape = drawing::AbstractShape;
 
-bool HasText(const dml::NormalShape& source) {
-  return source.hasTextBody || (source.textBox && !source.textBox->contents.empty());
-}
-
 void ApplyDmlTextBody(const dml::NormalShape& source, Shape& shape, bool isCapture) {
   if (!source.bodyPr) return;
   // The text box of a captured shape takes the look only of another text box.
@@ -85,7 +81,7 @@ void NDmlShapeWalker::ConvertDmlSp(const dml::NormalShape& source, Shape& shape)
   // As an empty picture, the shape has no text to import.
   if (m_callback.IsInFrameOfStoryKind()) return ApplyDmlPictureFill(source, shape);
   const bool isCapture = m_callback.IsImportModeClass2();
-  if (!isCapture && HasText(source)) ImportShapeText();
+  if (!isCapture && source.hasTextBody) ImportShapeText();
 
   if (source.normalEastAsianFlow) shape.properties().normalEastAsianFlow = true;
   if (!isCapture) {

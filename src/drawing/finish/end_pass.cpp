@@ -4,6 +4,7 @@
 #include "drawing/drawing_importer.h"
 #include "drawing/finish/fit_shapes.h"
 #include "drawing/finish/layer_order.h"
+#include "drawing/finish/text_box_chains.h"
 #include "framework/importer.h"
 
 namespace inlet {
@@ -56,6 +57,7 @@ void NTxDrawingImporter::FinishDrawings(Scope scope) {
   TransferPendingShapeData(m_state);
   INTxHostDrawingLayer* drawingLayer = m_state.GetDrawingContext().GetLayer();
   if (drawingLayer && scope == Scope::Document) {
+    LinkDmlTextBoxChains(m_state);
     OrderLayerShapes(*drawingLayer, m_state.GetImporter());
     if (m_state.backgroundColor) ApplyBackgroundFill(*drawingLayer, *m_state.backgroundColor);
   }

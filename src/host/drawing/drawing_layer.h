@@ -32,6 +32,9 @@ class DrawingLayer final : public ComObject<INTxHostDrawingLayer> {
   INTxHostControlSite* GetControlSite() override;
 
   bool Owns(const INTxHostShape& shape) const;
+  // text_boxes.cpp
+  HRESULT AttachTextBoxStory(INTxHostShape& shape, INTxHostRange& story) override;
+  HRESULT LinkTextBoxes(INTxHostShape& shape, INTxHostShape& next) override;
 
   ComPtr<INTxAutoShapes> ListShapes() const;
   ShapeList& GetLayer(ShapeLayer layer) const { return *m_layers.at(static_cast<size_t>(layer)); }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "host/objects/ole_object.h"
+#include "host/text/range.h"
 #include "platform/host/line_shape.h"
 #include "platform/host/shape_layout.h"
 #include "platform/lum/drawing/abstract_shape.h"
@@ -71,6 +72,18 @@ class Shape final : public ComObject<drawing::AbstractShape, INTxHostShape, INTx
   OleObject* GetHostObject() const { return m_object.Get(); }
   void SetHostObject(ComPtr<OleObject> object) { m_object = std::move(object); }
 
+  // A text box: its text, and the boxes before and after it in the chain that its text flows
+  // through. Each is null when the shape has none.
+
+  const Range* GetTextBox() const { return m_textBox.Get(); }
+  void SetTextBox(ComPtr<Range> story) { m_textBox = std::move(story); }
+  Shape* GetNextBox() const { return m_nextBox; }
+  Shape* GetPreviousBox() const { return m_previousBox; }
+  void LinkBox(Shape& next) {
+    m_nextBox = &next;
+    next.m_previousBox = this;
+  }
+
  private:
   INTxHostIdAllocator& m_ids;
   std::optional<WStr> m_name;
@@ -80,6 +93,9 @@ class Shape final : public ComObject<drawing::AbstractShape, INTxHostShape, INTx
   ComPtr<SizeInfo> m_sizeInfo;
   lum::NPropertyBagRef m_hostProperties;
   ComPtr<OleObject> m_object;
+  ComPtr<Range> m_textBox;
+  Shape* m_nextBox = nullptr;  // the drawing layer owns both
+  Shape* m_previousBox = nullptr;
 };
 
 }  // namespace inlet::host

@@ -15,6 +15,7 @@ class SchemeColorMapping;
 }
 struct INTxHostDrawingDocument;
 struct INTxHostObjectFactory;
+struct INTxHostShape;
 struct INTxHostTheme;
 struct INTxStyleSheet;
 struct ThemeFontLanguages;
@@ -76,6 +77,8 @@ struct INTxHostDocument : IUnknown {
   virtual HRESULT GetObjectFactory(ComPtr<INTxHostObjectFactory>& factory) = 0;
   /// Where the document is kept; empty when it has no file.
   virtual HRESULT GetDocumentPath(Bstr& path) = 0;
+  /// Notes a shape that carries extension data of the product's own.
+  virtual HRESULT AddExtDataShape(INTxHostShape& shape) = 0;
 };
 
 /// Null when the host does not offer the service.

@@ -58,6 +58,13 @@ struct INTxHostDrawingLayer : IUnknown {
   virtual AbstractShape* GetBackgroundShape() = 0;
   /// Through which the controls of the layer's shapes are made; no reference is added.
   virtual INTxHostControlSite* GetControlSite() = 0;
+
+  /// Gives a shape the text of its box, a range of the text-box collection that the shape keeps.
+  /// Refuses a range of another collection, and a shape that has its text already.
+  virtual HRESULT AttachTextBoxStory(INTxHostShape& shape, INTxHostRange& story) = 0;
+  /// Lets the text of one box flow on into another. Refuses a link that would fork a chain, join
+  /// two chains at one box, or close a ring.
+  virtual HRESULT LinkTextBoxes(INTxHostShape& shape, INTxHostShape& next) = 0;
 };
 
 /// A service of the application, not of one document.

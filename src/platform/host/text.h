@@ -30,6 +30,10 @@ enum class StoryKind {
 };
 inline constexpr int kStoryKindCount = 8;
 
+constexpr bool IsTextBoxStory(StoryKind kind) {
+  return kind == StoryKind::TextBox || kind == StoryKind::HeaderTextBox;
+}
+
 /// Characters that stand for something other than themselves.
 enum class SpecialChar : char16_t {
   InlineShape = 1,

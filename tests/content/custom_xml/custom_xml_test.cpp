@@ -1,5 +1,6 @@
 #include "platform/lum/features.h"
 #include "platform/os/scope_exit.h"
+#include "support/drawings.h"
 #include "support/import.h"
 #include "support/markup.h"
 #include "support/own_product.h"
@@ -124,6 +125,25 @@ TEST(Equations, AreDroppedWhileTheirFeatureIsOff) {
   lum::SetFeatureState(lum::Feature::Equations, false);
   const ScopeExit restore([] { lum::SetFeatureState(lum::Feature::Equations, true); });
   EXPECT_EQ(Import(P(kEquation)).Json("/equations"), "[]");
+}
+
+TEST(CustomData, ShapesTakeTheExtensionDataOfTheirNameWhoeverWroteTheDocument) {
+  const auto root = [](uint32_t id, std::string_view name) {
+    const std::string docPr = R"(<wp:docPr id="1" name=")" + std::string(name) + R"("/>)";
+    return Anchored("<wps:wsp><wps:spPr/></wps:wsp>", {.id = id, .docPr = docPr});
+  };
+  Package package(P(Anchored(Wsp(2)) + root(3, "D3") + root(4, "")));
+  AddStore(package, "own", Root("orv:data", R"(
+      <orv:extObject id="S2" name="S2" type="t" data="d"/><orv:extObject id="D3" type="u"/>
+      <orv:extObject type="lost" data="by every shape without a name"/>)"),
+           "urn:orv:customData");
+  const auto doc = Import(package);
+
+  EXPECT_EQ(doc.Json("/shapes/0/extData"), R"([{"type":"t","data":"d"}])");
+  EXPECT_EQ(doc.Json("/shapes/1/extData"), R"([{"type":"u","data":""}])");
+  EXPECT_EQ(doc.Json("/shapes/2/extData"), "");
+  EXPECT_EQ(doc.Json("/extDataShapes"),
+            "[" + doc.Json("/shapes/0/id") + "," + doc.Json("/shapes/1/id") + "]");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "platform/lum/wml/content_reader.h"
 #include "platform/lum/xml/alternate_content.h"
 #include "platform/lum/xml/element.h"
+#include "platform/os/saturate.h"
 
 namespace inlet::dml {
 namespace {
@@ -42,8 +43,12 @@ std::unique_ptr<DmlShape> ReadShape(const xml::Element& element, const lum::Part
 std::unique_ptr<WpsDmlTextBox> ReadTextBox(const xml::Element& element, const lum::Part& part) {
   auto box = std::make_unique<WpsDmlTextBox>();
   box->isLinked = Is(element, "linkedTxbx");
-  box->chainId = element.Int(at_id);
-  box->sequence = element.Int(at_seq);
+  const auto number = [&](xml::Token attribute) -> std::optional<uint32_t> {
+    const std::optional<int64_t> value = element.Int64(attribute);
+    return value ? std::optional(Saturate<uint32_t>(*value)) : std::nullopt;
+  };
+  box->chainId = number(at_id);
+  box->sequence = number(at_seq);
   for (const xml::Element& child : element) {
     if (Is(child, "txbxContent")) box->contents = wml::ReadContents(child, part);
   }
@@ -59,6 +64,8 @@ void ReadChild(const xml::Element& child, const lum::Part& part, NormalShape& sh
     shape.style = std::make_unique<DmlShapeStyle>(ReadShapeStyle(child));
   } else if (Is(child, "bodyPr")) {
     shape.bodyPr = std::make_unique<TextBodyPr>(ReadTextBodyPr(child));
+  } else if (shape.textBox || shape.hasTextBody) {
+    return;  // a shape has one text, the first that it names
   } else if (Is(child, "txbx") || Is(child, "linkedTxbx")) {
     shape.textBox = ReadTextBox(child, part);
   } else if (Is(child, "txBody")) {

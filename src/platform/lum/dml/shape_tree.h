@@ -28,18 +28,28 @@ struct DmlShape : wml::TaggedItem<ShapeKind> {
   bool IsGroupShape() const { return kind == ShapeKind::NestedGroup; }
   bool IsCanvas() const { return kind == ShapeKind::Canvas || kind == ShapeKind::FrameGroup; }
 
+  /// The name of the cNvPr, or for a root shape without one, that of the drawing's wp:docPr,
+  /// which its host shape gets too.
+  const WStr& GetName() const {
+    return nvDrawingPr && !nvDrawingPr->name.empty() ? nvDrawingPr->name : frameName;
+  }
+
   bool isChild = false;
   std::optional<NvDrawingPr> nvDrawingPr;
+  WStr frameName;  // of wp:docPr, for a root
   ShapeProperties spPr;
   WStr partId;  // the r:id of a content part
 };
 
-/// wps:txbx, or the wps:linkedTxbx into which the text of another box overflows.
+/// wps:txbx, or the wps:linkedTxbx into which the text of another box overflows. An id or a
+/// sequence number that is no number is absent; past 32 bits it saturates.
 struct WpsDmlTextBox {
   bool isLinked = false;
-  std::optional<int32_t> chainId;
-  std::optional<int32_t> sequence;
-  wml::WmlContents contents;
+  std::optional<uint32_t> chainId;
+  std::optional<uint32_t> sequence;
+  /// Absent without a w:txbxContent. The importer takes the items out of a tree that it only reads
+  /// otherwise.
+  mutable std::optional<wml::WmlContents> contents;
 };
 
 /// A shape or a connection shape.

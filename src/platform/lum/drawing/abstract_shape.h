@@ -4,12 +4,14 @@
 
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/lum/chart/chart.h"
 #include "platform/lum/drawing/shape_properties.h"
 #include "platform/lum/ink/ink.h"
 #include "platform/lum/smartart/smartart.h"
+#include "platform/os/text.h"
 #include "platform/os/unknown.h"
 
 namespace inlet::drawing {
@@ -41,6 +43,8 @@ class AbstractShape : public IUnknown {
   bool isCanvas() const { return m_modelType == ModelType::Canvas; }
   bool isPicture() const { return static_cast<bool>(m_properties.picture); }
   bool takesTextBoxProperties() const { return !isGroup() && !isPicture() && !isConnector(); }
+  /// Whether the file calls the shape a text box.
+  bool hasTextBox() const { return m_properties.textBox.value_or(false); }
   bool isConnector() const;
   void setConnector() { m_isConnectionShape = true; }
 
@@ -91,6 +95,12 @@ class AbstractShape : public IUnknown {
   /// Gives the root of a tree its source id, and resolves the connectors below it within the tree.
   void finishSourceIds(uint32_t id);
 
+  /// Data of the product's own that travels with the shape, as {type, data}, in the order given.
+  const std::vector<std::pair<WStr, WStr>>& extData() const { return m_extData; }
+  void addExtDataToShape(WStr type, WStr data) {
+    m_extData.emplace_back(std::move(type), std::move(data));
+  }
+
  protected:
   AbstractShape() = default;
   ~AbstractShape() = default;
@@ -106,6 +116,7 @@ class AbstractShape : public IUnknown {
   std::unique_ptr<smartart::SmartArt> m_smartArt;
   std::unique_ptr<ink::Ink> m_ink;
   std::optional<uint32_t> m_sourceId;
+  std::vector<std::pair<WStr, WStr>> m_extData;
   uint32_t m_shapeId = 0;
   ModelType m_modelType = ModelType::Shape;
   CanvasKind m_canvasKind = CanvasKind::Canvas;

@@ -155,6 +155,10 @@ std::unique_ptr<WmlDrawing> ReadDrawing(const xml::Element& element, const lum::
   xml::ForEachChosenChild(*placement, part, [&](const xml::Element& child) {
     ReadPlacementChild(child, part, *drawing);
   });
+  dml::DmlShape* root = drawing->graphic.shape.get();
+  if (root && root->kind == dml::ShapeKind::Shape && drawing->docPr) {
+    root->frameName = drawing->docPr->name;
+  }
   return drawing;
 }
 
