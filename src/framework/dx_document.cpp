@@ -71,9 +71,11 @@ NTxStylesPartHolder& NDxDocument::GetStylesPartHolder() {
 
 NDxToggleHandle& NDxDocument::GetToggleHandle() { return GetOrMake(m_toggleHandle, *this); }
 
-void NDxDocument::ReadStoryPart(const wml::WmlPart& part, wml::WmlContentCallBack& callback) {
+void NDxDocument::ReadStoryPart(const wml::WmlPart& part, wml::WmlContentCallBack& callback,
+                                StoryReads reads) {
   const PartScope scope(*this, part);
-  const HRESULT result = part.Read(callback);
+  const HRESULT result =
+      reads == StoryReads::Often ? part.ReadOften(callback) : part.Read(callback);
   if (Failed(result) && result != kCancelled) m_hasDamagedStory = true;
 }
 

@@ -44,9 +44,13 @@ class NDxDocument final : public NOoxmlDocumentBase {
   const wml::WordMainPart& GetMainPart() const { return m_mainPart.value(); }
   bool HasMainPart() const { return m_mainPart.has_value(); }
 
+  /// A part that many places name, such as a header, is parsed once and read from memory after.
+  enum class StoryReads { Once, Often };
+
   /// Reads a part that holds text, with that part current. When it is damaged, what was read stays
   /// and the import fails once the body is done.
-  void ReadStoryPart(const wml::WmlPart& part, wml::WmlContentCallBack& callback);
+  void ReadStoryPart(const wml::WmlPart& part, wml::WmlContentCallBack& callback,
+                     StoryReads reads = StoryReads::Once);
 
   /// Whether the document may use the product's own extensions.
   bool IsOwnProduct() const { return m_isOwnProduct; }

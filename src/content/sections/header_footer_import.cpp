@@ -23,7 +23,7 @@ ComPtr<INTxHostRange> ImportHeaderFooterPart(NDxDocument& document, WStrView rel
   document.BeginStory(StoryKind::HeaderFooter);
   if (const auto part = document.GetMainPart().GetHeaderFooterPart(relationshipId)) {
     NDxCommonContent callback(document);
-    document.ReadStoryPart(*part, callback);
+    document.ReadStoryPart(*part, callback, NDxDocument::StoryReads::Often);
   }
   return document.EndStory();
 }

@@ -144,6 +144,21 @@ TEST(Headers, AreStoriesOfTheirOwnWithoutSections) {
   EXPECT_EQ(StoryIn(doc, 0, section::kEvenFooter), "¶");
 }
 
+TEST(Headers, ThatSectionsShareAreParsedOnceAndGiveEachItsOwnStory) {
+  // Read once per section, the header would inflate more than the import may.
+  constexpr int kSections = 150;
+  const std::string header =
+      "<!--" + std::string(1 << 20, ' ') + "-->" + Tbl(TextRow("t")) + Para("h");
+  std::string body;
+  for (int i = 0; i < kSections; ++i) body += P(R("b"), Section(Refer("header", "default", "h")));
+  const auto doc = Import(Package(body).Part("header", header, "h"));
+  ASSERT_EQ(doc.Host().Get<host::SectionList>().Count(), kSections + 1);
+  for (const size_t i : {size_t{0}, size_t{kSections - 1}}) {
+    EXPECT_EQ(StoryIn(doc, i, section::kHeader), "t¶¶h¶") << i;
+  }
+  EXPECT_EQ(doc.Problems(), "");
+}
+
 TEST(Headers, WithoutAnIdFailTheImport) {
   Imported doc;
   EXPECT_EQ(doc.TryImport(Package(Para("a") + Section("<w:headerReference w:type='default'/>"))),

@@ -24,7 +24,9 @@ struct PartEntry {
   std::string contentType;
   std::unique_ptr<RelationshipList> relationships;  // read on first use
   xml::Declarations declarations;
-  std::shared_ptr<vml::NVmlShapeTypes> vmlShapeTypes;  // made when a VML picture is read
+  std::shared_ptr<vml::NVmlShapeTypes> vmlShapeTypes;     // made when a VML picture is read
+  std::shared_ptr<const xml::BlockRecording> keptBlocks;  // of a part that is read often
+  bool isKeepingBlocks = false;
 };
 
 class Package : public std::enable_shared_from_this<Package> {

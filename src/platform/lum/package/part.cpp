@@ -4,7 +4,9 @@
 #include "platform/lum/package/part_name.h"
 #include "platform/lum/problems.h"
 #include "platform/lum/vml/reader.h"
+#include "platform/lum/xml/block_recording.h"
 #include "platform/lum/xml/parser.h"
+#include "platform/os/scope_exit.h"
 
 namespace inlet::lum {
 namespace {
@@ -114,6 +116,20 @@ HRESULT Part::Parse(xml::BlockHandler& handler) const {
   if (const auto& error = parser->GetError()) {
     lum::ReportProblem({PlaceOf(*m_entry) + ":" + std::to_string(error->line), error->reason});
   }
+  return result;
+}
+
+HRESULT Part::ParseKeepingBlocks(xml::BlockHandler& handler) const {
+  // Shared, so that a read from within the replay cannot take the blocks away.
+  if (const auto kept = m_entry->keptBlocks) return kept->Replay(handler);
+  if (m_entry->isKeepingBlocks) return Parse(handler);
+
+  m_entry->isKeepingBlocks = true;
+  const ScopeExit done([&] { m_entry->isKeepingBlocks = false; });
+  auto recording = std::make_shared<xml::BlockRecording>();
+  xml::BlockRecorder recorder(handler, *recording);
+  const HRESULT result = Parse(recorder);
+  if (result == S_OK) m_entry->keptBlocks = std::move(recording);
   return result;
 }
 

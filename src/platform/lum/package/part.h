@@ -13,6 +13,7 @@
 
 namespace inlet::xml {
 class BlockHandler;
+class BlockRecording;
 class Element;
 class MarkupCache;
 }  // namespace inlet::xml
@@ -80,6 +81,9 @@ class Part {
   /// something else, STG_E_DOCFILECORRUPT when it is damaged; neither is reported.
   HRESULT OpenStorage(ComPtr<IStorage>& storage) const;
   HRESULT Parse(xml::BlockHandler& handler) const;
+  /// The same for a part that the same kind of handler reads again and again: the blocks of the
+  /// first read that succeeds are kept, and later reads take them from there.
+  HRESULT ParseKeepingBlocks(xml::BlockHandler& handler) const;
   /// Hands over each child of the root element in turn.
   HRESULT ReadChildren(const ElementReader& reader) const;
   /// Hands over the root element with its whole tree; for parts that are always small.

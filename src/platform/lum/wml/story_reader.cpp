@@ -123,9 +123,17 @@ class StoryReader final : public xml::BlockHandler {
 }  // namespace
 
 HRESULT WmlPart::Read(WmlContentCallBack& callback) const {
+  return ReadWith(&lum::Part::Parse, callback);
+}
+
+HRESULT WmlPart::ReadOften(WmlContentCallBack& callback) const {
+  return ReadWith(&lum::Part::ParseKeepingBlocks, callback);
+}
+
+HRESULT WmlPart::ReadWith(Parser parse, WmlContentCallBack& callback) const {
   StoryReader reader(*this, callback);
   TableGatherer tables(*this, reader, callback);
-  const HRESULT result = Parse(tables);
+  const HRESULT result = (this->*parse)(tables);
   tables.EndTable();
   return result;
 }

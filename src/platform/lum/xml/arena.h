@@ -14,6 +14,10 @@ class Arena {
  public:
   using Mark = size_t;
 
+  /// Pages start at `firstPageSize` and double in size up to the usual one, for trees that are
+  /// kept and are mostly small.
+  explicit Arena(size_t firstPageSize = kPageSize) : m_pageSize(firstPageSize) {}
+
   /// Room for `count` objects that need no destructor.
   template <class T>
   T* Allocate(size_t count = 1) {
@@ -37,12 +41,14 @@ class Arena {
 
  private:
   static constexpr size_t kAlignment = 8;
+  static constexpr size_t kPageSize = 32 * 1024;
 
   struct Page {
     std::unique_ptr<std::byte[]> memory;
     size_t size;
   };
 
+  size_t PageSize() const;
   void AddPage(size_t leastSize);
 
   std::deque<Page> m_pages;
@@ -50,6 +56,7 @@ class Arena {
   size_t m_releasedCount = 0;
   std::byte* m_next = nullptr;
   size_t m_left = 0;
+  size_t m_pageSize;
 };
 
 }  // namespace inlet::xml

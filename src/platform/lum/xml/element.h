@@ -98,6 +98,7 @@ class Element {
 
  private:
   friend class TreeBuilder;
+  friend class BlockRecording;
 
   const Name* m_name = nullptr;
   const Element* m_firstChild = nullptr;
