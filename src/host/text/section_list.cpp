@@ -40,6 +40,8 @@ HRESULT SectionList::SetSectionBag(int32_t index, const lum::NPropertyBagRef& ba
   lum::NPropertyBagRef& own = m_sections[index].bag;
   if (change == SectionChange::Remove) {
     bag.ForEachProperty([&](PropertyId id, PropertyValue) { own.ClearProperty(id); });
+  } else if (lum::IsPropertyBagEmpty(own) && !bag.GetParentBag()) {
+    own = bag;  // shared until one of the two is written
   } else {
     CopyPropertiesExceptParent(bag, own);
   }
