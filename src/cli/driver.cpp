@@ -12,6 +12,7 @@
 #include "cli/text_printer.h"
 #include "host/application.h"
 #include "host/document.h"
+#include "host/drawing/drawing_layer.h"
 #include "host/import/import.h"
 #include "platform/lum/problems.h"
 #include "platform/os/file_stream.h"
@@ -81,11 +82,20 @@ class Driver {
     }
     usedFormat = format;
     if (onlyDetects) return S_OK;
-    return Import(*m_document, source,
-                  {.format = format,
-                   .mode = options.mode,
-                   .position = options.position,
-                   .capture = &m_capture});
+    host::ImportOptions importOptions{.format = format,
+                                      .mode = options.mode,
+                                      .position = options.position,
+                                      .capture = &m_capture};
+    if (options.shape) {
+      host::Shape* shape = m_document->Get<host::DrawingLayer>().FindShape(*options.shape);
+      if (!shape) {
+        return lum::ReportProblem(
+            {"", m_options.into + " has no shape " + std::to_string(*options.shape), E_INVALIDARG});
+      }
+      (format == FormatId::DrawingBlob ? importOptions.legacyShape : importOptions.targetShape) =
+          shape;
+    }
+    return Import(*m_document, source, importOptions);
   }
 
   void Print(const ImportOutcome& outcome) {

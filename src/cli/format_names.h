@@ -15,7 +15,9 @@ inline constexpr EnumMap<FormatId, std::string_view> kFormatNames{
     {FormatId::SecondDocument, "document"},
     {FormatId::SecondTemplate, "template"},
     {FormatId::SecondMacroDocument, "macro-enabled document"},
-    {FormatId::SecondMacroTemplate, "macro-enabled template"}};
+    {FormatId::SecondMacroTemplate, "macro-enabled template"},
+    {FormatId::GraphicsClipboard, "graphics clipboard package"},
+    {FormatId::DrawingBlob, "legacy drawing package"}};
 
 constexpr std::string_view NameOfFormat(FormatId format) {
   return Lookup(kFormatNames, format).value_or("unknown");

@@ -46,6 +46,11 @@ void AddHostOptions(CLI::App& app, Options& options) {
   group->add_option("--at", options.position, "Position to insert at (default: the end)")
       ->needs(into)
       ->check(CLI::NonNegativeNumber.description(""));
+  group
+      ->add_option("--shape", options.shape,
+                   "The shape, by its JSON id, that a drawing package goes into or refills")
+      ->type_name("ID")
+      ->needs(into);
   group->add_flag_function(
       "--threaded,!--direct", [&](int64_t count) { options.isThreaded = count > 0; },
       "Read on a worker thread, with progress and Ctrl-C (default: at a terminal)");
@@ -55,6 +60,23 @@ void AddHostOptions(CLI::App& app, Options& options) {
                    "at a terminal)")
       ->type_name("F")
       ->check((CLI::ExistingPath | CLI::IsMember({"-"})).description(""));
+}
+
+/// A drawing package comes as a stream, and a legacy one refills a shape of another document.
+std::variant<Options, ExitStatus> AdjustForDrawingPackages(const CLI::App& app, Options options,
+                                                           std::ostream& out, std::ostream& err) {
+  const bool isClipboard = options.format == FormatId::GraphicsClipboard;
+  const bool isLegacy = options.format == FormatId::DrawingBlob;
+  if ((isClipboard || isLegacy) && app.count("--source") == 0)
+    options.sourceKind = SourceKind::Stream;
+  if (!isLegacy) return options;
+  if (options.into.empty() || !options.shape) {
+    const CLI::RequiredError error("--format 0x20100022 needs --into and --shape",
+                                   CLI::ExitCodes::RequiredError);
+    return app.exit(error, out, err) == 0 ? ExitStatus::Imported : ExitStatus::Usage;
+  }
+  if (app.count("--mode") == 0) options.mode = mode::kRefillShapes;
+  return options;
 }
 
 }  // namespace
@@ -73,7 +95,7 @@ std::variant<Options, ExitStatus> ParseOptions(int argc, const char* const* argv
     return app.exit(error, out, err) == 0 ? ExitStatus::Imported : ExitStatus::Usage;
   }
   if (!options.into.empty() && app.count("--mode") == 0) options.mode = mode::kInsert;
-  return options;
+  return AdjustForDrawingPackages(app, options, out, err);
 }
 
 }  // namespace inlet::cli

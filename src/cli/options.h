@@ -22,6 +22,7 @@ struct Options {
   uint32_t mode = mode::kOpen;
   std::string into;  // the document that is opened first
   Position position = kNoPosition;
+  std::optional<uint32_t> shape;   // the JSON id of a shape of `into`
   std::optional<bool> isThreaded;  // when absent, only at a terminal
   std::string passwordFile;
 };

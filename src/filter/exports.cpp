@@ -1,6 +1,7 @@
 // The five functions that a host calls: the plug-in's only visible symbols.
 
 #include "filter/document_import.h"
+#include "filter/drawing_import.h"
 #include "filter/format_detection.h"
 #include "framework/guarded.h"
 
@@ -19,10 +20,8 @@ HRESULT Import(FormatId format, INTxImportSite* site, const NTxImportSource& sou
     case FormatId::SecondTemplate:
     case FormatId::SecondMacroDocument:
     case FormatId::SecondMacroTemplate: return ImportWordDocument(format, site, source, target);
-    // The seam for the two packages that hold only a drawing.
-    case FormatId::GraphicsClipboard:
-    case FormatId::DrawingBlob:
-      return ReportFailure("drawing-only packages are not imported", E_NOTIMPL);
+    case FormatId::GraphicsClipboard: return ImportGvmlPackage(source, target);
+    case FormatId::DrawingBlob: return ImportMetroBlob(source, target);
     default: return ReportFailure("unknown format id", E_FAIL);
   }
 }

@@ -4,7 +4,8 @@
 
 #include <gmock/gmock.h>
 
-#include "support/import.h"
+#include "support/drawing_packages.h"
+#include "support/drawings.h"
 
 namespace inlet::test {
 namespace {
@@ -68,6 +69,37 @@ TEST(Driver, ExplainsItsUsage) {
   EXPECT_EQ(Drive({}).status, 2);
   EXPECT_EQ(Drive({"--json", "--quiet", "a.docx"}).status, 2);
   EXPECT_EQ(Drive({"--at", "1", "a.docx"}).status, 2);
+}
+
+TEST(Driver, PastesAndRefillsFromThePackagesThatHoldOnlyADrawing) {
+  const TemporaryFile document(Package(P(Anchored(Wsp(2)))).Build());
+  const TemporaryFile clipboard(DrawingPackage(CanvasShape(4, 0, 0, 635, 635)).Build());
+  const TemporaryFile legacy(MetroBlob({"0,0,20,20"}, Wsp(5, SolidFill("123456"))).Build());
+  const auto drive = [&](const std::vector<std::string>& options, const TemporaryFile& file) {
+    std::vector<std::string> arguments{"--json"};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    arguments.push_back(file.Path());
+    return Drive(arguments);
+  };
+
+  Outcome outcome =
+      drive({"--format", "0x3010000D", "--into", document.Path(), "--at", "0"}, clipboard);
+  EXPECT_EQ(outcome.status, 0) << outcome.err;
+  EXPECT_THAT(outcome.out, HasSubstr(R"("format":"graphics clipboard package")"));
+  EXPECT_THAT(outcome.out, HasSubstr(R"("name":"S4")"));
+
+  // The host numbers its shapes from 1025.
+  outcome = drive({"--format", "0x20100022", "--into", document.Path(), "--shape", "1025"}, legacy);
+  EXPECT_EQ(outcome.status, 0) << outcome.err;
+  EXPECT_THAT(outcome.out, HasSubstr(R"("format":"legacy drawing package")"));
+  EXPECT_THAT(outcome.out, HasSubstr(R"("downRevKey":"0,0,20,20")"));
+  EXPECT_THAT(outcome.out, HasSubstr(R"("rgb":"123456")"));
+
+  outcome = drive({"--format", "0x20100022", "--into", document.Path(), "--shape", "99"}, legacy);
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_THAT(outcome.err, HasSubstr("has no shape 99 (0x80070057)"));
+  EXPECT_EQ(drive({"--format", "0x20100022", "--into", document.Path()}, legacy).status, 2);
+  EXPECT_EQ(drive({"--format", "0x20100022"}, legacy).status, 2);
 }
 
 }  // namespace

@@ -105,6 +105,14 @@ Package Package::FromFolder(const std::string& folder) {
   return package;
 }
 
+Package Package::Empty() {
+  Package package;
+  package.m_files.clear();
+  package.m_contentTypes.clear();
+  package.m_relationships.clear();
+  return package;
+}
+
 Package& Package::Part(const std::string& kind, std::string_view content, std::string id) {
   if (id.empty()) id = kind;
   const std::string root = Join("w:", Lookup(kRootNames, kind).value_or(kind));
@@ -121,10 +129,10 @@ Package& Package::File(const std::string& name, std::string_view bytes, std::str
 Package& Package::Link(std::string_view id, std::string_view kind, std::string_view target,
                        const std::string& from) {
   const fs::path source(from);
-  const bool isExternal = target.find("://") != std::string_view::npos;
-  m_relationships[source.parent_path() / "_rels" / (source.filename().string() + ".rels")] +=
-      Join("<rel:Relationship Id=\"", id, "\" Type=\"", kRelationshipTypes, kind, "\" Target=\"",
-           target, isExternal ? R"(" TargetMode="External"/>)" : "\"/>");
+  const auto hasScheme = [](std::string_view uri) { return uri.find("://") != uri.npos; };
+  m_relationships[source.parent_path() / "_rels" / (source.filename().string() + ".rels")] += Join(
+      "<rel:Relationship Id=\"", id, "\" Type=\"", hasScheme(kind) ? "" : kRelationshipTypes, kind,
+      "\" Target=\"", target, hasScheme(target) ? R"(" TargetMode="External"/>)" : "\"/>");
   return *this;
 }
 

@@ -27,6 +27,8 @@ class Package {
 
   /// The files of a folder of the project, as they are.
   static Package FromFolder(const std::string& folder);
+  /// A package without any file, for one that holds no document.
+  static Package Empty();
 
   /// Adds word/ID.xml with `content` inside its root element, related from the main part. `kind`
   /// is the last word of the relationship type ("styles", "header"); the id defaults to it.
@@ -35,7 +37,8 @@ class Package {
   /// Adds or replaces any file, byte for byte.
   Package& File(const std::string& name, std::string_view bytes, std::string contentType = "");
 
-  /// Adds a relationship from a part; "" is the package. A target with a scheme is external.
+  /// Adds a relationship from a part; "" is the package. A target with a scheme is external. A
+  /// `kind` with a scheme is the whole type.
   Package& Link(std::string_view id, std::string_view kind, std::string_view target,
                 const std::string& from = kMainPart);
 

@@ -120,6 +120,7 @@ void WriteShapeMembers(Json& json, const host::Shape& shape) {
   json.Member("kind", NameOfKind(shape));
   json.Member("id", shape.shapeId());
   json.Member("sourceId", shape.sourceId());
+  json.Member("downRevKey", shape.downRevKey());
   if (shape.isIdAssigned()) json.Member("idAssigned", true);
   json.Member("name", shape.GetName());
   json.Member("lineKind", shape.GetLineKind());

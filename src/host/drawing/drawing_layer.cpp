@@ -149,4 +149,13 @@ ComPtr<INTxAutoShapes> DrawingLayer::ListShapes() const {
   return all;
 }
 
+Shape* DrawingLayer::FindShape(uint32_t id) const {
+  for (const ComPtr<Shape>& shape : m_shapes) {
+    if (shape->shapeId() == id && shape->modelType() != drawing::ModelType::Container) {
+      return shape.Get();
+    }
+  }
+  return nullptr;
+}
+
 }  // namespace inlet::host

@@ -40,6 +40,8 @@ class DrawingLayer final : public ComObject<INTxHostDrawingLayer> {
   ShapeList& GetLayer(ShapeLayer layer) const { return *m_layers.at(static_cast<size_t>(layer)); }
   const MediaManager& GetMedia() const { return *m_media; }
   const Shape& GetBackground() const { return m_background; }
+  /// The shape with that id, at any depth; null when there is none.
+  Shape* FindShape(uint32_t id) const;
 
   /// The floating shapes of the last paste, which a user would now see selected.
   const std::vector<ComPtr<INTxHostShape>>& GetSelection() const { return m_selection; }

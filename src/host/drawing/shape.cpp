@@ -1,8 +1,12 @@
 #include "host/drawing/shape.h"
 
+#include <array>
+#include <cmath>
+
 #include "host/call_gate.h"
 #include "host/drawing/layout.h"
 #include "platform/host/properties/host_shape.h"
+#include "platform/os/saturate.h"
 #include "values/twips.h"
 
 namespace inlet::host {
@@ -96,6 +100,23 @@ HRESULT Shape::SetSizeInfo(INTxHostSizeInfo& info) {
   ADMIT_CALL();
   m_sizeInfo = &static_cast<SizeInfo&>(info);
   return S_OK;
+}
+
+WStr Shape::downRevKey() const {
+  std::array<int64_t, 4> state{};
+  if (const Layout* layout = GetLayout()) {
+    state = {layout->Find(LayoutProperty::HorizontalPosition).value_or(0),
+             layout->Find(LayoutProperty::VerticalPosition).value_or(0), layout->GetExtent().width,
+             layout->GetExtent().height};
+  } else {
+    const drawing::Point offset = properties().offset.value_or(drawing::Point{});
+    const drawing::Size size = properties().size.value_or(drawing::Size{});
+    state = {Saturate<int64_t>(std::round(offset.x)), Saturate<int64_t>(std::round(offset.y)),
+             Saturate<int64_t>(std::round(size.width)), Saturate<int64_t>(std::round(size.height))};
+  }
+  std::string key;
+  for (const int64_t value : state) key += (key.empty() ? "" : ",") + std::to_string(value);
+  return FromUtf8(key);
 }
 
 const Layout* Shape::GetLayout() const {

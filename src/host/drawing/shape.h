@@ -60,6 +60,12 @@ class Shape final : public ComObject<drawing::AbstractShape, INTxHostShape, INTx
   uint32_t GetProperty(PropertyId id) override;
   HRESULT SetProperty(PropertyId id, uint32_t value) override;
   HRESULT GetObject(ComPtr<IUnknown>& object) override;
+  /// Of a shape in the text, the position and size of its layout in twips; of any other, its
+  /// transform in EMU: "x,y,width,height".
+  WStr downRevKey() const override;
+  IStream* metroBlobStream() const override { return m_metroBlob.Get(); }
+  /// Keeps the package of a legacy drawing object with the shape.
+  void KeepMetroBlob(ComPtr<IStream> stream) { m_metroBlob = std::move(stream); }
 
   const std::optional<WStr>& GetName() const { return m_name; }
   std::optional<LineKind> GetLineKind() const { return m_lineKind; }
@@ -96,6 +102,7 @@ class Shape final : public ComObject<drawing::AbstractShape, INTxHostShape, INTx
   ComPtr<Range> m_textBox;
   Shape* m_nextBox = nullptr;  // the drawing layer owns both
   Shape* m_previousBox = nullptr;
+  ComPtr<IStream> m_metroBlob;
 };
 
 }  // namespace inlet::host

@@ -12,6 +12,7 @@ struct ImportOptions {
   uint32_t mode = mode::kOpen;
   Position position = kNoPosition;
   INTxHostShape* targetShape = nullptr;
+  INTxHostShape* legacyShape = nullptr;
   /// Receives the result of a content-only import.
   NTxCaptureObject* capture = nullptr;
 };
@@ -27,6 +28,7 @@ class ImportTarget final : public ComObject<INTxImportTarget> {
   HRESULT SetInsertionPosition(Position position) override;
   NTxCaptureObject* GetCaptureObject() override { return m_options.capture; }
   INTxHostShape* GetTargetShape() override { return m_options.targetShape; }
+  INTxHostShape* GetLegacyObjectShape() override { return m_options.legacyShape; }
 
  private:
   Document& m_document;

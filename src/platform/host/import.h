@@ -77,6 +77,9 @@ struct INTxImportTarget : IUnknown {
   virtual NTxCaptureObject* GetCaptureObject() = 0;
   /// The shape that the host is inserting into; null when the host does not manage the insertion.
   virtual INTxHostShape* GetTargetShape() = 0;
+  /// The shape that a legacy drawing package refills, or null. A slot of its own, since a target
+  /// shape would make an insert paste into it.
+  virtual INTxHostShape* GetLegacyObjectShape() = 0;
 };
 
 /// What `SiteProperty::PasteOptions` points at. The site keeps it alive.

@@ -11,6 +11,7 @@
 #include "platform/lum/drawing/shape_properties.h"
 #include "platform/lum/ink/ink.h"
 #include "platform/lum/smartart/smartart.h"
+#include "platform/os/stream.h"
 #include "platform/os/text.h"
 #include "platform/os/unknown.h"
 
@@ -100,6 +101,14 @@ class AbstractShape : public IUnknown {
   void addExtDataToShape(WStr type, WStr data) {
     m_extData.emplace_back(std::move(type), std::move(data));
   }
+
+  // A legacy drawing object keeps the package that described it when it was last written, with
+  // the key that the shape had then. Both are the host's.
+
+  /// Changes whenever the shape is moved or resized.
+  virtual WStr downRevKey() const = 0;
+  /// Null when the shape keeps no package. The shape holds its own reference.
+  virtual IStream* metroBlobStream() const = 0;
 
  protected:
   AbstractShape() = default;
