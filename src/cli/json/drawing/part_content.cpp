@@ -67,18 +67,15 @@ void WriteDiagram(Json& json, const drawing::smartart::SmartArtData& diagram) {
 }
 
 void WriteInk(Json& json, const drawing::ink::Ink& ink) {
-  json.Array("brushes", [&] {
-    for (const auto& [key, brush] : ink.getBrushMap()) {
-      json.Object([&] {
-        json.Member("key", key);
-        WriteLowerRgb(json, "color", brush.rgbColor());
-        json.Member("alpha", brush.alpha());
-        MemberOrNull(json, "width", brush.width());
-        MemberOrNull(json, "height", brush.height());
-        MemberOrNull(json, "widthUnit", Lookup(kInkUnitNames, brush.widthUnit()));
-        MemberOrNull(json, "heightUnit", Lookup(kInkUnitNames, brush.heightUnit()));
-      });
-    }
+  json.Objects("brushes", ink.getBrushMap(), [&](const auto& entry) {
+    const drawing::ink::Brush& brush = entry.second;
+    json.Member("key", entry.first);
+    WriteLowerRgb(json, "color", brush.rgbColor());
+    json.Member("alpha", brush.alpha());
+    MemberOrNull(json, "width", brush.width());
+    MemberOrNull(json, "height", brush.height());
+    MemberOrNull(json, "widthUnit", Lookup(kInkUnitNames, brush.widthUnit()));
+    MemberOrNull(json, "heightUnit", Lookup(kInkUnitNames, brush.heightUnit()));
   });
   json.Objects("traces", ink.traces(), [&](const drawing::ink::Trace& trace) {
     json.Member("brush", trace.brushRef);
