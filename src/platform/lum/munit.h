@@ -25,6 +25,8 @@ enum class LengthUnit : int32_t {
 struct MUnit {
   double value = 0;
   LengthUnit unit = LengthUnit::None;
+
+  bool operator==(const MUnit&) const = default;
 };
 
 }  // namespace inlet::lum
