@@ -15,10 +15,7 @@ HRESULT NDxDrawingCallBack::GetCustomExtObjInfo(const WStr& key, wml::CustomExtO
   const wml::WmlCustomData* data = m_customData->GetData();
   const wml::CustomExtObjInfo* found = data ? data->GetCustomExtObjInfoForRead(key) : nullptr;
   if (!found) return E_FAIL;
-  for (auto member :
-       {&wml::CustomExtObjInfo::name, &wml::CustomExtObjInfo::type, &wml::CustomExtObjInfo::data}) {
-    if (found->*member) record.*member = found->*member;
-  }
+  found->CopyPresentInto(record);
   return S_OK;
 }
 

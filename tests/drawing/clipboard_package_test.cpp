@@ -69,5 +69,44 @@ TEST(ClipboardPackage, WithoutAGroupOfShapesPastesNothingAndSaysWhy) {
   }
 }
 
+TEST(ClipboardPackage, GivesTheShapesTheExtensionDataThatItsCustomDataKeepsForThem) {
+  const std::string entries = R"(<o:extObject id="S1" type="T"/><o:extObject id="zz" data="D"/>)";
+  for (const std::string from : {kClipboardDrawing, ""}) {
+    Package package = DrawingPackage(kThreeShapes);
+    Imported doc = Import(P(""));
+    EXPECT_EQ(doc.TryImport(AddCustomData(package, entries, from), kPaste), S_OK);
+    EXPECT_EQ(doc.Json("/shapes/0/extData"), R"([{"type":"T","data":""}])") << from;
+    EXPECT_EQ(doc.Json("/shapes/1/extData"), "") << from;
+  }
+
+  Package damaged = DrawingPackage(kThreeShapes);
+  AddCustomData(damaged, entries)
+      .File("customXml/item1.xml", "<o:data xmlns:o='urn:orv:customData'>");
+  Imported doc = Import(P(""));
+  EXPECT_EQ(doc.TryImport(damaged, kPaste), S_OK);
+  EXPECT_EQ(doc.Json("/shapes/0/extData"), "");
+  EXPECT_EQ(doc.Json("/shapes/2/layout/zOrder"), "2");
+}
+
+TEST(ClipboardPackage, CarriesThePicturesAndChartsThatItsDrawingRelatesTo) {
+  const std::string frame =
+      R"(<a:graphicFrame><a:nvGraphicFramePr><a:cNvPr id="9" name="F"/><a:cNvGraphicFramePr/>)"
+      R"(</a:nvGraphicFramePr>)" +
+      Xfrm(0, 0, 635, 635) +
+      R"(<a:graphic><a:graphicData><c:chart r:id="chart"/></a:graphicData></a:graphic>)"
+      R"(</a:graphicFrame>)";
+  Package package = DrawingPackage(Pic("r:embed=\"image\"", Xfrm(0, 0, 635, 635)) + frame);
+  package.File("clipboard/media/a.png", kImage, "image/png")
+      .Link("image", "image", "../media/a.png", kClipboardDrawing);
+  AddChart(package, kClipboardDrawing, "clipboard/charts/chart1.xml");
+
+  Imported doc = Import(P(""));
+  EXPECT_EQ(doc.TryImport(package, kPaste), S_OK);
+  EXPECT_EQ(doc.Problems(), "");
+  EXPECT_EQ(doc.Json("/shapes/0/kind"), R"("picture")");
+  EXPECT_EQ(doc.Json("/media/0/size"), std::to_string(kImage.size()));
+  EXPECT_EQ(doc.Json("/shapes/1/chart/plots/0/series/0/name"), R"("Sales")");
+}
+
 }  // namespace
 }  // namespace inlet::test

@@ -22,7 +22,6 @@ std::string KeyOf(const drawing::AbstractShape& shape) { return ToUtf8(shape.dow
 TEST(LegacyPackage, RefillsTheShapeThatItDescribes) {
   Imported doc = Import(P(R("a") + Anchored(Wsp(2), {.extent = 127000})));
   host::Shape& shape = ShapeAt(doc, 0);
-  const std::string id = doc.Json("/shapes/0/id");
   EXPECT_EQ(doc.Json("/shapes/0/downRevKey"), R"("0,0,200,200")");
 
   EXPECT_EQ(Refill(doc, MetroBlob({KeyOf(shape)}, Wsp(5, SolidFill("123456"))), shape), S_OK);
@@ -32,6 +31,21 @@ TEST(LegacyPackage, RefillsTheShapeThatItDescribes) {
   EXPECT_EQ(doc.Json("/shapes/0/name"), R"("S5")");
   EXPECT_EQ(doc.Json("/shapes/0/properties/fill/color/rgb"), R"("123456")");
   EXPECT_EQ(doc.Json("/shapes/0/layout/width"), "200");
+}
+
+TEST(LegacyPackage, RefillsAShapeWithTheChartOfItsDrawing) {
+  Imported doc = Import(P(R("a") + Anchored(Wsp(2))));
+  host::Shape& shape = ShapeAt(doc, 0);
+  Package package = MetroBlob({KeyOf(shape)}, R"(<c:chart r:id="chart"/>)");
+  AddChart(package, kLegacyDrawing, "drs/charts/chart1.xml");
+
+  EXPECT_EQ(Refill(doc, package, shape), S_OK);
+  EXPECT_EQ(doc.Problems(), "");
+  EXPECT_EQ(doc.MainText(), "a{8}¶");
+  EXPECT_EQ(doc.Json("/shapes/1"), "");
+  EXPECT_EQ(&ShapeAt(doc, 0), &shape);
+  EXPECT_EQ(doc.Json("/shapes/0/properties/geometry/preset"), "4");
+  EXPECT_EQ(doc.Json("/shapes/0/chart/plots/0/series/0/name"), R"("Sales")");
 }
 
 TEST(LegacyPackage, LeavesAShapeThatWasMovedSinceAsItIs) {

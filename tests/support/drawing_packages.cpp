@@ -48,6 +48,18 @@ Package& AddCustomData(Package& package, std::string_view entries, const std::st
       .Link("custom", "customXml", "/customXml/item1.xml", from);
 }
 
+Package& AddChart(Package& package, const std::string& from, const std::string& name) {
+  const std::string series =
+      R"(<c:ser><c:idx val="0"/><c:order val="0"/><c:tx><c:v>Sales</c:v></c:tx><c:val><c:numLit>)"
+      R"(<c:pt idx="0"><c:v>4.5</c:v></c:pt></c:numLit></c:val></c:ser>)";
+  const std::string chart =
+      "<c:chart><c:plotArea><c:barChart>" + series + "</c:barChart></c:plotArea></c:chart>";
+  return package
+      .File(name, Root("c:chartSpace", chart),
+            "application/vnd.openxmlformats-officedocument.drawingml.chart+xml")
+      .Link("chart", "chart", "/" + name, from);
+}
+
 Package MetroBlob(const DownRev& record, std::string_view graphicData) {
   const std::string bounds = record.bounds.empty() ? "" : "<a:bounds " + record.bounds + "/>";
   const std::string storage =

@@ -17,6 +17,9 @@ std::string CanvasShape(uint32_t id, int64_t x, int64_t y, int64_t width, int64_
 Package& AddCustomData(Package& package, std::string_view entries,
                        const std::string& from = kClipboardDrawing);
 
+/// Relates the id "chart" of a part to a bar chart of one series, "Sales", in `name`.
+Package& AddChart(Package& package, const std::string& from, const std::string& name);
+
 /// The drawing part of a legacy drawing package. The parts of a chart or a diagram relate from it.
 inline constexpr const char* kLegacyDrawing = "drs/e2oDoc.xml";
 

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "drawing/packages/gvml_drawing_callback.h"
 #include "framework/ooxml_document.h"
 #include "platform/lum/packages/drawing_document.h"
 
@@ -16,6 +17,7 @@ class NGvmlDocument final : public NOoxmlDocumentBase {
 
   /// `source` is a stream. Only a stream that holds no package fails.
   HRESULT Import(const NTxImportSource& source, FormatId format) override;
+  INTxDrawingCallBack& GetDrawingCallback() override { return m_gvmlCallback; }
 
   /// Null until the package is open.
   const lum::DrawingDocument* GetPackage() const { return m_package.get(); }
@@ -26,6 +28,7 @@ class NGvmlDocument final : public NOoxmlDocumentBase {
   void EndGvmlImport();
 
   std::unique_ptr<lum::DrawingDocument> m_package;
+  NGvmlDrawingCallback m_gvmlCallback{*this};
 };
 
 }  // namespace inlet

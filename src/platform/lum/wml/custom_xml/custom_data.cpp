@@ -41,6 +41,12 @@ const Record* Find(const std::unordered_map<WStr, Record>& records, const WStr& 
 
 }  // namespace
 
+void CustomExtObjInfo::CopyPresentInto(CustomExtObjInfo& target) const {
+  for (auto member : {&CustomExtObjInfo::name, &CustomExtObjInfo::type, &CustomExtObjInfo::data}) {
+    if (this->*member) target.*member = this->*member;
+  }
+}
+
 void WmlCustomData::Add(const xml::Element& entry) {
   const WStr id = entry.String(at_id).value_or(WStr());
   switch (entry.GetToken()) {

@@ -31,6 +31,9 @@ struct CustomShapeInfo {
 };
 
 struct CustomExtObjInfo {
+  /// Copies the members that this record has, and leaves the others of `target` as they are.
+  void CopyPresentInto(CustomExtObjInfo& target) const;
+
   std::optional<WStr> name;
   std::optional<WStr> type;
   std::optional<WStr> data;
