@@ -5,7 +5,7 @@
 #include "content/glossary/glossary_import.h"
 #include "content/ranges/range_managers.h"
 #include "content/revisions/sdt_revision_manager.h"
-#include "customization/customization_steps.h"
+#include "customization/customizations_step.h"
 #include "customization/vba_project_step.h"
 #include "drawing/drawing_importer.h"
 #include "filter/package_opener.h"

@@ -2,6 +2,7 @@
 
 #include "host/application.h"
 #include "host/call_gate.h"
+#include "host/customization/customization_service.h"
 #include "host/objects/object_service.h"
 #include "host/settings/document_settings.h"
 #include "host/styles/style_sheet.h"
@@ -95,6 +96,14 @@ HRESULT Document::AddExtDataShape(INTxHostShape& shape) {
   ADMIT_CALL();
   if (m_isExtDataShape.insert(&shape).second) m_extDataShapes.push_back(&shape);
   return S_OK;
+}
+
+HRESULT Document::SetCustomUi(IStream& content, uint32_t which) {
+  return Get<CustomizationService>().SetRibbon(content, which);
+}
+
+HRESULT Document::AddCustomUiImage(WStrView relationshipId, IStream& content) {
+  return Get<CustomizationService>().AddRibbonImage(relationshipId, content);
 }
 
 HRESULT Document::GetWaitTitle(WStr& title) {

@@ -35,6 +35,8 @@ class Document final : public ComObject<INTxHostDocument> {
   ThemeFontLanguages* GetThemeFontLanguages() override;
   HRESULT GetObjectFactory(ComPtr<INTxHostObjectFactory>& factory) override;
   HRESULT GetDocumentPath(Bstr& path) override;
+  HRESULT SetCustomUi(IStream& content, uint32_t which) override;
+  HRESULT AddCustomUiImage(WStrView relationshipId, IStream& content) override;
 
   void SetPath(WStr path) { m_path = std::move(path); }
   /// Notes each shape once.

@@ -5,6 +5,7 @@
 #include "host/controls/control_service.h"
 #include "host/controls/custom_xml.h"
 #include "host/controls/glossary.h"
+#include "host/customization/customization_service.h"
 #include "host/document.h"
 #include "host/drawing/chart_host.h"
 #include "host/drawing/drawing_layer.h"
@@ -58,6 +59,7 @@ void OfferServices(Document& document) {
   document.Offer<BuildingBlocks>();
   document.Offer<ControlService>();
   document.Offer<CustomXmlService>();
+  document.Offer<CustomizationService>();
   document.Offer<GlossaryService>();
   document.Offer<Theme>();
 }

@@ -31,7 +31,6 @@ Package WithEveryPartDamaged(const std::string& body) {
     add(kind, kind, Package::kMainPart);
   }
   add("core-properties", "core", "");
-  add("extensibility", "ribbon", "");
   add("customXmlProps", "storeProps", "customXml");
   for (const std::string kind : {"settings", "theme", "fontTable", "styles"}) {
     add(kind, "g-" + kind, "glossaryDocument");
@@ -55,7 +54,7 @@ TEST(ReadSequence, EachModeReadsItsOwnPartsInOrder) {
   const std::string opened = "settings theme core fontTable styles vbaProject storeProps body";
   const std::string inserted = "settings core fontTable styles vbaProject body" + glossary;
   const std::pair<uint32_t, std::string> cases[] = {
-      {mode::kOpen, opened + " keyMapCustomizations ribbon" + glossary},
+      {mode::kOpen, opened + " keyMapCustomizations" + glossary},
       {mode::kOpen | mode::kNoCustomizations, opened + glossary},
       {mode::kInsert, inserted},
       {mode::kManagedInsert, inserted},

@@ -7,6 +7,7 @@
 #include "cli/json/bag.h"
 #include "cli/json/controls.h"
 #include "cli/json/custom_xml.h"
+#include "cli/json/customizations.h"
 #include "cli/json/document_properties.h"
 #include "cli/json/equations.h"
 #include "cli/json/fields.h"
@@ -53,6 +54,7 @@ void WriteContent(Json& json, const host::Document& document) {
   WriteTheme(json, document);
   WriteContentControls(json, document);
   WriteCustomXml(json, document);
+  WriteCustomizations(json, document);
   WriteEquations(json, document);
   WriteGlossary(json, document);
   WriteLists(json, document);

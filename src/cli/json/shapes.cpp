@@ -2,11 +2,10 @@
 
 #include <initializer_list>
 
-#include <QCryptographicHash>
-
 #include "cli/json/bag.h"
 #include "cli/json/drawing/part_content.h"
 #include "cli/json/drawing/values.h"
+#include "cli/json/values.h"
 #include "host/document.h"
 #include "host/drawing/drawing_layer.h"
 #include "host/text/range.h"
@@ -151,12 +150,9 @@ void WriteShapeMembers(Json& json, const host::Shape& shape) {
 
 void WriteMedia(Json& json, const host::Media& media) {
   if (const std::optional<Bytes>& data = media.GetData()) {
-    const auto bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data->data()),
-                                               static_cast<int>(data->size()));
     json.Member("contentType", media.GetContentType());
     json.Member("size", data->size());
-    json.Member("sha256",
-                QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().toStdString());
+    json.Member("sha256", Sha256Of(*data));
   }
   json.Member("link", media.GetTarget());
 }

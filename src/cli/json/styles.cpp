@@ -69,6 +69,7 @@ void WriteStyle(Json& json, const host::StyleDefinition& style) {
   if (IsBuiltin(style.index)) json.Member("builtin", style.index);
   json.Array("flags", [&] { WriteFlags(json, style); });
   json.Member("priority", style.uiPriority);
+  json.Member("shortcutKey", style.shortcutKey);
   reference("next", style.next);
   reference("link", style.link);
   reference("companion", style.companion);

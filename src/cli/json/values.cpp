@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include <QCryptographicHash>
 #include <QDateTime>
 
 #include "host/annotations/author_list.h"
@@ -16,6 +17,12 @@ std::string ToHex(uint32_t value) {
   char text[sizeof "0x12345678"];
   std::snprintf(text, sizeof text, "0x%08X", value);
   return text;
+}
+
+std::string Sha256Of(std::span<const uint8_t> bytes) {
+  const auto data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
+                                            static_cast<int>(bytes.size()));
+  return QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex().toStdString();
 }
 
 std::string ToIsoDate(double date) {

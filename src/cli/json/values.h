@@ -11,6 +11,8 @@ namespace inlet::cli {
 
 /// "0x8000FFFF"
 std::string ToHex(uint32_t value);
+/// The SHA-256 of some bytes in lower-case hex, which stands for content that is not printed.
+std::string Sha256Of(std::span<const uint8_t> bytes);
 /// An automation date as "2024-05-01T10:00:00"; empty for 0, which stands for no date.
 std::string ToIsoDate(double date);
 

@@ -45,6 +45,12 @@ HRESULT Style::SetUIPriority(int32_t priority) {
   return S_OK;
 }
 
+HRESULT Style::SetShortcutKey(uint32_t key) {
+  ADMIT_CALL();
+  m_definition.shortcutKey = key;
+  return S_OK;
+}
+
 HRESULT Style::GetPropertyBag(lum::NPropertyBagRef& bag) {
   ADMIT_CALL();
   bag = m_definition.bag;

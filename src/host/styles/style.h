@@ -25,6 +25,7 @@ struct StyleDefinition {
   StyleFlags flags = 0;
   int32_t uiPriority = 0;
   lum::NPropertyBagRef bag{};
+  std::optional<uint32_t> shortcutKey{};
   std::map<wml::TableRegion, RegionBags> regions{};
 
   Style* companion = nullptr;
@@ -61,6 +62,7 @@ class Style final : public ComObject<INTxHostStyle> {
   }
   HRESULT SetQFormat(bool isOn) override { return SetFlag(style_flag::kQFormat, isOn); }
   HRESULT SetUIPriority(int32_t priority) override;
+  HRESULT SetShortcutKey(uint32_t key) override;
 
   HRESULT GetPropertyBag(lum::NPropertyBagRef& bag) override;
   HRESULT SetPropertyBag(const lum::NPropertyBagRef& bag) override;

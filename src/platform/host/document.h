@@ -3,6 +3,7 @@
 
 #include "platform/host/text.h"
 #include "platform/os/bstr.h"
+#include "platform/os/stream.h"
 
 namespace inlet {
 
@@ -79,6 +80,11 @@ struct INTxHostDocument : IUnknown {
   virtual HRESULT GetDocumentPath(Bstr& path) = 0;
   /// Notes a shape that carries extension data of the product's own.
   virtual HRESULT AddExtDataShape(INTxHostShape& shape) = 0;
+  /// The document's ribbon customization, whose markup the host reads; `which` is 0 for the newer
+  /// form and 1 for the older one.
+  virtual HRESULT SetCustomUi(IStream& content, uint32_t which) = 0;
+  /// One image of the ribbon customization, under the id by which its markup names it.
+  virtual HRESULT AddCustomUiImage(WStrView relationshipId, IStream& content) = 0;
 };
 
 /// Null when the host does not offer the service.

@@ -49,6 +49,8 @@ struct INTxHostStyle : lum::INBagOwner {
   virtual HRESULT SetUnhideWhenUsed(bool isOn) = 0;
   virtual HRESULT SetQFormat(bool isOn) = 0;
   virtual HRESULT SetUIPriority(int32_t priority) = 0;
+  /// The key that applies the style: the modifier keys from bit 13 up, the key in the low byte.
+  virtual HRESULT SetShortcutKey(uint32_t key) = 0;
 
   /// Replaces the style's bag.
   virtual HRESULT SetPropertyBag(const lum::NPropertyBagRef& bag) = 0;

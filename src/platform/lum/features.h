@@ -5,9 +5,15 @@
 
 namespace inlet::lum {
 
-enum class Feature : uint32_t { Equations = 0x200001F };
+enum class Feature : uint32_t {
+  /// A document's key maps are bound in full, not only as the shortcut keys of its styles.
+  FullKeyBindings = 0x1000048,
+  /// Overrides the one above.
+  StyleKeysOnly = 0x100004D,
+  Equations = 0x200001F,
+};
 
-/// 0 is off. Equations are on until they are switched off.
+/// 0 is off, and every switch is off until it is set, but for equations.
 int32_t QueryFeatureState(Feature feature);
 void SetFeatureState(Feature feature, int32_t state);
 

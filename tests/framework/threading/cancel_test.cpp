@@ -39,7 +39,8 @@ TEST(ThreadedCancel, StillFinishesWhatWasReadAndImportsTheGlossary) {
                 Tag("docParts", Tag("docPart", Tag("docPartBody", Para("x") + Para("y")))))
           .Part("keyMapCustomizations", "")
           .File("ribbon.xml", "")
-          .Link("ribbon", "extensibility", "ribbon.xml", "")
+          .Link("ribbon", "http://schemas.microsoft.com/office/2006/relationships/ui/extensibility",
+                "ribbon.xml", "")
           .Build());
   Imported doc;
   const auto atTheTab = [](std::string_view operation) { return operation == "InsertSpecialChar"; };
@@ -47,7 +48,8 @@ TEST(ThreadedCancel, StillFinishesWhatWasReadAndImportsTheGlossary) {
   EXPECT_EQ(doc.MainText(), "a{5}¶{9}¶");
   EXPECT_EQ(doc.Json("/bookmarks/0/name"), R"("kept")");
   EXPECT_EQ(doc.Json("/glossary/stories/0/paragraphs/1/runs/0/text"), R"("y")");
-  EXPECT_EQ(doc.Problems(), "ribbon.xml: the custom ribbon is not imported");
+  // The ribbon is handed over all the same.
+  EXPECT_EQ(doc.Json("/ribbon/which"), "1");
 }
 
 TEST(ThreadedCancel, SendsNoFurtherSettingsRevisionIdsOrVariables) {

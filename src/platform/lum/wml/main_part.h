@@ -12,6 +12,7 @@ namespace inlet::wml {
 struct WmlFontTablePart;
 struct WmlNumberingPart;
 struct WmlCommentsPart;
+struct WmlCustomizationsPart;
 struct WmlEndnotesPart;
 struct WmlFootnotesPart;
 struct WmlSettingsPart;
@@ -24,6 +25,7 @@ struct WordMainPart : WmlPart {
   std::optional<WmlFontTablePart> GetFontTablePart() const;
   std::optional<WmlNumberingPart> GetNumberingPart() const;
   std::optional<WmlCommentsPart> GetCommentsPart() const;
+  std::optional<WmlCustomizationsPart> GetCustomizationsPart() const;
   std::optional<WmlEndnotesPart> GetEndnotesPart() const;
   std::optional<WmlFootnotesPart> GetFootnotesPart() const;
   std::optional<WmlSettingsPart> GetSettingsPart() const;
