@@ -8,6 +8,7 @@
 #include "drawing/drawing_callback.h"
 #include "drawing/drawing_context.h"
 #include "drawing/ole/ole_records.h"
+#include "platform/host/lists.h"
 #include "platform/host/properties/records.h"
 #include "platform/lum/drawing/abstract_shape.h"
 
@@ -49,6 +50,13 @@ class NTxDrawingImportState {
   struct LinkedTextBox {
     uint32_t sequence = 0;
     INTxHostShape* shape = nullptr;
+  };
+
+  /// A level of a list whose bullet is a picture, which only the end of the import can give it.
+  struct PictureBulletUse {
+    int32_t level = 0;
+    int32_t mediaCode = 0;
+    INTxHostList* list = nullptr;  // the host keeps it
   };
 
   enum class Placement { Refused, AsWritten, Inline };
@@ -98,6 +106,8 @@ class NTxDrawingImportState {
   std::map<ChainKey, INTxHostShape*> dmlChainHeads;
   std::map<ChainKey, std::vector<LinkedTextBox>> dmlLinkedTextBoxes;  // in the order met
   std::map<WStr, wml::CustomExtObjInfo> customExtObjects;             // by shape name or id
+  std::map<WStr, std::vector<PictureBulletUse>> pictureBulletUses;    // by relationship id
+  std::map<WStr, lum::Part> pictureBulletPictures;                    // the first part of an id
 
  private:
   NTxDocumentImporter& m_importer;

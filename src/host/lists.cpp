@@ -47,6 +47,15 @@ HRESULT List::LinkStyle(int32_t level, INTxHostStyle& style) {
   return S_OK;
 }
 
+HRESULT List::SetLevelPicture(int32_t level, PictureFormat format, INLockBuffer& picture) {
+  ADMIT_CALL();
+  if (!IsListLevel(level)) return RefuseCall("a list has no such level");
+  m_levels.resize(std::max<size_t>(m_levels.size(), level + 1));
+  m_levels[level].picture = &picture;
+  m_levels[level].pictureFormat = format;
+  return S_OK;
+}
+
 NTxListLevelRecord List::GetLevel(int32_t level) const {
   const NTxListLevelRecord* own =
       std::cmp_less(level, m_levels.size()) ? &m_levels[level] : nullptr;

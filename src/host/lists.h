@@ -24,6 +24,7 @@ class List final : public ComObject<INTxHostList> {
   HRESULT GetLevels(int32_t first, std::span<NTxListLevelRecord> records) override;
   HRESULT SetLevels(int32_t first, std::span<const NTxListLevelRecord> records) override;
   HRESULT LinkStyle(int32_t level, INTxHostStyle& style) override;
+  HRESULT SetLevelPicture(int32_t level, PictureFormat format, INLockBuffer& picture) override;
 
   const Identity& GetIdentity() const { return m_identity; }
   /// A derived list gives the level of its base with its own overrides.

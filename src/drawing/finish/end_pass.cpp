@@ -4,6 +4,7 @@
 #include "drawing/drawing_importer.h"
 #include "drawing/finish/fit_shapes.h"
 #include "drawing/finish/layer_order.h"
+#include "drawing/finish/picture_bullets.h"
 #include "drawing/finish/text_box_chains.h"
 #include "framework/importer.h"
 
@@ -60,6 +61,8 @@ void NTxDrawingImporter::FinishDrawings(Scope scope) {
     LinkDmlTextBoxChains(m_state);
     OrderLayerShapes(*drawingLayer, m_state.GetImporter());
     if (m_state.backgroundColor) ApplyBackgroundFill(*drawingLayer, *m_state.backgroundColor);
+  } else if (scope == Scope::DrawingsOnly) {
+    AttachPictureBullets(m_state);
   }
   UniteGroupBounds(m_state);
   FixConnectors(m_state.connectorRegistry);

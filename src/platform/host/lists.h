@@ -24,7 +24,16 @@ struct LevelText {
 
 enum class LevelSuffix : uint8_t { Tab = 0, Space = 1, Nothing = 2 };
 enum class LevelJustification : uint8_t { Left = 0, Center = 1, Right = 2 };
-enum class PictureFormat { Unknown = 0, Emf = 2, Wmf = 3, Pict = 4, Jpeg = 5, Png = 6, Dib = 7 };
+enum class PictureFormat {
+  Unknown = 0,
+  Emf = 2,
+  Wmf = 3,
+  Pict = 4,
+  Jpeg = 5,
+  Png = 6,
+  Dib = 7,
+  Gif = 9,
+};
 
 struct NTxListLevelRecord {
   static constexpr uint16_t kNoNumber = 0x7FFF;
@@ -61,6 +70,8 @@ struct INTxHostList : IUnknown {
   virtual HRESULT SetLevels(int32_t first, std::span<const NTxListLevelRecord> records) = 0;
   /// Tells the list which paragraph style numbers with one of its levels.
   virtual HRESULT LinkStyle(int32_t level, INTxHostStyle& style) = 0;
+  /// Gives a level whose bullet is a picture the picture's bytes.
+  virtual HRESULT SetLevelPicture(int32_t level, PictureFormat format, INLockBuffer& picture) = 0;
 };
 
 struct INTxListService : IUnknown {
