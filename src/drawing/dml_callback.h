@@ -10,6 +10,7 @@ namespace inlet {
 
 namespace dml {
 struct DmlShape;
+struct TextBody;
 struct GraphicData;
 }  // namespace dml
 
@@ -42,6 +43,8 @@ struct INDgDmlCallback : INDmlPictureSource {
   virtual HRESULT ReadChart(drawing::AbstractShape& shape, const dml::GraphicData& graphic) = 0;
   /// Takes the style of an ink shape in capture mode, where it restyles the shape's brushes.
   virtual void ConvertInkBrush(drawing::AbstractShape& shape, const drawing::ShapeStyle& style) = 0;
+  /// Writes the text of an a:txBody into a text-box story of the shape.
+  virtual void ImportShapeText(const dml::TextBody& body, drawing::AbstractShape& shape) = 0;
 
   // The drawing that is being imported. Pasted children of a group have none.
 

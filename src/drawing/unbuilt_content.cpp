@@ -23,6 +23,4 @@ void ImportVmlPicture(NTxDocumentImporter& importer) {
   LeaveOut("VML drawings and embedded objects are not imported");
 }
 
-void ImportShapeText() { LeaveOut("the text inside shapes is not imported"); }
-
 }  // namespace inlet

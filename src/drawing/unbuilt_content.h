@@ -11,7 +11,4 @@ class NTxDocumentImporter;
 /// A w:pict or a w:object.
 void ImportVmlPicture(NTxDocumentImporter& importer);
 
-/// A DrawingML text body.
-void ImportShapeText();
-
 }  // namespace inlet

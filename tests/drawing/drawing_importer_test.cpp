@@ -143,7 +143,7 @@ TEST(ParsedShape, KeepsTheFirstTextOfAShapeAndTellsNoContentFromEmptyContent) {
           << box->sequence.value_or(0) << ' ';
       out << (box->contents ? std::to_string(box->contents->size()) : "none");
     }
-    if (shape.hasTextBody) out << "body";
+    if (shape.textBody) out << "body";
     return out.str();
   };
   const std::string body =

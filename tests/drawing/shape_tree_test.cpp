@@ -69,11 +69,9 @@ TEST(ShapeTree, ShapeTakesStyleTextFrameAndText) {
 }
 
 TEST(ShapeTree, EachKindOfContentThatIsLeftOutIsReportedOnce) {
-  const std::string body = "<wps:txBody><a:p><a:r><a:t>a</a:t></a:r></a:p></wps:txBody>";
   const std::pair<std::string, std::string> cases[] = {
       {"<w:r><w:pict/></w:r>", ": VML drawings and embedded objects are not imported"},
       {"<w:r><w:object/></w:r>", ": VML drawings and embedded objects are not imported"},
-      {Anchored(Wsp(2, "", body)), ": the text inside shapes is not imported"},
       // Nothing is lost with a fallback that is not needed.
       {R"(<w:r><mc:AlternateContent><mc:Choice Requires="wps">)" + InlineDrawing(Wsp(2)) +
            "</mc:Choice><mc:Fallback><w:pict/></mc:Fallback></mc:AlternateContent></w:r>",

@@ -57,6 +57,7 @@ void WriteFlags(Json& json, const host::StyleDefinition& style) {
     if ((style.flags & flag) != 0) Write(json, name);
   }
   if (style.isLinked) Write(json, "linked");
+  if (style.isUsed) Write(json, "used");
   if (style.isCommitted) Write(json, "committed");
 }
 

@@ -57,6 +57,8 @@ class NTxDgDmlCallback final : public INDgDmlCallback {
 
   // text_boxes.cpp
 
+  void ImportShapeText(const dml::TextBody& body, Shape& shape) override;
+
   void OpenDmlTextBox(const dml::DmlShape& source, Shape& shape);
   void RegisterDmlTextBox(const dml::WpsDmlTextBox& box, Shape& shape);
   void FillTextBoxStory(wml::WmlContents& content, Shape& shape);

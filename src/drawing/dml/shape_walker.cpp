@@ -7,7 +7,7 @@
 #include "drawing/convert/shape_properties.h"
 #include "drawing/convert/text_frame.h"
 #include "drawing/host_shapes.h"
-#include "drawing/unbuilt_content.h"
+#include "drawing/text/lost_text.h"
 #include "platform/lum/drawing/abstract_shape.h"
 
 namespace inlet {
@@ -15,14 +15,20 @@ namespace {
 
 using Shape = drawing::AbstractShape;
 
-void ApplyDmlTextBody(const dml::NormalShape& source, Shape& shape, bool isCapture) {
-  if (!source.bodyPr) return;
-  // The text box of a captured shape takes the look only of another text box.
-  if (isCapture && !source.hasTextBody && !(source.textBox && shape.takesTextBoxProperties())) {
+/// The body properties of a text body, and then the body whether they are given or not.
+void ApplyDmlTextBody(const dml::NormalShape& source, Shape& shape, INDgDmlCallback& callback) {
+  const bool isCapture = callback.IsImportModeClass2();
+  drawing::Boxed<drawing::TextFrameProperties>& frame = shape.properties().textFrame;
+  if (source.textBody) {
+    if (source.bodyPr) ConvertDmlTextBodyProps(*source.bodyPr, frame.Edit(), {false, isCapture});
+    callback.ImportShapeText(*source.textBody, shape);
     return;
   }
-  ConvertDmlTextBodyProps(*source.bodyPr, shape.properties().textFrame.Edit(),
-                          {!source.hasTextBody && source.normalEastAsianFlow, isCapture});
+  // The text box of a captured shape takes the look only of another text box.
+  if (!source.bodyPr || (isCapture && !(source.textBox && shape.takesTextBoxProperties()))) {
+    return;
+  }
+  ConvertDmlTextBodyProps(*source.bodyPr, frame.Edit(), {source.normalEastAsianFlow, isCapture});
 }
 
 }  // namespace
@@ -78,10 +84,12 @@ void NDmlShapeWalker::ApplyDmlPictureFill(const dml::DmlShape& source, Shape& sh
 }
 
 void NDmlShapeWalker::ConvertDmlSp(const dml::NormalShape& source, Shape& shape) {
-  // As an empty picture, the shape has no text to import.
-  if (m_callback.IsInFrameOfStoryKind()) return ApplyDmlPictureFill(source, shape);
+  if (m_callback.IsInFrameOfStoryKind()) {
+    // As an empty picture, the shape shows none of its text.
+    if (source.textBody && source.textBody->HasContent()) ReportLostShapeText();
+    return ApplyDmlPictureFill(source, shape);
+  }
   const bool isCapture = m_callback.IsImportModeClass2();
-  if (!isCapture && source.hasTextBody) ImportShapeText();
 
   if (source.normalEastAsianFlow) shape.properties().normalEastAsianFlow = true;
   if (!isCapture) {
@@ -98,7 +106,7 @@ void NDmlShapeWalker::ConvertDmlSp(const dml::NormalShape& source, Shape& shape)
       shape.properties().style = std::move(style);
     }
   }
-  ApplyDmlTextBody(source, shape, isCapture);
+  ApplyDmlTextBody(source, shape, m_callback);
   if (m_callback.HasImportModeFlag800() && shape.isChild()) shape.setIdAssigned(true);
 }
 

@@ -1,20 +1,11 @@
 // The text boxes of WordprocessingML shapes, and the extension data of the product's own.
 
 #include "drawing/dml/shape_builder.h"
+#include "drawing/text/lost_text.h"
+#include "drawing/text/text_importer.h"
 #include "framework/importer.h"
-#include "platform/lum/problems.h"
 
 namespace inlet {
-namespace {
-
-/// A note, a comment or a text box holds no text box of its own: the shape stays without text.
-/// The problem names no part, so that it is kept once for the whole document.
-void ReportLostText() {
-  lum::ReportProblem(
-      {"", "the text of shapes in notes, comments and text boxes is left out", E_NOTIMPL});
-}
-
-}  // namespace
 
 void NTxDgDmlCallback::OpenDmlTextBox(const dml::DmlShape& source, Shape& shape) {
   if (source.kind != dml::ShapeKind::Shape && source.kind != dml::ShapeKind::Connection) return;
@@ -35,13 +26,26 @@ void NTxDgDmlCallback::RegisterDmlTextBox(const dml::WpsDmlTextBox& box, Shape& 
 void NTxDgDmlCallback::FillTextBoxStory(wml::WmlContents& content, Shape& shape) {
   NTxDocumentImporter& importer = m_state.GetImporter();
   if (m_mode.IsModeClass02()) return;
-  if (!IsItemAllowedInCurrentStory(importer, StoryItem::Drawing)) return ReportLostText();
+  if (!IsItemAllowedInCurrentStory(importer, StoryItem::Drawing)) return ReportLostShapeText();
 
   const bool isInMain = importer.GetCurrentStory().GetKind() == StoryKind::Main;
   importer.BeginStory(isInMain ? StoryKind::TextBox : StoryKind::HeaderTextBox);
   importer.ImportTextBoxContent(content);
   const ComPtr<INTxHostRange> story = importer.EndStory();
   if (story) m_state.GetDrawingContext().AttachTextBoxStory(GetHostInterface(shape), *story);
+}
+
+void NTxDgDmlCallback::ImportShapeText(const dml::TextBody& body, Shape& shape) {
+  if (m_mode.IsModeClass02()) return;
+  if (!IsItemAllowedInCurrentStory(m_state.GetImporter(), StoryItem::Drawing)) {
+    if (body.HasContent()) ReportLostShapeText();
+    return;
+  }
+  // A text box shows its text even when that is empty.
+  NTxDmlTextImporter importer(m_state);
+  if (const ComPtr<INTxHostRange> story = importer.ImportTextBody(body, shape.hasTextBox())) {
+    m_state.GetDrawingContext().AttachTextBoxStory(GetHostInterface(shape), *story);
+  }
 }
 
 void NTxDgDmlCallback::AttachExtData(const dml::DmlShape& source, Shape& shape) {

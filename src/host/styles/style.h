@@ -34,6 +34,7 @@ struct StyleDefinition {
   Style* link = nullptr;
   /// A character style that stands for a paragraph style.
   bool isLinked = false;
+  bool isUsed = false;
   /// False for a built-in style that the document has not defined, and for companions.
   bool isCommitted = false;
 };
@@ -73,6 +74,7 @@ class Style final : public ComObject<INTxHostStyle> {
   HRESULT SetLinkedStyle(INTxHostStyle& characterStyle) override;
   HRESULT GetLinkedStyle(ComPtr<INTxHostStyle>& style) override;
   HRESULT NotifyLinked() override;
+  void NoteUse() override { m_definition.isUsed = true; }
 
   HRESULT SetConditionalRowBag(wml::TableRegion region, const lum::NPropertyBagRef& bag) override;
   HRESULT SetConditionalCellBag(wml::TableRegion region, const lum::NPropertyBagRef& bag) override;

@@ -15,6 +15,8 @@ enum class BuiltinStyle : uint32_t {
   FootnoteReference = 38,
   EndnoteReference = 42,
   DefaultParagraphFont = 65,
+  Hyperlink = 85,
+  NormalWeb = 94,
   NormalTable = 105,
   /// A user's style.
   None = 4094,
@@ -64,6 +66,8 @@ struct INTxHostStyle : lum::INBagOwner {
   virtual HRESULT GetLinkedStyle(ComPtr<INTxHostStyle>& style) = 0;
   /// Tells a character style that a paragraph style has linked to it.
   virtual HRESULT NotifyLinked() = 0;
+  /// Tells the style that text of the import's own making uses it.
+  virtual void NoteUse() = 0;
 
   // What a table style gives one region of a table.
 

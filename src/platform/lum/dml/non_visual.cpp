@@ -41,12 +41,12 @@ std::optional<Connection> ReadConnection(const xml::Element* element) {
                     ReadUnsigned(*element, at_idx).value_or(0)};
 }
 
+}  // namespace
+
 Hyperlink ReadHyperlink(const xml::Element& element, const lum::Part& part) {
   const lum::Relationship* relationship = part.FindRelationship(FromUtf8(ReadName(element, r_id)));
   return {relationship ? relationship->target : WStr(), FromUtf8(ReadName(element, at_tooltip))};
 }
-
-}  // namespace
 
 NvDrawingPr ReadNvDrawingPr(const xml::Element& element, const lum::Part& part) {
   NvDrawingPr properties{.id = ReadUnsigned(element, at_id).value_or(0),

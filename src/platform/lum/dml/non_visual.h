@@ -20,6 +20,9 @@ struct Hyperlink {
   WStr tooltip;
 };
 
+/// An a:hlinkClick or a:hlinkHover; the target is empty when its id names no relationship.
+Hyperlink ReadHyperlink(const xml::Element& element, const lum::Part& part);
+
 /// cNvPr and wp:docPr.
 struct NvDrawingPr {
   uint32_t id = 0;

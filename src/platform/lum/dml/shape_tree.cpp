@@ -64,12 +64,12 @@ void ReadChild(const xml::Element& child, const lum::Part& part, NormalShape& sh
     shape.style = std::make_unique<DmlShapeStyle>(ReadShapeStyle(child));
   } else if (Is(child, "bodyPr")) {
     shape.bodyPr = std::make_unique<TextBodyPr>(ReadTextBodyPr(child));
-  } else if (shape.textBox || shape.hasTextBody) {
+  } else if (shape.textBox || shape.textBody) {
     return;  // a shape has one text, the first that it names
   } else if (Is(child, "txbx") || Is(child, "linkedTxbx")) {
     shape.textBox = ReadTextBox(child, part);
   } else if (Is(child, "txBody")) {
-    shape.hasTextBody = true;
+    shape.textBody = std::make_unique<TextBody>(ReadTextBody(child, part));
     if (const xml::Element* bodyPr = child.Child(a_bodyPr)) ReadChild(*bodyPr, part, shape);
   }
 }

@@ -3,6 +3,7 @@
 
 #include "platform/lum/dml/non_visual.h"
 #include "platform/lum/dml/shape_properties.h"
+#include "platform/lum/dml/text_body.h"
 #include "platform/lum/dml/text_body_properties.h"
 #include "platform/lum/smartart/smartart.h"
 #include "platform/lum/wml/content_item.h"
@@ -61,7 +62,7 @@ struct NormalShape : DmlShape {
   std::unique_ptr<DmlShapeStyle> style;
   std::unique_ptr<TextBodyPr> bodyPr;
   std::unique_ptr<WpsDmlTextBox> textBox;
-  bool hasTextBody = false;  // an a:txBody, to which `bodyPr` then belongs
+  std::unique_ptr<TextBody> textBody;  // an a:txBody, to which `bodyPr` then belongs
   bool normalEastAsianFlow = false;
 };
 

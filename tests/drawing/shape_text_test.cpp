@@ -1,0 +1,98 @@
+#include "support/drawings.h"
+#include "support/styles.h"
+
+namespace inlet::test {
+namespace {
+
+constexpr Position kBoxStart = 6 << 28;
+
+/// The styles that the text of shapes takes.
+const std::string kStyles = StyleXml("paragraph", "ListParagraph", "", "List Paragraph") +
+                            StyleXml("paragraph", "NormalWeb", "", "Normal (Web)") +
+                            StyleXml("character", "Hyperlink", "", "Hyperlink");
+
+/// A locked canvas with one shape whose text body holds the content.
+std::string Canvas(std::string_view body) {
+  return Inline(R"(<lc:lockedCanvas><a:nvGrpSpPr><a:cNvPr id="0" name=""/></a:nvGrpSpPr>
+      <a:sp><a:nvSpPr><a:cNvPr id="2" name="Box"/></a:nvSpPr><a:spPr/><a:txSp><a:txBody>)" +
+                std::string(body) + "</a:txBody></a:txSp></a:sp></lc:lockedCanvas>");
+}
+
+std::string Paragraph(std::string_view properties, std::string_view text) {
+  return "<a:p>" + std::string(properties) + "<a:r><a:t>" + std::string(text) +
+         "</a:t></a:r></a:p>";
+}
+
+TEST(ShapeText, ABodyBecomesParagraphsRunsAndAHyperlink) {
+  const auto doc = Import(Styled(kStyles, P(Canvas(R"(
+      <a:bodyPr/><a:lstStyle><a:lvl1pPr><a:defRPr sz="2400"/></a:lvl1pPr></a:lstStyle>
+      <a:p><a:pPr marL="457200" algn="ctr"><a:lnSpc><a:spcPct val="150%"/></a:lnSpc>
+          <a:spcBef><a:spcPts val="1800"/></a:spcBef></a:pPr>
+        <a:r><a:rPr b="1" baseline="30000"><a:solidFill><a:schemeClr val="accent1"/></a:solidFill>
+          </a:rPr><a:t>up</a:t></a:r>
+        <a:br/><a:r><a:rPr><a:hlinkClick r:id="link"/></a:rPr><a:t>site</a:t></a:r></a:p>)")))
+                              .Link("link", "hyperlink", "http://example.com/a"));
+
+  EXPECT_EQ(doc.Text(StoryKind::TextBox),
+            "up{11}{19} HYPERLINK \"http://example.com/a\" {20}site{21}¶");
+  EXPECT_EQ(doc.Json("/shapes/0/children/0/textBox/start"), std::to_string(kBoxStart));
+  const std::string paragraph = "/stories/1/paragraphs/0/properties/";
+  EXPECT_EQ(doc.Json(paragraph + "style"), "\"Normal (Web)\"");
+  EXPECT_EQ(doc.Json(paragraph + "leftIndent"), "720");
+  EXPECT_EQ(doc.Json(paragraph + "logicalAlignment"), "2");
+  EXPECT_EQ(doc.Json(paragraph + "lineSpacing"), "2881");
+  EXPECT_EQ(doc.Json(paragraph + "spaceBefore"), "360");
+  const std::string run = "/stories/1/paragraphs/0/runs/0/properties/";
+  EXPECT_EQ(doc.Json(run + "bold"), "true");
+  EXPECT_EQ(doc.Json(run + "fontSize"), "480");
+  EXPECT_EQ(doc.Json(run + "kerning"), "240");
+  EXPECT_EQ(doc.Json(run + "verticalAlignment"), "100");
+  EXPECT_EQ(doc.Json(run + "position"), "11");
+  EXPECT_EQ(doc.Json(run + "color/theme"), "4");
+  EXPECT_EQ(doc.Json("/fields/0/name"), R"("Hyperlink")");
+  EXPECT_EQ(doc.Json("/fields/0/start"), std::to_string(kBoxStart + 3));
+  EXPECT_EQ(doc.Json("/stories/1/paragraphs/0/runs/5/properties/style"), R"("Hyperlink")");
+  EXPECT_TRUE(StyleOf(doc, "Hyperlink").GetDefinition().isUsed);
+}
+
+TEST(ShapeText, BulletedParagraphsShareAListUntilTheFirstLevelChangesItsBullet) {
+  const auto doc = Import(Styled(
+      kStyles,
+      P(Canvas(
+          "<a:bodyPr/>" +
+          Paragraph(R"(<a:pPr><a:buSzPct val="150000"/><a:buFont typeface="Symbol"/>
+                   <a:buChar char="&#xB7;"/></a:pPr>)",
+                    "one") +
+          Paragraph(R"(<a:pPr lvl="1"><a:buAutoNum type="romanLcParenBoth" startAt="3"/></a:pPr>)",
+                    "two") +
+          Paragraph(R"(<a:pPr><a:buChar char="-"/></a:pPr>)", "three") +
+          Paragraph("<a:pPr/>", "four")))));
+
+  const auto paragraph = [&](int index, std::string_view key) {
+    return doc.Json("/stories/1/paragraphs/" + std::to_string(index) + "/properties/" +
+                    std::string(key));
+  };
+  for (int index : {0, 1, 2}) EXPECT_EQ(paragraph(index, "style"), R"("List Paragraph")");
+  EXPECT_EQ(paragraph(3, "style"), "\"Normal (Web)\"");
+  EXPECT_EQ(paragraph(0, "list"), paragraph(1, "list"));
+  EXPECT_NE(paragraph(0, "list"), paragraph(2, "list"));
+  EXPECT_EQ(paragraph(3, "list"), "");
+  EXPECT_EQ(paragraph(1, "listLevel"), "1");
+  EXPECT_EQ(doc.Json("/stories/1/paragraphs/0/mark/properties/fontSize"), "540");
+  EXPECT_EQ(doc.Json("/lists/0/levels/0/text"), "\"\uF0B7\"");
+  EXPECT_EQ(doc.Json("/lists/0/levels/0/run/properties/asciiFont"),
+            doc.Json("/lists/0/levels/0/run/properties/highAnsiFont"));
+  EXPECT_EQ(doc.Json("/lists/0/levels/1/text"), R"x("(\u0002)")x");
+  EXPECT_EQ(doc.Json("/lists/0/levels/1/numberFormat"), "2");
+  EXPECT_EQ(doc.Json("/lists/0/levels/1/justification"), "2");
+  EXPECT_EQ(doc.Json("/lists/0/levels/1/start"), "3");
+  // A level that no paragraph names repeats the first level's bullet.
+  EXPECT_EQ(doc.Json("/lists/0/levels/2/text"), doc.Json("/lists/0/levels/0/text"));
+  EXPECT_EQ(doc.Json("/lists/0/levels/2/paragraph/properties/leftIndent"), "2160");
+  for (const char* name : {"List Paragraph", "Normal (Web)"}) {
+    EXPECT_TRUE(StyleOf(doc, name).GetDefinition().isUsed) << name;
+  }
+}
+
+}  // namespace
+}  // namespace inlet::test
