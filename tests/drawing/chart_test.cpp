@@ -122,6 +122,17 @@ TEST(Charts, ThatCannotBeReadLeaveARectangularFrameAndItsSiblings) {
   }
 }
 
+TEST(Charts, AreReadOnlyFromPartsOfTheTypesThatHoldThem) {
+  const auto doc = ImportWithGaps(
+      Package(R"(<w:p/><w:sectPr><w:headerReference w:type="default" r:id="header"/></w:sectPr>)")
+          .File("word/header.xml", Root("w:hdr", P(ChartFrame())), "application/xml")
+          .Link("header", "header", "header.xml")
+          .File(kChartPart, ChartSpace("<c:pieChart/>"), std::string(kChartType))
+          .Link("chart", "chart", "charts/chart1.xml", "word/header.xml"));
+  EXPECT_EQ(doc.Json("/shapes/0/properties/geometry/preset"), "4");
+  EXPECT_EQ(doc.Json("/shapes/0/chart"), "");
+}
+
 TEST(Charts, AreReadFromAMainPartWhoseContentTypeHasAnotherCase) {
   auto package = WithChart(P(ChartFrame()), ChartSpace("<c:areaChart/>"));
   package.File(Package::kMainPart, Root("w:document", "<w:body>" + P(ChartFrame()) + "</w:body>"),
