@@ -30,4 +30,10 @@ void LoadCompoundFile(std::string_view bytes);
 ///     call #body <w:p>...</w:p> #styles <w:style>...</w:style>
 void ImportParts(std::string_view input);
 
+/// Scans raw bytes as the macros of a document for the indexes of their form controls. The input is
+/// the compressed "dir" stream, then each module stream after a line with its name:
+///
+///     <dir>\n#ThisDocument\n<stream>\n#Module1\n<stream>
+void ScanVbaProject(std::string_view input);
+
 }  // namespace inlet::fuzz

@@ -125,6 +125,8 @@ def main():
                 keep("parts", seed.encode())
         except (zipfile.BadZipFile, zlib.error, ElementTree.ParseError, RecursionError):
             pass  # damaged or encrypted: a seed for the raw fuzzer alone
+    for path in (path for folder in options.folders for path in folder.rglob("*.vba")):
+        keep("vba", path.read_bytes())  # the tests' macros, in the format of harness.h
     (options.out / "dictionary").write_text(dictionary())
 
 

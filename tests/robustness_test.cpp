@@ -17,6 +17,8 @@ TEST(Robustness, SurvivesWhatTheFuzzersFound) {
       fuzz::ImportRawBytes(input);
     } else if (name.starts_with("storage-")) {
       fuzz::LoadCompoundFile(input);
+    } else if (name.starts_with("vba-")) {
+      fuzz::ScanVbaProject(input);
     } else {
       fuzz::ImportParts(input);
     }

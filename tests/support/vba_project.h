@@ -3,6 +3,8 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
 #include <string>
 
 #include "support/package.h"
@@ -122,18 +124,30 @@ struct ModuleStream {
   uint32_t cacheSize = 0;  // the compiled code before the source, which is never read
 };
 
+/// The tests' projects are the seeds of the fuzzer of the macros, in its format (fuzz/harness.h).
+inline void KeepAsSeed(std::string_view seed) {
+  if (const char* folder = std::getenv("INLET_SEED_FOLDER")) {
+    const std::string name = std::to_string(std::hash<std::string_view>()(seed)) + ".vba";
+    std::ofstream(std::string(folder) + "/" + name, std::ios::binary) << seed;
+  }
+}
+
 /// PROJECT, VBA/dir with the records compressed, and the modules' streams in VBA.
 inline ComPtr<IStorage> Project(const DirRecords& dir, const std::vector<ModuleStream>& modules) {
   const auto project = NewStorage();
   PutStream(*project, u"PROJECT", AsBytes(std::string_view("ID=\"{00000000}\"\r\n")));
   ComPtr<IStorage> vba;
   project->CreateStorage(u"VBA", vba);
-  PutStream(*vba, u"dir", Compress(dir.Get()));
+  const Bytes dirStream = Compress(dir.Get());
+  PutStream(*vba, u"dir", dirStream);
+  std::string seed(dirStream.begin(), dirStream.end());
   for (const ModuleStream& module : modules) {
     Bytes content(module.cacheSize, 0xCC);
     AppendBytes(content, Compress(module.source));
     PutStream(*vba, FromUtf8(module.name), content);
+    seed += "\n#" + module.name + "\n" + std::string(content.begin(), content.end());
   }
+  KeepAsSeed(seed);
   return project;
 }
 
