@@ -13,8 +13,7 @@ HRESULT NOoxmlDrawingCallback::ReadInk(const dml::DmlShape& contentPart,
   if (contentPart.partId.empty()) return E_FAIL;
   const lum::Part* current = m_document.GetCurrentPart();
   // An external target is never a part, so it gives empty ink like a missing one.
-  const drawing::ink::InkPart part(current ? current->GetRelatedPart(contentPart.partId)
-                                           : std::nullopt);
+  drawing::ink::InkPart part(current ? current->GetRelatedPart(contentPart.partId) : std::nullopt);
   drawing::ink::Ink ink;
   if (part.Good()) part.Read(ink);
   if (m_document.GetImportMode().IsModeClass02()) {

@@ -1,9 +1,9 @@
 #include "platform/lum/ink/ink_part.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/lum/xml/element.h"
-#include "platform/lum/xml/root_reader.h"
 #include "platform/os/enum_map.h"
 
 namespace inlet::drawing::ink {
@@ -77,19 +77,20 @@ void ReadElements(const xml::Element& parent, Ink& ink) {
 
 }  // namespace
 
-bool InkPart::Good() const {
-  if (!m_part) return false;
+bool InkPart::Good() {
+  if (std::exchange(m_isRead, true) || !m_part) return m_ink.has_value();
+  Ink ink;
   bool isInk = false;
-  xml::ReadRootElement(*m_part,
-                       [&](const xml::Element& root) { isInk = root.GetToken() == inkml_ink; });
-  return isInk;
+  const HRESULT result = m_part->ReadTree([&](const xml::Element& root) {
+    isInk = root.GetToken() == inkml_ink;
+    if (isInk) ReadElements(root, ink);
+  });
+  if (Succeeded(result) && isInk) m_ink = std::move(ink);
+  return m_ink.has_value();
 }
 
-HRESULT InkPart::Read(Ink& ink) const {
-  if (!m_part) return S_FALSE;
-  return m_part->ReadTree([&](const xml::Element& root) {
-    if (root.GetToken() == inkml_ink) ReadElements(root, ink);
-  });
+void InkPart::Read(Ink& ink) {
+  if (Good()) ink = std::move(*m_ink);
 }
 
 }  // namespace inlet::drawing::ink
