@@ -21,7 +21,7 @@ class _NDxBody final : public NDxCommonContent {
 
   HRESULT AddBackGround(const wml::WmlBackground& background) override {
     if (const auto color = ConvertColorAttributes(background.color, AutoColor::Background)) {
-      m_document.GetDrawingImporter().ImportBackground(*color);
+      m_document.GetDrawingImporter().ImportBackground(*color, background.shape);
     }
     return m_document.CancelResult();
   }

@@ -30,8 +30,6 @@ constexpr EnumMap<RunContentKind, RunItemKind> kItemsWithoutData{
     {RunContentKind::CarriageReturn, RunItemKind::CarriageReturn},
     {RunContentKind::FootnoteRefMark, RunItemKind::FootnoteRefMark},
     {RunContentKind::EndnoteRefMark, RunItemKind::EndnoteRefMark},
-    {RunContentKind::VmlPicture, RunItemKind::VmlObject},
-    {RunContentKind::EmbeddedObject, RunItemKind::VmlObject},
     {RunContentKind::PageNumber, RunItemKind::NullChar},
     {RunContentKind::NoBreakHyphen, RunItemKind::NoBreakHyphen},
     {RunContentKind::SoftHyphen, RunItemKind::SoftHyphen}};
@@ -112,6 +110,12 @@ void ImportRunInnerContent(NDxDocument& document, wml::RunContentItem& item, NTx
     case RunContentKind::Symbol: ImportSymbol(document, item.As<wml::Symbol>(), runList); break;
     case RunContentKind::Drawing:
       runList.AddDrawing(item.As<wml::RunDrawing>().drawing.get());
+      break;
+    case RunContentKind::VmlPicture:
+    case RunContentKind::EmbeddedObject:
+      if (vml::NVmlPicture* picture = item.As<wml::RunVmlPicture>().picture.get()) {
+        runList.Add(RunItemKind::VmlObject, picture);
+      }
       break;
     case RunContentKind::AlternateContent:
       for (const auto& chosen : ChooseContents(document, item.As<wml::RunAlternateContent>())) {

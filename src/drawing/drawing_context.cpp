@@ -65,4 +65,13 @@ void NTxDrawingContext::RegisterLinkedMedia(INTxHostMedia& media, INTxHostShape*
   if (m_linkLoader) m_linkLoader->RegisterLinkedMedia({}, media, topShape);
 }
 
+void NTxDrawingContext::ReorderLayerShapes(std::span<const uint32_t> ids, ShapeLayer layer) {
+  INTxHostLayerItem* item = m_layer ? m_layer->GetLayerItem(layer) : nullptr;
+  const auto order = inlet::GetService<INTxHostShapeOrder>(m_importer.GetHostDocument());
+  if (!item || !order) return;
+  const int32_t position = item->GetPositionValue();
+  order->Begin(position);
+  for (const uint32_t id : ids) order->Insert(id, position);
+}
+
 }  // namespace inlet

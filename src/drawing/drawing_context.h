@@ -1,6 +1,8 @@
 // The import's way to the host's drawing layer, and the steps on it that take several calls.
 #pragma once
 
+#include <span>
+
 #include "platform/host/drawing_layer.h"
 
 namespace inlet {
@@ -31,6 +33,8 @@ class NTxDrawingContext {
   NewMedia CreateMediaForTarget(WStrView url, INTxHostShape* topShape);
   /// Tells the link loader of one more shape that shows a media of its own.
   void RegisterLinkedMedia(INTxHostMedia& media, INTxHostShape* topShape);
+  /// Puts the ids, in this order, at the layer's place in the host's shape order.
+  void ReorderLayerShapes(std::span<const uint32_t> ids, ShapeLayer layer);
 
   // Forwarded to the layer; nothing happens without one.
 

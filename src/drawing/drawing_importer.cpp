@@ -7,6 +7,7 @@
 #include "drawing/convert/color.h"
 #include "drawing/dml/dml_importer.h"
 #include "drawing/host_shapes.h"
+#include "drawing/vml/vml_importer.h"
 #include "framework/importer.h"
 #include "platform/host/automation.h"
 #include "platform/lum/drawing/scheme_colors.h"
@@ -17,6 +18,7 @@ namespace inlet {
 namespace {
 
 constexpr uint64_t kProgressPerDrawing = 500;
+constexpr uint64_t kProgressPerVmlPicture = 300;
 
 int32_t FindZOrderBase(INTxHostDocument& hostDocument) {
   ComPtr<INTxAutoShapes> shapes;
@@ -36,6 +38,16 @@ int32_t FindZOrderBase(INTxHostDocument& hostDocument) {
 }
 
 }  // namespace
+
+NTxDrawingImporter::NTxDrawingImporter(NTxDocumentImporter& importer, INTxDrawingCallBack& callback)
+    : m_state(importer, callback) {}
+
+NTxDrawingImporter::~NTxDrawingImporter() = default;
+
+NTxVmlImporter& NTxDrawingImporter::GetVmlImporter() {
+  if (!m_vmlImporter) m_vmlImporter = std::make_unique<NTxVmlImporter>(m_state);
+  return *m_vmlImporter;
+}
 
 void NTxDrawingImporter::SeedShapeIdFromHost() {
   if (std::exchange(m_isSeeded, true) || m_state.GetImportMode().IsOpenMode()) return;
@@ -68,9 +80,37 @@ HRESULT NTxDrawingImporter::ImportDrawingWithGroup(INTxHostShape& shape,
   return NTxDmlImporter(m_state).ImportWithCurrentGroup(drawing);
 }
 
-void NTxDrawingImporter::ImportBackground(const ColorRecord& color) {
+HRESULT NTxDrawingImporter::ImportVmlPicture(vml::NVmlPicture& picture, NTxStoryContext& story,
+                                             const lum::NPropertyBagRef& runBag) {
+  m_state.GetImporter().ReportCharProgress(kProgressPerVmlPicture);
+  SeedShapeIdFromHost();
+  GetVmlImporter().ImportPicture(picture, story, runBag);
+  return S_OK;
+}
+
+HRESULT NTxDrawingImporter::ImportVmlPictureAt(INTxHostShape& target, vml::NVmlPicture& picture) {
+  m_state.targetShape = &target;
+  GetVmlImporter().ImportFirstShape(picture);
+  return S_OK;
+}
+
+void NTxDrawingImporter::ImportBackground(const ColorRecord& color,
+                                          std::shared_ptr<vml::NVmlShape> shape) {
   if (!m_state.GetImportMode().IsOpenMode() || m_state.GetImporter().IsCancelled()) return;
   m_state.backgroundColor = color;
+  GetVmlImporter().ImportBackgroundShape(std::move(shape));
+}
+
+void NTxDrawingImporter::ImportShapeDefaults(std::shared_ptr<vml::NVmlShape> shape) {
+  if (m_state.GetImportMode().IsOpenMode()) GetVmlImporter().ImportShapeDefaults(std::move(shape));
+}
+
+void NTxDrawingImporter::ImportShapeLayouts(std::shared_ptr<vml::NVmlShapeLayout> main,
+                                            std::shared_ptr<vml::NVmlShapeLayout> header) {
+  const NTxImportMode& mode = m_state.GetImportMode();
+  if (!mode.IsOpenMode() && !mode.IsModeClass01Or04()) return;
+  SeedShapeIdFromHost();
+  GetVmlImporter().ImportShapeLayouts(std::move(main), std::move(header));
 }
 
 void NTxDrawingImporter::ApplyColorSchemeMapping(const wml::ColorMapping& mapping) {

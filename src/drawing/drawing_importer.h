@@ -16,10 +16,18 @@ struct ColorMapping;
 struct WmlDrawing;
 }  // namespace wml
 
+namespace vml {
+class NVmlPicture;
+class NVmlShape;
+struct NVmlShapeLayout;
+}  // namespace vml
+
+class NTxVmlImporter;
+
 class NTxDrawingImporter {
  public:
-  NTxDrawingImporter(NTxDocumentImporter& importer, INTxDrawingCallBack& callback)
-      : m_state(importer, callback) {}
+  NTxDrawingImporter(NTxDocumentImporter& importer, INTxDrawingCallBack& callback);
+  ~NTxDrawingImporter();
 
   /// Anchors a drawing at the story's position. One that the story cannot hold is no failure.
   HRESULT ImportDrawing(const wml::WmlDrawing& drawing, NTxStoryContext& story,
@@ -32,8 +40,18 @@ class NTxDrawingImporter {
   HRESULT ImportDrawingWithGroup(INTxHostShape& shape, const wml::WmlDrawing& drawing,
                                  std::optional<ShapeRect> frame);
 
-  /// The colour of the page; only a plain open takes it.
-  void ImportBackground(const ColorRecord& color);
+  /// The shapes, objects and controls of a w:pict or w:object. Always succeeds.
+  HRESULT ImportVmlPicture(vml::NVmlPicture& picture, NTxStoryContext& story,
+                           const lum::NPropertyBagRef& runBag);
+  /// Captures the first shape of a picture into a shape that the host has.
+  HRESULT ImportVmlPictureAt(INTxHostShape& target, vml::NVmlPicture& picture);
+
+  /// The colour and picture of the page; only a plain open takes them.
+  void ImportBackground(const ColorRecord& color, std::shared_ptr<vml::NVmlShape> shape);
+  /// Only a plain open takes the document's default shape.
+  void ImportShapeDefaults(std::shared_ptr<vml::NVmlShape> shape);
+  void ImportShapeLayouts(std::shared_ptr<vml::NVmlShapeLayout> main,
+                          std::shared_ptr<vml::NVmlShapeLayout> header);
   void ApplyColorSchemeMapping(const wml::ColorMapping& mapping);
 
   HRESULT GetMediaForRelationship(WStrView id, ComPtr<INTxHostMedia>& media) {
@@ -57,7 +75,10 @@ class NTxDrawingImporter {
   /// visits them all, so it waits for the first drawing: most inserts have none.
   void SeedShapeIdFromHost();
 
+  NTxVmlImporter& GetVmlImporter();
+
   NTxDrawingImportState m_state;
+  std::unique_ptr<NTxVmlImporter> m_vmlImporter;  // made on first use
   bool m_isSeeded = false;
 };
 

@@ -62,6 +62,19 @@ void AssignFreshShapeId(INTxHostShape& shape) {
   if (INTxHostIdAllocator* ids = shape.GetIdAllocator()) drawingShape.setShapeId(ids->NewId());
 }
 
+void AssignHostShapeId(INTxHostShape& shape, uint32_t indexId, bool keep) {
+  drawing::AbstractShape& drawingShape = shape.GetDrawingShape();
+  drawingShape.setIdAssigned(true);
+  INTxHostIdAllocator* ids = shape.GetIdAllocator();
+  if (!ids) return;
+  INTxHostIdTable& table = ids->GetIdTable();
+  if (!keep) {
+    drawingShape.setShapeId(table.MakeShapeId(ids->NewId()));
+  } else if (indexId != 0) {
+    drawingShape.setShapeId(table.MakeShapeId(table.Reserve(indexId)));
+  }
+}
+
 drawing::AbstractShape* QueryImportTarget(const NTxDocumentImporter& importer) {
   INTxHostShape* target = importer.GetImportTarget().GetTargetShape();
   return target ? &target->GetDrawingShape() : nullptr;

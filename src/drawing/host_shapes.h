@@ -24,6 +24,19 @@ bool IsAnchorInInlineStory(INTxHostShape& shape, NTxDocumentImporter& importer);
 
 void AssignFreshShapeId(INTxHostShape& shape);
 
+/// Sets one of the host's own properties of the shape (properties/host_shape.h).
+template <class T, class Value>
+void SetHostShapeProperty(INTxHostShape& shape, const Property<T>& property, Value value) {
+  if constexpr (std::is_same_v<T, WStr>) {
+    shape.SetStringProperty(property.id, value);
+  } else {
+    shape.SetProperty(property.id, static_cast<uint32_t>(value));
+  }
+}
+/// With `keep`, the shape takes the document's id when the host has not given it away; an id of 0
+/// is none, and the shape keeps the one that it has.
+void AssignHostShapeId(INTxHostShape& shape, uint32_t indexId, bool keep);
+
 /// The shape into which the host is inserting, or null.
 drawing::AbstractShape* QueryImportTarget(const NTxDocumentImporter& importer);
 /// Whether the host wants to hear of this inserted shape when the import ends.

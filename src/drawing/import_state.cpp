@@ -4,6 +4,7 @@
 #include "framework/insertion_frame_check.h"
 #include "framework/warning_collector.h"
 #include "platform/lum/dml/shape_tree.h"
+#include "platform/lum/vml/picture.h"
 
 namespace inlet {
 namespace {
@@ -80,6 +81,33 @@ void NTxDrawingImportState::AddDmlChainHead(uint32_t id, INTxHostShape& shape) {
 void NTxDrawingImportState::AddDmlLinkedTextBox(uint32_t id, uint32_t sequence,
                                                 INTxHostShape& shape) {
   dmlLinkedTextBoxes[{m_callback.GetPartReading(), id}].push_back({sequence, &shape});
+}
+
+void NTxDrawingImportState::AddShapeToIdList(WStrView id, INTxHostShape& shape) {
+  auto found = shapesById.find(id);
+  if (found == shapesById.end())
+    found = shapesById.emplace(WStr(id), std::vector<INTxHostShape*>{}).first;
+  found->second.push_back(&shape);
+}
+
+INTxHostShape* NTxDrawingImportState::GetFirstShapeForId(WStrView id) const {
+  const auto found = shapesById.find(id);
+  return found == shapesById.end() || found->second.empty() ? nullptr : found->second.front();
+}
+
+void NTxDrawingImportState::RegisterOleObject(OleObjectRecord record) {
+  if (!record.data) return;
+  oleObjects.try_emplace(record.data->ShapeIdStr(), std::move(record));
+}
+
+void NTxDrawingImportState::RegisterControl(ControlEntry entry) {
+  if (!entry.data || !GetFirstShapeForId(entry.data->ShapeId())) return;
+  controls.try_emplace(entry.data->ShapeId(), std::move(entry));
+}
+
+const OleObjectRecord* NTxDrawingImportState::FindOleRecordForShape(WStrView id) const {
+  const auto found = oleObjects.find(id);
+  return found == oleObjects.end() ? nullptr : &found->second;
 }
 
 }  // namespace inlet

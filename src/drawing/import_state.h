@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 
 #include "customization/vba/control_attributes.h"
 #include "drawing/drawing_callback.h"
@@ -11,6 +12,7 @@
 #include "platform/host/lists.h"
 #include "platform/host/properties/records.h"
 #include "platform/lum/drawing/abstract_shape.h"
+#include "platform/os/storage.h"
 
 namespace inlet {
 
@@ -18,6 +20,10 @@ class NTxImportMode;
 
 namespace dml {
 struct DmlShape;
+}
+
+namespace vml {
+class NVmlShape;
 }
 
 class NTxDrawingImportState {
@@ -108,6 +114,24 @@ class NTxDrawingImportState {
   std::map<WStr, wml::CustomExtObjInfo> customExtObjects;             // by shape name or id
   std::map<WStr, std::vector<PictureBulletUse>> pictureBulletUses;    // by relationship id
   std::map<WStr, lum::Part> pictureBulletPictures;                    // the first part of an id
+
+  // Of VML.
+
+  /// Each host shape made for a VML id, in the order made.
+  std::map<WStr, std::vector<INTxHostShape*>, std::less<>> shapesById;
+  /// The text box of each shape that names the next of its chain.
+  std::vector<std::pair<WStr, INTxHostShape*>> vmlTextBoxLinks;
+  std::map<WStr, std::shared_ptr<const vml::NVmlShape>, std::less<>> vmlShapesById;
+  std::vector<INTxHostShape*> pendingVmlShapes;  // each once
+  std::vector<WStr> keptStrings;                 // each once
+
+  void AddShapeToIdList(WStrView id, INTxHostShape& shape);
+  INTxHostShape* GetFirstShapeForId(WStrView id) const;
+  /// The first record of an id holds.
+  void RegisterOleObject(OleObjectRecord record);
+  /// Only for a shape of that id that is already made, and only once.
+  void RegisterControl(ControlEntry entry);
+  const OleObjectRecord* FindOleRecordForShape(WStrView id) const;
 
  private:
   NTxDocumentImporter& m_importer;

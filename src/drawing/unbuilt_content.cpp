@@ -8,8 +8,6 @@
 namespace inlet {
 namespace {
 
-constexpr uint64_t kProgressPerVmlPicture = 300;
-
 /// The problem names no part, so that it is kept once for the whole document.
 HRESULT LeaveOut(const char* reason) {
   lum::ReportProblem({"", reason, E_NOTIMPL});
@@ -18,9 +16,8 @@ HRESULT LeaveOut(const char* reason) {
 
 }  // namespace
 
-void ImportVmlPicture(NTxDocumentImporter& importer) {
-  importer.ReportCharProgress(kProgressPerVmlPicture);
-  LeaveOut("VML drawings and embedded objects are not imported");
+void ShowObjectsAsPictures() {
+  LeaveOut("OLE objects and ActiveX controls are shown as their pictures");
 }
 
 }  // namespace inlet

@@ -8,7 +8,7 @@ namespace inlet {
 
 class NTxDocumentImporter;
 
-/// A w:pict or a w:object.
-void ImportVmlPicture(NTxDocumentImporter& importer);
+/// OLE objects and ActiveX controls keep the picture that the document shows for them.
+void ShowObjectsAsPictures();
 
 }  // namespace inlet

@@ -17,9 +17,22 @@ void NTxCaptureTarget::CaptureParagraph(NTxPendingParagraph& paragraph) {
   if (!m_capture->shapeTarget) return CaptureParagraphBags(paragraph);
 
   const NTxRunList* first = paragraph.RunListAt(0);
-  if (!first || first->items.empty() || first->items.front().kind != RunItemKind::Drawing) return;
-  RegisterDmlShapeTree(*m_capture->shapeTarget,
-                       *std::get<const wml::WmlDrawing*>(first->items.front().payload));
+  if (!first || first->items.empty()) return;
+  const NTxRunItem& item = first->items.front();
+  if (item.kind == RunItemKind::Drawing) {
+    RegisterDmlShapeTree(*m_capture->shapeTarget, *std::get<const wml::WmlDrawing*>(item.payload));
+  } else if (item.kind == RunItemKind::VmlObject) {
+    RegisterVmlShapeTree(*m_capture->shapeTarget, *std::get<vml::NVmlPicture*>(item.payload));
+  }
+}
+
+void NTxCaptureTarget::RegisterVmlShapeTree(INTxHostShape& shape, vml::NVmlPicture& picture) {
+  if (const drawing::AbstractShape& group = shape.GetDrawingShape(); group.isGroup()) {
+    for (drawing::AbstractShape* child : group.children()) {
+      RegisterVmlShapeTree(GetHostInterface(*child), picture);
+    }
+  }
+  m_importer.GetDrawingImporter().ImportVmlPictureAt(shape, picture);
 }
 
 void NTxCaptureTarget::RegisterDmlShapeTree(INTxHostShape& shape, const wml::WmlDrawing& drawing) {

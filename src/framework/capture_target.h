@@ -10,6 +10,10 @@ namespace wml {
 struct WmlDrawing;
 }
 
+namespace vml {
+class NVmlPicture;
+}
+
 class NTxDocumentImporter;
 class NTxPendingParagraph;
 
@@ -25,6 +29,8 @@ class NTxCaptureTarget {
   void CaptureParagraphBags(NTxPendingParagraph& paragraph);
   /// Gives the drawing's formatting to each shape of a tree, children before their group.
   void RegisterDmlShapeTree(INTxHostShape& shape, const wml::WmlDrawing& drawing);
+  /// The same for the first shape of a w:pict or w:object.
+  void RegisterVmlShapeTree(INTxHostShape& shape, vml::NVmlPicture& picture);
 
   NTxDocumentImporter& m_importer;
   NTxCaptureObject* m_capture;

@@ -15,6 +15,10 @@ namespace wml {
 struct WmlDrawing;
 struct WmlEquation;
 }  // namespace wml
+
+namespace vml {
+class NVmlPicture;
+}
 struct NTxCommentRecord;
 
 enum class RunItemKind {
@@ -72,6 +76,7 @@ struct NTxRunItem {
                                NTxSdtRecord,               //
                                NTxCustomXmlElementRecord,  //
                                const wml::WmlEquation*,    //
+                               vml::NVmlPicture*,          //
                                ComPtr<IStream>>;
 
   RunItemKind kind;

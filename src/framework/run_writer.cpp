@@ -7,7 +7,6 @@
 #include "content/notes/note_references.h"
 #include "content/ranges/range_managers.h"
 #include "drawing/drawing_importer.h"
-#include "drawing/unbuilt_content.h"
 #include "framework/importer.h"
 #include "framework/run_list.h"
 #include "platform/host/properties/run.h"
@@ -78,7 +77,10 @@ void WriteRunItem(NTxDocumentImporter& importer, NTxStoryContext& story, NTxRunI
       importer.GetDrawingImporter().ImportDrawing(*std::get<const wml::WmlDrawing*>(item.payload),
                                                   story, runList.bag);
       break;
-    case RunItemKind::VmlObject: ImportVmlPicture(importer); break;
+    case RunItemKind::VmlObject:
+      importer.GetDrawingImporter().ImportVmlPicture(*std::get<vml::NVmlPicture*>(item.payload),
+                                                     story, runList.bag);
+      break;
     case RunItemKind::ContentStream:
       importer.InsertContentStream(*std::get<ComPtr<IStream>>(item.payload));
       break;

@@ -9,6 +9,7 @@
 #include "host/document.h"
 #include "host/drawing/chart_host.h"
 #include "host/drawing/drawing_layer.h"
+#include "host/drawing/shape_order.h"
 #include "host/fields/field_manager.h"
 #include "host/font_table.h"
 #include "host/import/import_site.h"
@@ -37,6 +38,7 @@ void OfferServices(Document& document) {
   // Before the shapes, which hold the charts, so that it outlives them.
   document.Offer<ChartHost>();
   document.Offer<DrawingLayer>();
+  document.Offer<ShapeOrder>();
   document.Offer<HostSwitch>();
   document.Offer<AuthorList>();
   document.Offer<AutoDocument>();

@@ -70,8 +70,9 @@ TEST(ShapeTree, ShapeTakesStyleTextFrameAndText) {
 
 TEST(ShapeTree, EachKindOfContentThatIsLeftOutIsReportedOnce) {
   const std::pair<std::string, std::string> cases[] = {
-      {"<w:r><w:pict/></w:r>", ": VML drawings and embedded objects are not imported"},
-      {"<w:r><w:object/></w:r>", ": VML drawings and embedded objects are not imported"},
+      {R"(<w:r><w:object><v:shape id="s"/><o:OLEObject ShapeID="s"/></w:object></w:r>)",
+       ": OLE objects and ActiveX controls are shown as their pictures"},
+      {"<w:r><w:pict/></w:r>", ""},
       // Nothing is lost with a fallback that is not needed.
       {R"(<w:r><mc:AlternateContent><mc:Choice Requires="wps">)" + InlineDrawing(Wsp(2)) +
            "</mc:Choice><mc:Fallback><w:pict/></mc:Fallback></mc:AlternateContent></w:r>",

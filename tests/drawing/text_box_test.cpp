@@ -37,11 +37,11 @@ TEST(TextBoxes, TheChosenBoxGetsAStoryInTheMiddleOfItsParagraph) {
   EXPECT_EQ(doc.Json("/bookmarks/0/range/start"), std::to_string(kBoxStart));
   EXPECT_EQ(doc.Json("/stories/2"), "");
 
-  // A namespace that the file does not declare is not understood.
-  const auto fallback = ImportWithGaps(Package(alternate("wps9")));
-  EXPECT_EQ(fallback.MainText(), "AB¶");
-  EXPECT_EQ(fallback.Problems(), ": VML drawings and embedded objects are not imported");
-  EXPECT_EQ(fallback.Json("/stories/1"), "");
+  // A namespace that the file does not declare is not understood: the VML box takes its place.
+  const auto fallback = Import(Package(alternate("wps9")));
+  EXPECT_EQ(fallback.MainText(), "A{8}B¶");
+  EXPECT_EQ(fallback.Text(StoryKind::TextBox), "vml¶");
+  EXPECT_EQ(fallback.Json("/stories/2"), "");
 }
 
 TEST(TextBoxes, ChainsRunFromTheirHeadInTheOrderOfTheirNumbers) {

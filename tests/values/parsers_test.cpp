@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/lum/vml/length.h"
 #include "platform/os/enum_map.h"
-#include "values/length.h"
 
 namespace inlet {
 namespace {

@@ -22,6 +22,7 @@
 #include "cli/json/stories.h"
 #include "cli/json/styles.h"
 #include "cli/json/theme.h"
+#include "cli/json/vml.h"
 #include "host/application.h"
 #include "host/document.h"
 
@@ -50,6 +51,7 @@ void WriteContent(Json& json, const host::Document& document) {
   WriteDocumentProperties(json, document);
   WriteStyles(json, document);
   WriteShapes(json, document);
+  WriteVmlDocument(json, document);
   WriteObjects(json, document);
   WriteTheme(json, document);
   WriteContentControls(json, document);

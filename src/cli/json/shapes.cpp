@@ -6,6 +6,7 @@
 #include "cli/json/drawing/part_content.h"
 #include "cli/json/drawing/values.h"
 #include "cli/json/values.h"
+#include "cli/json/vml.h"
 #include "host/document.h"
 #include "host/drawing/drawing_layer.h"
 #include "host/text/range.h"
@@ -30,6 +31,8 @@ constexpr EnumMap<LayoutProperty, std::string_view> kLayoutNames{
     {WidthRelativeTo, "widthRelativeTo"},
     {HeightPercent, "heightPercent"},
     {HeightRelativeTo, "heightRelativeTo"},
+    {RuleAlignment, "ruleAlignment"},
+    {RuleWidthPercent, "ruleWidthPercent"},
     {WrapSide, "wrapSide"},
     {WrapType, "wrapType"},
     {AnchorLocked, "anchorLocked"},
@@ -40,6 +43,7 @@ constexpr EnumMap<LayoutProperty, std::string_view> kLayoutNames{
     {DistanceRight, "distanceRight"},
     {ZOrder, "zOrder"},
     {BehindText, "behindText"},
+    {ProductValue, "productValue"},
     {LayoutInCell, "layoutInCell"}};
 
 void WriteNumbers(Json& json, std::initializer_list<int32_t> numbers) {
@@ -123,6 +127,7 @@ void WriteShapeMembers(Json& json, const host::Shape& shape) {
   if (shape.isIdAssigned()) json.Member("idAssigned", true);
   json.Member("name", shape.GetName());
   json.Member("lineKind", shape.GetLineKind());
+  WriteVmlShapeMembers(json, shape);
   if (const host::Layout* layout = shape.GetLayout()) WriteLayout(json, *layout);
   if (const host::SizeInfo* info = shape.GetSizeInfo()) {
     json.Key("importedSize");

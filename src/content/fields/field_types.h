@@ -12,6 +12,7 @@ enum class FieldType : uint8_t {
   Unknown = 0,
   Equation = 49,
   Link = 56,
+  Embed = 58,
   FormText = 70,
   FormCheckBox = 71,
   AddIn = 81,

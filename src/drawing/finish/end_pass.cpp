@@ -58,6 +58,7 @@ void NTxDrawingImporter::FinishDrawings(Scope scope) {
   TransferPendingShapeData(m_state);
   INTxHostDrawingLayer* drawingLayer = m_state.GetDrawingContext().GetLayer();
   if (drawingLayer && scope == Scope::Document) {
+    LinkVmlTextBoxChains(m_state);
     LinkDmlTextBoxChains(m_state);
     OrderLayerShapes(*drawingLayer, m_state.GetImporter());
     if (m_state.backgroundColor) ApplyBackgroundFill(*drawingLayer, *m_state.backgroundColor);

@@ -151,6 +151,9 @@ void ApplyToOpenedDocument(NDxDocument& document, const wml::Settings& settings)
   if (settings.colorMapping) {
     document.GetDrawingImporter().ApplyColorSchemeMapping(*settings.colorMapping);
   }
+  if (settings.shapeDefaults.defaults) {
+    document.GetDrawingImporter().ImportShapeDefaults(settings.shapeDefaults.defaults);
+  }
   if (settings.themeFontLang) ApplyThemeFontLanguages(document, *settings.themeFontLang);
   ApplyNoteSettings(document, settings);
   ApplyRevisionSaveIds(document, settings);
@@ -178,6 +181,8 @@ HRESULT ApplySettings(NDxDocument& document, const wml::Settings& settings) {
   const HRESULT result =
       settings.writeProtection ? ApplyWriteProtection(document, *settings.writeProtection) : S_OK;
   if (Succeeded(result) && mode.IsOpenMode()) ApplyToOpenedDocument(document, settings);
+  document.GetDrawingImporter().ImportShapeLayouts(settings.shapeDefaults.layout,
+                                                   settings.hdrShapeDefaults.layout);
   return result;
 }
 

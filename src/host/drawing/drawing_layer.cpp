@@ -1,5 +1,7 @@
 #include "host/drawing/drawing_layer.h"
 
+#include <unordered_set>
+
 #include "host/call_gate.h"
 #include "host/document.h"
 #include "host/objects/object_service.h"
@@ -11,14 +13,29 @@ namespace {
 
 using drawing::ModelType;
 
-class IdAllocator final : public ComObject<INTxHostIdAllocator> {
+/// New ids pass over those that were kept, so that no two shapes share one.
+class IdAllocator final : public ComObject<INTxHostIdAllocator, INTxHostIdTable> {
  public:
-  uint32_t NewId() override { return m_nextId++; }
+  uint32_t NewId() override {
+    while (m_used.contains(m_nextId)) ++m_nextId;
+    m_used.insert(m_nextId);
+    return m_nextId++;
+  }
+  INTxHostIdTable& GetIdTable() override { return *this; }
+
+  bool IsUsable(uint32_t id) override { return id != 0 && !m_used.contains(id); }
+  uint32_t Reserve(uint32_t id) override {
+    if (!IsUsable(id)) return NewId();
+    m_used.insert(id);
+    return id;
+  }
+  uint32_t MakeShapeId(uint32_t id) override { return id; }
 
  private:
   static constexpr uint32_t kFirstId = 1024;
 
   uint32_t m_nextId = kFirstId;
+  std::unordered_set<uint32_t> m_used;
 };
 
 /// The top-level shapes of both layers, as they were when it was made.
@@ -49,7 +66,9 @@ class AutoShapes final : public ComObject<INTxAutoShapes> {
 
 DrawingLayer::DrawingLayer(Document& document)
     : m_document(document), m_ids(MakeCom<IdAllocator>()), m_background(Make(ModelType::Shape)) {
-  for (ComPtr<ShapeList>& layer : m_layers) layer = MakeCom<ShapeList>(Make(ModelType::Container));
+  for (size_t i = 0; i < m_layers.size(); ++i) {
+    m_layers[i] = MakeCom<ShapeList>(Make(ModelType::Container), static_cast<int32_t>(i));
+  }
 }
 
 INTxHostControlSite* DrawingLayer::GetControlSite() { return &m_document.Get<ObjectService>(); }
@@ -111,6 +130,23 @@ HRESULT DrawingLayer::CreateChildGroup(AbstractShape& parent, AbstractShape*& gr
   return MakeChild(ModelType::Group, parent, group);
 }
 
+HRESULT DrawingLayer::CreateShapeFromVml(VmlShapeKind kind, AbstractShape& parent,
+                                         AbstractShape*& shape) {
+  ADMIT_CALL();
+  const HRESULT result =
+      MakeChild(kind.isGroup ? ModelType::Group : ModelType::Shape, parent, shape);
+  if (Succeeded(result)) shape->setVmlShapeType(kind.type);
+  return result;
+}
+
+HRESULT DrawingLayer::CreateTopLevelVmlShape(VmlShapeKind kind, const ShapeDestination& destination,
+                                             AbstractShape*& shape) {
+  ADMIT_CALL();
+  shape = &MakeTopLevel(kind.isGroup ? ModelType::Group : ModelType::Shape, destination);
+  shape->setVmlShapeType(kind.type);
+  return S_OK;
+}
+
 HRESULT DrawingLayer::CreateAnchoredShape(INTxHostRange& range, bool isInline,
                                           ComPtr<INTxShapeLayout>& layout) {
   ADMIT_CALL();
@@ -141,6 +177,17 @@ HRESULT DrawingLayer::NewHorizontalRuleInfo(ComPtr<INTxHostRuleInfo>& info) {
   ADMIT_CALL();
   info = MakeCom<RuleInfo>();
   return S_OK;
+}
+
+HRESULT DrawingDataManager::SetShapeDefaults(const Defaults& defaults) {
+  ADMIT_CALL();
+  m_defaults = defaults;
+  return S_OK;
+}
+
+void DrawingLayer::KeepString(WStrView text) {
+  if (std::ranges::find(m_keptStrings, text) == m_keptStrings.end())
+    m_keptStrings.emplace_back(text);
 }
 
 ComPtr<INTxAutoShapes> DrawingLayer::ListShapes() const {

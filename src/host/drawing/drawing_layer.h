@@ -12,6 +12,16 @@ namespace inlet::host {
 
 class Document;
 
+class DrawingDataManager final : public ComObject<vml::INDrawingDataMgr> {
+ public:
+  HRESULT SetShapeDefaults(const Defaults& defaults) override;
+
+  const std::optional<Defaults>& GetDefaults() const { return m_defaults; }
+
+ private:
+  std::optional<Defaults> m_defaults;
+};
+
 class DrawingLayer final : public ComObject<INTxHostDrawingLayer> {
  public:
   explicit DrawingLayer(Document& document);
@@ -21,12 +31,17 @@ class DrawingLayer final : public ComObject<INTxHostDrawingLayer> {
   HRESULT CreateCanvas(ShapeLayer layer, AbstractShape*& canvas) override;
   HRESULT CreateChildShape(AbstractShape& parent, AbstractShape*& shape) override;
   HRESULT CreateChildGroup(AbstractShape& parent, AbstractShape*& group) override;
+  HRESULT CreateShapeFromVml(VmlShapeKind kind, AbstractShape& parent,
+                             AbstractShape*& shape) override;
+  HRESULT CreateTopLevelVmlShape(VmlShapeKind kind, const ShapeDestination& destination,
+                                 AbstractShape*& shape) override;
   HRESULT CreateAnchoredShape(INTxHostRange& range, bool isInline,
                               ComPtr<INTxShapeLayout>& layout) override;
   HRESULT SetShapeExtent(INTxHostShape& shape, LayoutExtent extent) override;
   HRESULT NewSizeInfo(ComPtr<INTxHostSizeInfo>& info) override;
   HRESULT NewHorizontalRuleInfo(ComPtr<INTxHostRuleInfo>& info) override;
   INMediaManage* GetMediaManager() override { return m_media.Get(); }
+  vml::INDrawingDataMgr* GetDrawingDataManager() override { return m_data.Get(); }
   INTxHostLayerItem* GetLayerItem(ShapeLayer layer) override { return &GetLayer(layer); }
   AbstractShape* GetBackgroundShape() override { return &m_background; }
   INTxHostControlSite* GetControlSite() override;
@@ -42,6 +57,10 @@ class DrawingLayer final : public ComObject<INTxHostDrawingLayer> {
   const Shape& GetBackground() const { return m_background; }
   /// The shape with that id, at any depth; null when there is none.
   Shape* FindShape(uint32_t id) const;
+  const DrawingDataManager& GetData() const { return *m_data; }
+  const std::vector<WStr>& GetKeptStrings() const { return m_keptStrings; }
+  /// Each text once.
+  void KeepString(WStrView text);
 
   /// The floating shapes of the last paste, which a user would now see selected.
   const std::vector<ComPtr<INTxHostShape>>& GetSelection() const { return m_selection; }
@@ -57,6 +76,8 @@ class DrawingLayer final : public ComObject<INTxHostDrawingLayer> {
   Document& m_document;
   ComPtr<INTxHostIdAllocator> m_ids;
   ComPtr<MediaManager> m_media = MakeCom<MediaManager>();
+  ComPtr<DrawingDataManager> m_data = MakeCom<DrawingDataManager>();
+  std::vector<WStr> m_keptStrings;
   std::vector<ComPtr<Shape>> m_shapes;
   std::vector<ComPtr<Layout>> m_layouts;
   Shape& m_background;

@@ -13,6 +13,19 @@ HRESULT DrawingService::RegisterImportedShapes(std::span<INTxHostShape* const> s
   return S_OK;
 }
 
+HRESULT DrawingService::ProcessPendingShapes(std::span<INTxHostShape* const> shapes,
+                                             INTxHostDocument& /*document*/, bool /*isInsert*/) {
+  ADMIT_CALL();
+  for (INTxHostShape* shape : shapes) static_cast<Shape&>(shape->GetDrawingShape()).SetProcessed();
+  return S_OK;
+}
+
+HRESULT DrawingService::AddKeptString(INTxHostDocument& document, WStrView text) {
+  ADMIT_CALL();
+  static_cast<Document&>(document).Get<DrawingLayer>().KeepString(text);
+  return S_OK;
+}
+
 HRESULT DrawingService::GetDrawingLayer(INTxHostDocument& document,
                                         ComPtr<INTxHostDrawingLayer>& layer) {
   ADMIT_CALL();

@@ -12,6 +12,9 @@ class DrawingService final : public ComObject<INTxHostDrawingService, INTxHostDr
  public:
   HRESULT RegisterImportedShapes(std::span<INTxHostShape* const> shapes,
                                  INTxHostDocument& document) override;
+  HRESULT ProcessPendingShapes(std::span<INTxHostShape* const> shapes, INTxHostDocument& document,
+                               bool isInsert) override;
+  HRESULT AddKeptString(INTxHostDocument& document, WStrView text) override;
   HRESULT GetDrawingLayer(INTxHostDocument& document, ComPtr<INTxHostDrawingLayer>& layer) override;
 };
 

@@ -34,6 +34,7 @@ class Layout final : public ComObject<INTxShapeLayout, INTxHostAnchor> {
   HRESULT SetWrapPolygon(std::span<const WrapPoint> points) override;
   /// Refuses a second shape, and one that lies inside another.
   HRESULT AttachShape(INTxHostShape& shape) override;
+  INTxHostShape* GetShape() override { return m_shape; }
   HRESULT GetAnchor(ComPtr<INTxHostAnchor>& anchor) override;
   HRESULT SetPosition(int32_t left, int32_t top) override;
   HRESULT SetLeft(int32_t left) override;

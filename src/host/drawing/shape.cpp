@@ -23,6 +23,34 @@ HRESULT RuleInfo::SetAnchor(INTxHostAnchor& anchor) {
   return S_OK;
 }
 
+HRESULT RuleInfo::SetHorizontal(bool horizontal) {
+  ADMIT_CALL();
+  m_rule.horizontal = horizontal;
+  return S_OK;
+}
+
+HRESULT RuleInfo::SetStandard(bool standard) {
+  ADMIT_CALL();
+  m_rule.standard = standard;
+  return S_OK;
+}
+
+HRESULT RuleInfo::SetNoShade(bool noShade) {
+  ADMIT_CALL();
+  m_rule.noShade = noShade;
+  return S_OK;
+}
+
+HRESULT RuleInfo::SetCustomValue(int32_t index, int32_t value) {
+  ADMIT_CALL();
+  constexpr int32_t kFirst = 3;
+  if (index < kFirst || index >= kFirst + static_cast<int32_t>(m_customValues.size())) {
+    return RefuseCall("no such custom value");
+  }
+  m_customValues[index - kFirst] = value;
+  return S_OK;
+}
+
 HRESULT SizeInfo::SetSize(int32_t width, int32_t height) {
   ADMIT_CALL();
   m_size = {width, height};
@@ -94,6 +122,14 @@ HRESULT Shape::SetRuleInfo(INTxHostRuleInfo& info) {
   if (!record.IsBoundTo(*this)) return RefuseCall("the record is bound to another shape");
   m_ruleInfo = &record;
   return S_OK;
+}
+
+HRESULT Shape::SetStringProperty(PropertyId id, WStrView text) {
+  ADMIT_CALL();
+  if (KindOf(id) != ValueKind::Block) return RefuseCall("not a text of a shape");
+  if (!m_hostProperties) m_hostProperties = lum::NPropertyBagRef(GetHostShapeTemplate());
+  const auto block = lum::CreateRefCountedString(text);
+  return m_hostProperties.SetProperty(id, reinterpret_cast<PropertyValue>(block.Get()));
 }
 
 HRESULT Shape::SetSizeInfo(INTxHostSizeInfo& info) {

@@ -1,6 +1,8 @@
 // A shape of the document, and the two records that a shape keeps.
 #pragma once
 
+#include <array>
+
 #include "host/objects/ole_object.h"
 #include "host/text/range.h"
 #include "platform/host/line_shape.h"
@@ -14,15 +16,32 @@ class Layout;
 
 class RuleInfo final : public ComObject<INTxHostRuleInfo> {
  public:
+  /// A horizontal rule: its three settings, each as it was set.
+  struct Rule {
+    std::optional<bool> horizontal;
+    std::optional<bool> standard;
+    std::optional<bool> noShade;
+    bool operator==(const Rule&) const = default;
+  };
+
   HRESULT BindShape(INTxHostShape& shape) override;
   HRESULT SetAnchor(INTxHostAnchor& anchor) override;
   INTxHostAnchor* GetAnchor() override { return m_anchor; }
+  HRESULT SetHorizontal(bool horizontal) override;
+  HRESULT SetStandard(bool standard) override;
+  HRESULT SetNoShade(bool noShade) override;
+  /// Refuses an index other than 3, 4 and 5.
+  HRESULT SetCustomValue(int32_t index, int32_t value) override;
 
   bool IsBoundTo(const INTxHostShape& shape) const { return m_shape == &shape; }
+  const Rule& GetRule() const { return m_rule; }
+  const std::array<std::optional<int32_t>, 3>& GetCustomValues() const { return m_customValues; }
 
  private:
   INTxHostShape* m_shape = nullptr;
   INTxHostAnchor* m_anchor = nullptr;
+  Rule m_rule;
+  std::array<std::optional<int32_t>, 3> m_customValues;
 };
 
 class SizeInfo final : public ComObject<INTxHostSizeInfo> {
@@ -59,6 +78,7 @@ class Shape final : public ComObject<drawing::AbstractShape, INTxHostShape, INTx
   HRESULT SetLineKind(LineKind kind) override;
   uint32_t GetProperty(PropertyId id) override;
   HRESULT SetProperty(PropertyId id, uint32_t value) override;
+  HRESULT SetStringProperty(PropertyId id, WStrView text) override;
   HRESULT GetObject(ComPtr<IUnknown>& object) override;
   /// Of a shape in the text, the position and size of its layout in twips; of any other, its
   /// transform in EMU: "x,y,width,height".
@@ -71,6 +91,10 @@ class Shape final : public ComObject<drawing::AbstractShape, INTxHostShape, INTx
   std::optional<LineKind> GetLineKind() const { return m_lineKind; }
   const drawing::Boxed<ShapeRect>& GetBounds() const { return m_bounds; }
   const SizeInfo* GetSizeInfo() const { return m_sizeInfo.Get(); }
+  const RuleInfo* GetRuleRecord() const { return m_ruleInfo.Get(); }
+  /// Whether the VML import handed the shape over at its end.
+  bool IsProcessed() const { return m_isProcessed; }
+  void SetProcessed() { m_isProcessed = true; }
   /// Null unless this very shape stands in the text.
   const Layout* GetLayout() const;
   const lum::NPropertyBagRef& GetHostProperties() const { return m_hostProperties; }
@@ -103,6 +127,7 @@ class Shape final : public ComObject<drawing::AbstractShape, INTxHostShape, INTx
   Shape* m_nextBox = nullptr;  // the drawing layer owns both
   Shape* m_previousBox = nullptr;
   ComPtr<IStream> m_metroBlob;
+  bool m_isProcessed = false;
 };
 
 }  // namespace inlet::host

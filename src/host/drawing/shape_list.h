@@ -10,9 +10,10 @@ namespace inlet::host {
 
 class ShapeList final : public ComObject<INTxHostLayerItem, INTxHostShapeList> {
  public:
-  explicit ShapeList(Shape& container) : m_container(container) {}
+  ShapeList(Shape& container, int32_t position) : m_container(container), m_position(position) {}
 
   INTxHostShapeList* GetShapeList() override { return this; }
+  int32_t GetPositionValue() override { return m_position; }
 
   int32_t GetCount() override { return static_cast<int32_t>(GetShapes().size()); }
   HRESULT GetItem(int32_t index, ComPtr<INTxHostShape>& shape) override;
@@ -28,6 +29,7 @@ class ShapeList final : public ComObject<INTxHostLayerItem, INTxHostShapeList> {
   using Moves = std::unordered_map<const drawing::AbstractShape*, size_t>;
 
   Shape& m_container;
+  int32_t m_position;
   std::optional<Moves> m_moves;  // present while a reorder is open
 };
 

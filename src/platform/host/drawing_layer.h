@@ -3,6 +3,7 @@
 
 #include "platform/host/shape_layout.h"
 #include "platform/lum/drawing/media.h"
+#include "platform/lum/vml/acceptor.h"
 
 namespace inlet {
 
@@ -19,6 +20,12 @@ struct ShapeDestination {
   bool hasShapeParent = false;  // the caller adds it to a shape, so it joins no layer
 };
 
+/// What a VML shape is made as: its shape type, and whether it is a group of others.
+struct VmlShapeKind {
+  int32_t type = 0;
+  bool isGroup = false;
+};
+
 /// The top-level shapes of one layer, from the back to the front.
 struct INTxHostShapeList : IUnknown {
   virtual int32_t GetCount() = 0;
@@ -32,6 +39,8 @@ struct INTxHostShapeList : IUnknown {
 
 struct INTxHostLayerItem : IUnknown {
   virtual INTxHostShapeList* GetShapeList() = 0;
+  /// Where the layer's shapes stand in the document's shape order.
+  virtual int32_t GetPositionValue() = 0;
 };
 
 struct INTxHostDrawingLayer : IUnknown {
@@ -44,6 +53,11 @@ struct INTxHostDrawingLayer : IUnknown {
   /// Both refuse a parent that cannot have children.
   virtual HRESULT CreateChildShape(AbstractShape& parent, AbstractShape*& shape) = 0;
   virtual HRESULT CreateChildGroup(AbstractShape& parent, AbstractShape*& group) = 0;
+  /// A shape that knows its VML type. `parent` is a group or the inner group of a canvas.
+  virtual HRESULT CreateShapeFromVml(VmlShapeKind kind, AbstractShape& parent,
+                                     AbstractShape*& shape) = 0;
+  virtual HRESULT CreateTopLevelVmlShape(VmlShapeKind kind, const ShapeDestination& destination,
+                                         AbstractShape*& shape) = 0;
 
   /// Refuses a range other than one anchor character of the kind named.
   virtual HRESULT CreateAnchoredShape(INTxHostRange& range, bool isInline,
@@ -53,6 +67,8 @@ struct INTxHostDrawingLayer : IUnknown {
   virtual HRESULT NewHorizontalRuleInfo(ComPtr<INTxHostRuleInfo>& info) = 0;
 
   virtual INMediaManage* GetMediaManager() = 0;
+  /// Where the document's shape defaults go.
+  virtual vml::INDrawingDataMgr* GetDrawingDataManager() = 0;
   virtual INTxHostLayerItem* GetLayerItem(ShapeLayer layer) = 0;
   /// The shape whose fill is the colour of the page.
   virtual AbstractShape* GetBackgroundShape() = 0;
@@ -74,6 +90,24 @@ struct INTxHostDrawingService : IUnknown {
   /// Hands over the inserted shapes that the host asked to hear of.
   virtual HRESULT RegisterImportedShapes(std::span<INTxHostShape* const> shapes,
                                          INTxHostDocument& document) = 0;
+  /// Settles the VML shapes of an import; `isInsert` when they went into existing text.
+  virtual HRESULT ProcessPendingShapes(std::span<INTxHostShape* const> shapes,
+                                       INTxHostDocument& document, bool isInsert) = 0;
+  /// Keeps a text that the document's shapes refer to.
+  virtual HRESULT AddKeptString(INTxHostDocument& document, WStrView text) = 0;
+};
+
+/// The order of the document's shape ids, by the position of their layer.
+struct INTxHostShapeOrder : IUnknown {
+  static constexpr GUID kIid = "{3B9E5D41-7C2A-4F86-A1D3-58E0B6C4F927}"_guid;
+
+  virtual HRESULT BeginImport() = 0;
+  /// The ids inserted next go to this position.
+  virtual HRESULT Begin(int32_t position) = 0;
+  virtual HRESULT Insert(uint32_t id, int32_t position) = 0;
+  virtual bool HasPosition(int32_t position) = 0;
+  /// -1 when there is none.
+  virtual int32_t GetPositionEntry(int32_t position) = 0;
 };
 
 /// The second interface of the drawing service.

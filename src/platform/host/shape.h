@@ -24,11 +24,18 @@ struct ShapeRect {
   bool operator==(const ShapeRect&) const = default;
 };
 
-/// Links a shape to its place in the text. Neither link holds a reference.
+/// Links a shape to its place in the text, and says whether it is a horizontal rule. Neither link
+/// holds a reference.
 struct INTxHostRuleInfo : IUnknown {
   virtual HRESULT BindShape(INTxHostShape& shape) = 0;
   virtual HRESULT SetAnchor(INTxHostAnchor& anchor) = 0;
   virtual INTxHostAnchor* GetAnchor() = 0;
+
+  virtual HRESULT SetHorizontal(bool horizontal) = 0;
+  virtual HRESULT SetStandard(bool standard) = 0;
+  virtual HRESULT SetNoShade(bool noShade) = 0;
+  /// The product's own values 3 to 5 of a shape, passed as they were read.
+  virtual HRESULT SetCustomValue(int32_t index, int32_t value) = 0;
 };
 
 /// The size that a shape had when it was imported.
@@ -37,9 +44,21 @@ struct INTxHostSizeInfo : IUnknown {
   virtual HRESULT SetSize(int32_t width, int32_t height) = 0;
 };
 
+/// The shape ids that the document uses.
+struct INTxHostIdTable : IUnknown {
+  static constexpr GUID kIid = "{0EAC08E7-8D0B-4271-B962-74FDC7BE0637}"_guid;
+
+  /// Whether no shape has the id yet.
+  virtual bool IsUsable(uint32_t id) = 0;
+  /// Takes the id when it is usable; else gives a new one.
+  virtual uint32_t Reserve(uint32_t id) = 0;
+  virtual uint32_t MakeShapeId(uint32_t id) = 0;
+};
+
 struct INTxHostIdAllocator : IUnknown {
-  /// An id that no shape of the document has had.
+  /// An id that no shape of the document has had, nor been given to keep.
   virtual uint32_t NewId() = 0;
+  virtual INTxHostIdTable& GetIdTable() = 0;
 };
 
 /// The second interface of every `drawing::AbstractShape`: `Query<INTxHostShape>(&shape)`.
@@ -63,6 +82,7 @@ struct INTxHostShape : IUnknown {
   /// The host's own properties of the shape (properties/host_shape.h); 0 when unset.
   virtual uint32_t GetProperty(PropertyId id) = 0;
   virtual HRESULT SetProperty(PropertyId id, uint32_t value) = 0;
+  virtual HRESULT SetStringProperty(PropertyId id, WStrView text) = 0;
 };
 
 }  // namespace inlet

@@ -22,6 +22,8 @@ enum class LayoutProperty : uint8_t {
   WidthRelativeTo = 9,
   HeightPercent = 10,
   HeightRelativeTo = 11,
+  RuleAlignment = 14,     // of a horizontal rule: 0 left, 1 centre, 2 right
+  RuleWidthPercent = 15,  // of a horizontal rule, in tenths
   WrapSide = 16,
   WrapType = 17,
   AnchorLocked = 18,
@@ -32,6 +34,7 @@ enum class LayoutProperty : uint8_t {
   DistanceRight = 23,
   ZOrder = 24,
   BehindText = 25,
+  ProductValue = 29,  // the product's own value of a shape, passed as read
   LayoutInCell = 30,
 };
 inline constexpr size_t kLayoutPropertyCount = 31;
@@ -86,6 +89,8 @@ struct INTxShapeLayout : IUnknown {
   virtual HRESULT SetWrapPolygon(std::span<const WrapPoint> points) = 0;
 
   virtual HRESULT AttachShape(INTxHostShape& shape) = 0;
+  /// The shape attached, or null.
+  virtual INTxHostShape* GetShape() = 0;
   virtual HRESULT GetAnchor(ComPtr<INTxHostAnchor>& anchor) = 0;
 
   virtual HRESULT SetPosition(int32_t left, int32_t top) = 0;

@@ -60,14 +60,29 @@ TEST(Settings, OfTheTargetSurviveEveryOtherKindOfImport) {
   }
 }
 
-TEST(Settings, VmlShapeDefaultsAndLayoutsChangeNothing) {
-  const std::string vml =
-      " xmlns:vo='urn:schemas-microsoft-com:office:office'><vo:shapedefaults fillcolor='red'/>"
-      "<vo:shapelayout><vo:idmap data='1'/></vo:shapelayout>";
-  const Imported doc = ImportSettings("<w:hdrShapeDefaults" + vml + "</w:hdrShapeDefaults>" +
-                                      kTypical + "<w:shapeDefaults" + vml + "</w:shapeDefaults>");
-  EXPECT_EQ(doc.Json(""), ImportSettings(kTypical).Json(""));
+TEST(Settings, VmlShapeDefaultsOpenAndLayoutsOrderTheHeaderFirst) {
+  const std::string settings =
+      "<w:hdrShapeDefaults><o:shapedefaults spidmax='9'/><o:shapelayout v:ext='edit'>"
+      "<o:idmap v:ext='edit' data='2'/></o:shapelayout></w:hdrShapeDefaults>" +
+      kTypical +
+      "<w:shapeDefaults><o:shapedefaults v:ext='edit' spidmax='3074' fillcolor='white'/>"
+      "<o:shapelayout v:ext='edit'><o:idmap v:ext='edit' data='3,1'/></o:shapelayout>"
+      "</w:shapeDefaults>";
+  const Imported doc = ImportSettings(settings);
+  EXPECT_EQ(doc.Json("/shapeDefaults/spidMax"), "3074");
+  EXPECT_EQ(doc.Json("/shapeDefaults/fill"), R"({"type":2,"color":{"rgb":"FFFFFF"}})");
+  EXPECT_EQ(doc.Json("/shapeOrder"), R"([{"position":1,"ids":[2]},{"position":0,"ids":[1,3]}])");
   EXPECT_THAT(doc.Problems(), testing::IsEmpty());
+
+  // An insert keeps the target's defaults but takes the order; a cell insert takes neither.
+  for (const auto& [importMode, order] :
+       {std::pair{mode::kInsert, R"([{"position":1,"ids":[2]},{"position":0,"ids":[1,3]}])"},
+        std::pair{mode::kCellInsert, "[]"}}) {
+    Imported target;
+    target.Insert(WithSettings(settings), 0, importMode);
+    EXPECT_EQ(target.Json("/shapeDefaults"), "null") << std::hex << importMode;
+    EXPECT_EQ(target.Json("/shapeOrder"), order) << std::hex << importMode;
+  }
 }
 
 TEST(Settings, SwitchesArriveUnderTheirOwnNames) {

@@ -110,6 +110,19 @@ static void Write(Json& json, const TextFrameProperties& frame) {
   });
 }
 
+static void Write(Json& json, const TextPath& path) {
+  json.Object([&] {
+    json.Member("text", path.text);
+    json.Member("font", path.font);
+    json.Member("size", path.size);
+    if (path.bold) json.Member("bold", true);
+    if (path.italic) json.Member("italic", true);
+    json.Member("fitShape", path.fitShape);
+    json.Member("fitPath", path.fitPath);
+    json.Member("trim", path.trim);
+  });
+}
+
 static void WriteNonVisual(Json& json, const ShapeProperties& shape) {
   WriteIfSet(json, "description", shape.description);
   WriteIfSet(json, "title", shape.title);
@@ -143,6 +156,7 @@ static void WriteShapeProperties(Json& json, const ShapeProperties& shape) {
   WriteIfSet(json, "shape3D", shape.shape3D);
   WriteIfSet(json, "style", shape.style);
   WriteIfSet(json, "textFrame", shape.textFrame);
+  WriteIfSet(json, "textPath", shape.textPath);
 }
 
 void Write(Json& json, const ShapeProperties& shape) {

@@ -3,7 +3,8 @@
 namespace inlet {
 
 const NPropertyBagTemplate& GetHostShapeTemplate() {
-  return host_shape::Properties::Template<0x36>();
+  constexpr size_t kIndexCount = 0x138;
+  return host_shape::Properties::Template<kIndexCount>();
 }
 
 }  // namespace inlet

@@ -91,6 +91,15 @@ class AbstractShape : public IUnknown {
   /// The id by which the file that the shape came from knows it.
   std::optional<uint32_t> sourceId() const { return m_sourceId; }
   void setSourceId(uint32_t id) { m_sourceId = id; }
+  /// The VML shape type of a shape that was made for VML; none for any other.
+  std::optional<int32_t> vmlShapeType() const { return m_vmlShapeType; }
+  bool isVmlTypedShape() const { return m_vmlShapeType.has_value(); }
+  void setVmlShapeType(int32_t type) { m_vmlShapeType = type; }
+
+  /// The graphic that an older program stored with the shape, as it is.
+  const Bytes& gfxData() const { return m_gfxData; }
+  void setGfxData(Bytes data) { m_gfxData = std::move(data); }
+
   /// Makes a connector name its shapes by `shapeId`, and removes an end that names none of them.
   void resolveConnections(const ShapesBySourceId& shapes);
   /// Gives the root of a tree its source id, and resolves the connectors below it within the tree.
@@ -125,6 +134,8 @@ class AbstractShape : public IUnknown {
   std::unique_ptr<smartart::SmartArt> m_smartArt;
   std::unique_ptr<ink::Ink> m_ink;
   std::optional<uint32_t> m_sourceId;
+  std::optional<int32_t> m_vmlShapeType;
+  Bytes m_gfxData;
   std::vector<std::pair<WStr, WStr>> m_extData;
   uint32_t m_shapeId = 0;
   ModelType m_modelType = ModelType::Shape;

@@ -6,6 +6,7 @@
 #include "platform/lum/drawing/shape_effects.h"
 #include "platform/lum/drawing/shape_locks.h"
 #include "platform/lum/drawing/text_frame.h"
+#include "platform/lum/drawing/text_path.h"
 #include "platform/os/text.h"
 
 namespace inlet::drawing {
@@ -84,6 +85,7 @@ struct ShapeProperties {
   Boxed<Shape3D> shape3D;
   Boxed<ShapeStyle> style;
   Boxed<TextFrameProperties> textFrame;
+  Boxed<TextPath> textPath;
 };
 
 }  // namespace inlet::drawing

@@ -1,4 +1,4 @@
-#include "values/length.h"
+#include "platform/lum/vml/length.h"
 
 #include <cmath>
 

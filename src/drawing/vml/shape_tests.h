@@ -1,0 +1,18 @@
+// What kind of shape a VML shape is, where its place in the text depends on it.
+#pragma once
+
+namespace inlet::vml {
+class NVmlShape;
+}
+
+namespace inlet {
+
+/// A WordArt text path, a picture frame, a host control or a horizontal rule that stands in the
+/// text: it is anchored as an inline shape.
+bool IsInlineSpecialShape(const vml::NVmlShape& shape);
+/// A shape whose explicit type is one of the text paths.
+bool IsWordArtLikeShape(const vml::NVmlShape& shape);
+/// A horizontal rule that stands in the text, or has no style.
+bool IsHorizontalRuleShape(const vml::NVmlShape& shape);
+
+}  // namespace inlet

@@ -1,0 +1,166 @@
+#include <gmock/gmock.h>
+
+#include "support/drawings.h"
+
+namespace inlet::test {
+namespace {
+
+std::string Pict(std::string_view content) {
+  return "<w:r><w:pict>" + std::string(content) + "</w:pict></w:r>";
+}
+
+constexpr std::string_view kPictureType =
+    R"(<v:shapetype id="_x0000_t75" coordsize="21600,21600" o:spt="75" path="m@4@5l@4@11@9@11@9@5xe"
+         filled="f" stroked="f"><v:path o:extrusionok="f" gradientshapeok="t"/></v:shapetype>)";
+
+TEST(Vml, AnInlinePictureStandsInTheTextAndSharesItsMedia) {
+  const auto doc =
+      Import(WithImage(P(R"(<w:r><w:t>A</w:t></w:r>)" +
+                         Pict(std::string(kPictureType) +
+                              R"(<v:shape id="p" type="#_x0000_t75" style="width:72pt;height:36pt">
+                <v:imagedata r:id="image" o:title=""/></v:shape>)") +
+                         Inline(Pic()))));
+
+  EXPECT_EQ(doc.MainText(), "A{1}{1}¶");
+  EXPECT_EQ(doc.Json("/shapes/0/layer"), "0");
+  EXPECT_EQ(doc.Json("/shapes/0/kind"), R"("picture")");
+  EXPECT_EQ(doc.Json("/shapes/0/vmlType"), "75");
+  EXPECT_EQ(doc.Json("/shapes/0/id"), "1025");
+  EXPECT_EQ(doc.Json("/shapes/0/anchor/inline"), "true");
+  EXPECT_EQ(doc.Json("/shapes/0/layout/width"), "1440");
+  EXPECT_EQ(doc.Json("/shapes/0/layout/height"), "720");
+  EXPECT_EQ(doc.Json("/shapes/0/layout/horizontalAlignment"), "6");
+  EXPECT_EQ(doc.Json("/shapes/0/layout/verticalAlignment"), "6");
+  EXPECT_EQ(doc.Json("/shapes/0/layout/wrapType"), "7");
+  EXPECT_EQ(doc.Json("/shapes/0/importedSize"), "[1440,720]");
+  EXPECT_EQ(doc.Json("/shapes/0/properties/picture/blip/media"), "0");
+  EXPECT_EQ(doc.Json("/shapes/1/properties/picture/blip/media"), "0");
+  EXPECT_EQ(doc.Json("/media/0/size"), std::to_string(kImage.size()));
+  EXPECT_EQ(doc.Json("/shapes/0/properties/size"), R"({"width":914400.0,"height":457200.0})");
+}
+
+TEST(Vml, AFloatingTextBoxTakesItsPlaceWrappingAndInsets) {
+  const auto doc = Import(Package(P(Pict(R"(
+      <v:shapetype id="_x0000_t202" coordsize="21600,21600" o:spt="202" path="m,l,21600r21600,l21600,xe"/>
+      <v:shape id="box" type="#_x0000_t202" o:allowincell="f"
+        style="position:absolute;margin-left:72pt;margin-top:36pt;width:144pt;height:72pt;z-index:251659264;mso-position-horizontal-relative:page;mso-wrap-distance-left:9pt;v-text-anchor:middle">
+        <v:textbox inset="0.05in,0,0.1in,3.6pt" style="mso-fit-shape-to-text:t">
+          <w:txbxContent><w:p><w:r><w:t>Inside</w:t></w:r></w:p></w:txbxContent>
+        </v:textbox>
+        <w10:wrap type="square" side="left" anchorx="page"/><w10:anchorlock/>
+      </v:shape>)"))));
+
+  EXPECT_EQ(doc.MainText(), "{8}¶");
+  EXPECT_EQ(doc.Json("/shapes/0/vmlType"), "202");
+  EXPECT_EQ(doc.Json("/shapes/0/layout"),
+            R"({"width":2880,"height":1440,"horizontalAlignment":6,"verticalAlignment":6,)"
+            R"("horizontalRelativeTo":1,"horizontalPosition":1440,"verticalPosition":720,)"
+            R"("wrapSide":1,"wrapType":0,"anchorLocked":1,"distanceLeft":180,"zOrder":1,)"
+            R"("behindText":0,"layoutInCell":0})");
+  EXPECT_EQ(doc.Json("/shapes/0/hostProperties"),
+            R"({"textInsetLeft":45720,"textInsetTop":0,"textInsetRight":91440,)"
+            R"("textInsetBottom":45720,"textAnchor":2,"fitShapeToText":true})");
+  EXPECT_EQ(doc.Text(StoryKind::TextBox), "Inside¶");
+  EXPECT_EQ(doc.Json("/shapes/0/textBox/length"), "7");
+}
+
+TEST(Vml, ChainsLinkBoxesOfOneStoryOnly) {
+  const auto box = [](std::string_view id, std::string_view next) {
+    const std::string style = next.empty() ? "" : "mso-next-textbox:#" + std::string(next);
+    return Pict(R"(<v:shape id=")" + std::string(id) +
+                R"(" style="position:absolute;width:10pt;height:10pt"><v:textbox style=")" + style +
+                R"("><w:txbxContent>)" + Para(std::string(id)) +
+                "</w:txbxContent></v:textbox></v:shape>");
+  };
+  const auto doc = Import(
+      Package(P(box("A", "B") + box("B", "") + box("E", "E") + box("F", "G") + box("G", "F") +
+                R"(<w:r><w:footnoteReference w:id="1"/></w:r>)") +
+              R"(<w:sectPr><w:headerReference w:type="default" r:id="header"/></w:sectPr>)")
+          .Part("header", P(box("C", "B")))
+          .Part("footnotes", R"(<w:footnote w:id="1">)" + P(box("D", "")) + "</w:footnote>"));
+
+  const auto idOf = [&](size_t index) {
+    return doc.Json("/shapes/" + std::to_string(index) + "/id");
+  };
+  EXPECT_EQ(doc.Json("/shapes/0/textBox/next"), idOf(1));  // A to B
+  EXPECT_EQ(doc.Json("/shapes/1/textBox/next"), "null");
+  EXPECT_EQ(doc.Json("/shapes/2/textBox/next"), "null");   // E to itself
+  EXPECT_EQ(doc.Json("/shapes/3/textBox/next"), idOf(4));  // F to G, but G not back to F
+  EXPECT_EQ(doc.Json("/shapes/4/textBox/next"), "null");
+  EXPECT_EQ(doc.Json("/shapes/5/textBox"), "");  // D, in the footnote, has no story
+  EXPECT_EQ(doc.Json("/shapes/6/layer"), "1");   // C, in the header, is not linked
+  EXPECT_EQ(doc.Json("/shapes/6/textBox/next"), "null");
+  EXPECT_THAT(doc.Problems(), testing::IsEmpty());
+}
+
+TEST(Vml, AWatermarkInAHeaderJoinsItsLayer) {
+  const auto doc = Import(
+      Package(P("") + R"(<w:sectPr><w:headerReference w:type="default" r:id="header"/></w:sectPr>)")
+          .Part("header", P(Pict(R"(
+      <v:shapetype id="_x0000_t136" coordsize="21600,21600" o:spt="136" adj="10800"
+          path="m@7,l@8,m@5,21600l@6,21600e"><v:path textpathok="t" o:connecttype="custom"/>
+        <v:textpath on="t" fitshape="t"/></v:shapetype>
+      <v:shape id="PowerPlusWaterMarkObject" o:spid="_x0000_s2049" type="#_x0000_t136"
+          style="position:absolute;margin-left:0;margin-top:0;width:412.4pt;height:247.45pt;rotation:315;z-index:-251657216;mso-position-horizontal:center;mso-position-horizontal-relative:margin;mso-position-vertical:center;mso-position-vertical-relative:margin"
+          o:allowincell="f" fillcolor="silver" stroked="f">
+        <v:fill opacity=".5"/>
+        <v:textpath style="font-family:&quot;Calibri&quot;;font-size:1pt" string="DRAFT"/>
+      </v:shape>)"))));
+
+  EXPECT_EQ(doc.Text(StoryKind::HeaderFooter), "{8}¶");
+  EXPECT_EQ(doc.Json("/shapes/0/layer"), "1");
+  EXPECT_EQ(doc.Json("/shapes/0/id"), "2049");
+  EXPECT_EQ(doc.Json("/shapes/0/properties/textPath/text"), R"("DRAFT")");
+  EXPECT_EQ(doc.Json("/shapes/0/properties/textPath/font"), R"("Calibri")");
+  EXPECT_EQ(doc.Json("/shapes/0/properties/rotation"), "18900000");
+  EXPECT_EQ(doc.Json("/shapes/0/properties/outline"), R"({"fill":{"type":0}})");
+  EXPECT_EQ(doc.Json("/shapes/0/properties/fill/color/transforms/0/value"), "0.5");
+  EXPECT_EQ(doc.Json("/shapes/0/layout/behindText"), "1");
+  EXPECT_EQ(doc.Json("/shapes/0/layout/horizontalAlignment"), "2");
+  EXPECT_EQ(doc.Json("/shapes/0/layout/horizontalPosition"), "");
+}
+
+TEST(Vml, AHorizontalRuleIsAnInlineShapeWithItsRecord) {
+  const auto doc = Import(Package(P(Pict(
+      R"(<v:rect id="_x0000_i1025" style="width:0;height:1.5pt" o:hralign="center" o:hrstd="t"
+             o:hr="t" fillcolor="#a0a0a0" stroked="f"/>)"))));
+
+  EXPECT_EQ(doc.MainText(), "{1}¶");
+  EXPECT_EQ(doc.Json("/shapes/0/layout/height"), "30");
+  EXPECT_EQ(doc.Json("/shapes/0/layout/ruleAlignment"), "1");
+  EXPECT_EQ(doc.Json("/shapes/0/ruleInfo"), R"({"horizontal":true,"standard":true})");
+}
+
+TEST(Vml, ALineIsMeasuredBetweenItsEnds) {
+  const auto doc = Import(Package(P(
+      Pict(R"(<v:line style="position:absolute;z-index:1" from="10pt,10pt" to="110pt,60pt"/>)"))));
+
+  EXPECT_EQ(doc.Json("/shapes/0/layout/width"), "2000");
+  EXPECT_EQ(doc.Json("/shapes/0/layout/height"), "1000");
+  EXPECT_EQ(doc.Json("/shapes/0/layout/horizontalPosition"), "200");
+  EXPECT_EQ(doc.Json("/shapes/0/layout/verticalPosition"), "200");
+  EXPECT_EQ(doc.Json("/shapes/0/vmlType"), "20");
+}
+
+TEST(Vml, AnEmbeddedObjectStandsInAnEmbedField) {
+  const std::string object = R"(<w:r><w:object>)" + std::string(kPictureType) + R"(
+      <v:shape id="_x0000_i1025" type="#_x0000_t75" style="width:10pt;height:10pt" o:ole="">
+        <v:imagedata r:id="image" o:title=""/></v:shape>
+      <o:OLEObject Type="Embed" ProgID="Word.Picture.8" ShapeID="_x0000_i1025" DrawAspect="Content"
+          ObjectID="_1" r:id="object"/></w:object></w:r>)";
+  const Package package = WithImage(P(object))
+                              .File("word/embeddings/a.bin", "bin",
+                                    "application/vnd.openxmlformats-officedocument.oleObject")
+                              .Link("object", "oleObject", "embeddings/a.bin");
+
+  const auto doc = ImportWithGaps(package);
+  EXPECT_EQ(doc.MainText(), "{19} EMBED Word.Picture.8 {20}{1}{21}¶");
+  EXPECT_EQ(doc.Json("/fields/0/name"), R"("EMBED")");
+
+  Imported pasted;
+  EXPECT_EQ(pasted.TryImport(package, {.mode = mode::kInsert, .position = 0}), S_OK);
+  EXPECT_EQ(pasted.MainText(), "{1}¶");
+}
+
+}  // namespace
+}  // namespace inlet::test
