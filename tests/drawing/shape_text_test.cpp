@@ -94,5 +94,62 @@ TEST(ShapeText, BulletedParagraphsShareAListUntilTheFirstLevelChangesItsBullet) 
   }
 }
 
+TEST(ShapeText, EmptyBodiesAreSkippedUnlessTheShapeIsATextBox) {
+  const auto shape = [](std::string_view cNvSpPr, std::string_view body) {
+    return Anchored(Wsp(
+        2, "",
+        std::string(cNvSpPr) + "<wps:txBody>" + std::string(body) + "<a:bodyPr/></wps:txBody>"));
+  };
+  const std::tuple<std::string, std::string, std::string> cases[] = {
+      {"", "<a:p/>", ""},
+      {R"(<wps:cNvSpPr txBox="1"/>)", "<a:p/>", "¶"},
+      {"", "<a:p><a:r><a:t/></a:r><a:br/></a:p>", "{11}¶"},
+      {"", "<a:p/><a:p/>", "¶¶"}};
+  for (const auto& [cNvSpPr, body, text] : cases) {
+    const auto doc = Import(P(shape(cNvSpPr, body)));
+    EXPECT_EQ(doc.Text(StoryKind::TextBox), text) << body;
+    EXPECT_EQ(doc.Json("/stories/1") == "", text.empty()) << body;
+  }
+}
+
+TEST(ShapeText, RunsKeepTheirSymbolsColoursAndHighlights) {
+  const auto doc = Import(P(Canvas(R"(<a:bodyPr/><a:p>
+      <a:r><a:rPr><a:sym typeface="Wingdings"/></a:rPr><a:t>x&#xF0B7;y</a:t></a:r>
+      <a:r><a:t>&#xF0B7;</a:t></a:r>
+      <a:r><a:rPr><a:solidFill><a:schemeClr val="accent2"><a:lumMod val="60000"/>
+        <a:lumOff val="40000"/></a:schemeClr></a:solidFill><a:highlight><a:srgbClr val="FA0A0A"/>
+        </a:highlight></a:rPr><a:t>a</a:t></a:r>
+      <a:r><a:rPr><a:solidFill><a:schemeClr val="accent2"><a:lumMod val="75000"/><a:alpha val="5"/>
+        </a:schemeClr></a:solidFill></a:rPr><a:t>b</a:t></a:r></a:p>)")));
+
+  EXPECT_EQ(doc.Text(StoryKind::TextBox), "x{40}y\u00B7ab¶");
+  const auto run = [&](int index, std::string_view key) {
+    return doc.Json("/stories/1/paragraphs/0/runs/" + std::to_string(index) + "/properties/" +
+                    std::string(key));
+  };
+  EXPECT_EQ(run(1, "symbolCharacter"), std::to_string(0xF0B7));
+  EXPECT_EQ(run(4, "color"), R"({"theme":5,"tint":153})");
+  EXPECT_EQ(run(4, "highlight"), R"({"argb":"0xFFFF0000"})");
+  EXPECT_EQ(run(5, "color"), R"({"theme":5})");
+}
+
+TEST(ShapeText, AnOwnNoneEndsAnInheritedBulletAndOddValuesAreAbsent) {
+  const auto doc = Import(P(Canvas(R"(<a:bodyPr/><a:lstStyle><a:lvl1pPr><a:buChar char="*"/>
+      </a:lvl1pPr></a:lstStyle>)" + Paragraph(R"(<a:pPr lvl="9"/>)", "inherits") +
+                                   Paragraph("<a:pPr><a:buNone/></a:pPr>", "none") +
+                                   Paragraph(R"(<a:pPr><a:buAutoNum type="unknown"/></a:pPr>)",
+                                             "odd"))));
+  const auto paragraph = [&](int index, std::string_view key) {
+    return doc.Json("/stories/1/paragraphs/" + std::to_string(index) + "/properties/" +
+                    std::string(key));
+  };
+  EXPECT_EQ(paragraph(0, "listLevel"), "0");
+  EXPECT_EQ(paragraph(1, "list"), "");
+  EXPECT_NE(paragraph(2, "list"), paragraph(0, "list"));
+  EXPECT_EQ(doc.Json("/lists/0/levels/0/text"), "\"\uF02A\"");
+  EXPECT_EQ(doc.Json("/lists/1/levels/0/text"), R"("")");
+  EXPECT_EQ(doc.Json("/lists/1/levels/0/numberFormat"), "4");
+}
+
 }  // namespace
 }  // namespace inlet::test
