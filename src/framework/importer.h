@@ -81,7 +81,8 @@ class NTxDocumentImporter {
   /// Adds a person whom the host does not know yet. `kNoAuthor` once the import is cancelled, and
   /// when the host keeps no list.
   AuthorIndex GetAuthorIndex(WStrView name, AuthorKind kind, WStrView initials = {});
-  /// Remembers the last one, since tracked changes that follow each other tend to share their date.
+  /// Remembers the last one, since tracked changes and comments that follow each other tend to
+  /// share their date.
   double ParseChangeDate(WStrView text);
 
   // Progress and cancel. Only a threaded import has a progress object.

@@ -6,7 +6,6 @@
 #include "framework/dx_document.h"
 #include "framework/run_list.h"
 #include "platform/lum/wml/annotations/comment.h"
-#include "values/parsers.h"
 
 namespace inlet {
 
@@ -17,7 +16,7 @@ HRESULT NDxComments::EnterComment(const wml::WmlComment& comment) {
     record.author =
         m_document.GetAuthorIndex(*comment.author, AuthorKind::CommentAuthor, comment.initials);
   }
-  record.date = ParseXsdDateTime(comment.date);
+  record.date = m_document.ParseChangeDate(comment.date);
 
   m_document.BeginStory(StoryKind::Comment);
   m_isInComment = true;
