@@ -147,8 +147,9 @@ TEST(Headers, AreStoriesOfTheirOwnWithoutSections) {
 TEST(Headers, ThatSectionsShareAreParsedOnceAndGiveEachItsOwnStory) {
   // Read once per section, the header would inflate more than the import may.
   constexpr int kSections = 150;
+  const std::string equation = "<m:oMath><m:r><w:rPr><w:b/></w:rPr><m:t>x</m:t></m:r></m:oMath>";
   const std::string header =
-      "<!--" + std::string(1 << 20, ' ') + "-->" + Tbl(TextRow("t")) + Para("h");
+      "<!--" + std::string(1 << 20, ' ') + "-->" + Tbl(TextRow("t")) + P(R("h") + equation);
   std::string body;
   for (int i = 0; i < kSections; ++i) body += P(R("b"), Section(Refer("header", "default", "h")));
   const auto doc = Import(Package(body).Part("header", header, "h"));
@@ -156,6 +157,10 @@ TEST(Headers, ThatSectionsShareAreParsedOnceAndGiveEachItsOwnStory) {
   for (const size_t i : {size_t{0}, size_t{kSections - 1}}) {
     EXPECT_EQ(StoryIn(doc, i, section::kHeader), "t¶¶h¶") << i;
   }
+  // The markup kept as it is written comes out the same from the blocks that were kept.
+  const std::string first = doc.Json("/equations/0/xml");
+  EXPECT_NE(first.find("xmlns:m="), std::string::npos);
+  EXPECT_EQ(doc.Json("/equations/" + std::to_string(kSections - 1) + "/xml"), first);
   EXPECT_EQ(doc.Problems(), "");
 }
 
