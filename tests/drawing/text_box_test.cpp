@@ -113,5 +113,18 @@ TEST(TextBoxes, AFieldLeftOpenEndsWithItsBox) {
   EXPECT_EQ(doc.Json("/fields/1"), "");
 }
 
+TEST(TextBoxes, EachReadingOfAHeaderLinksItsOwnChain) {
+  const std::string section = R"(<w:sectPr><w:headerReference r:id="header"/></w:sectPr>)";
+  const std::string linked = Anchored(Wsp(2, "", R"(<wps:linkedTxbx id="3" seq="1"/>)"), {.id = 2});
+  const auto doc = Import(Package(P("", section) + P("") + section)
+                              .Part("header", P(Box(1, Para("top"), R"(id="3")") + linked)));
+
+  EXPECT_EQ(doc.Text(StoryKind::HeaderTextBox), "top¶top¶");
+  for (const char* head : {"/shapes/0", "/shapes/2"}) {
+    const std::string next = std::string(head) == "/shapes/0" ? "/shapes/1" : "/shapes/3";
+    EXPECT_EQ(doc.Json(std::string(head) + "/textBox/next"), doc.Json(next + "/id")) << head;
+  }
+}
+
 }  // namespace
 }  // namespace inlet::test

@@ -223,8 +223,11 @@ void NTxDmlBulletLists::FillPictureBullet(int32_t index, const TextBullet& bulle
 }
 
 NPropertyBagRef NTxDmlBulletLists::LevelRunBag(const dml::BulletFont* font) {
+  if (!font || font->followsText) {
+    if (!m_plainRunBag) m_plainRunBag = NPropertyBagRef(GetDefaultRunTemplate());
+    return m_plainRunBag;
+  }
   NPropertyBagRef bag(GetDefaultRunTemplate());
-  if (!font || font->followsText) return bag;
   // A font that the host refuses leaves the scripts to the text's fonts.
   if (const auto index = ConvertDmlFont(m_importer, font->typeface)) {
     for (const auto& property :

@@ -51,8 +51,10 @@ class NTxDmlBulletLists {
   NTxDocumentImporter& m_importer;
   ComPtr<INTxListService> m_service;
   std::optional<OpenList> m_open;
-  // Every list of a body has the same nine paragraph bags, and they are shared.
+  // Every list of a body has the same nine paragraph bags, and they are shared, as is the run bag
+  // of a level without a font of its own.
   std::array<lum::NPropertyBagRef, kListLevelCount> m_levelBags;
+  lum::NPropertyBagRef m_plainRunBag;
 };
 
 }  // namespace inlet
