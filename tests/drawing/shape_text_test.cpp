@@ -151,5 +151,32 @@ TEST(ShapeText, AnOwnNoneEndsAnInheritedBulletAndOddValuesAreAbsent) {
   EXPECT_EQ(doc.Json("/lists/1/levels/0/numberFormat"), "4");
 }
 
+TEST(ShapeText, ParagraphsKeepTheirTabsAndSpacingWithinBounds) {
+  std::string tabs;
+  for (int i = 0; i < 70; ++i)
+    tabs += R"(<a:tab pos=")" + std::to_string(635 * (i + 1)) + R"(" algn="ctr"/>)";
+  const std::string name(300, 'F');
+  const auto doc = Import(P(Canvas(
+      "<a:bodyPr/>" +
+      Paragraph(R"(<a:pPr indent="-635000"><a:lnSpc><a:spcPct val="13200000"/></a:lnSpc>
+                   <a:spcBef><a:spcPct val="100000"/></a:spcBef><a:tabLst>)" +
+                    tabs + "</a:tabLst></a:pPr>",
+                "a") +
+      Paragraph(R"(<a:pPr><a:spcBef><a:spcPts val="600"/></a:spcBef><a:buChar char="-"/></a:pPr>)",
+                "b") +
+      "<a:p><a:r><a:rPr><a:latin typeface=\"" + name + "\"/></a:rPr><a:t>c</a:t></a:r></a:p>")));
+
+  const std::string first = "/stories/1/paragraphs/0/properties/";
+  EXPECT_EQ(doc.Json(first + "firstLineIndent"), "-1000");
+  EXPECT_EQ(doc.Json(first + "lineSpacing"), std::to_string(31680 << 3 | 1));
+  EXPECT_EQ(doc.Json(first + "spaceBefore"), "431");
+  EXPECT_EQ(doc.Json(first + "tabs/63/position"), "64");
+  EXPECT_EQ(doc.Json(first + "tabs/63/alignment"), "0");
+  EXPECT_EQ(doc.Json(first + "tabs/64"), "");
+  EXPECT_EQ(doc.Json("/stories/1/paragraphs/1/properties/spaceBefore"), "");
+  EXPECT_EQ(doc.Json("/fonts").find(name), std::string::npos);
+  EXPECT_NE(doc.Json("/fonts").find(name.substr(0, 255)), std::string::npos);
+}
+
 }  // namespace
 }  // namespace inlet::test

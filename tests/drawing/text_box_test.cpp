@@ -126,5 +126,16 @@ TEST(TextBoxes, EachReadingOfAHeaderLinksItsOwnChain) {
   }
 }
 
+TEST(TextBoxes, AnInsertedBoxGoesToTheEndOfTheirStory) {
+  auto doc = Import(P(Box(1, Para("old"))));
+  doc.Insert(Package(P(Box(1, Para("new")))), 0);
+
+  EXPECT_EQ(doc.MainText(), "{8}¶{8}¶");
+  EXPECT_EQ(doc.Text(StoryKind::TextBox), "old¶new¶");
+  EXPECT_EQ(doc.Json("/shapes/0/textBox/start"), std::to_string(kBoxStart));
+  EXPECT_EQ(doc.Json("/shapes/1/textBox"),
+            R"({"start":)" + std::to_string(kBoxStart + 4) + R"(,"length":4,"next":null})");
+}
+
 }  // namespace
 }  // namespace inlet::test
