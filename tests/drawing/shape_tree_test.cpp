@@ -70,8 +70,7 @@ TEST(ShapeTree, ShapeTakesStyleTextFrameAndText) {
 
 TEST(ShapeTree, EachKindOfContentThatIsLeftOutIsReportedOnce) {
   const std::pair<std::string, std::string> cases[] = {
-      {R"(<w:r><w:object><v:shape id="s"/><o:OLEObject ShapeID="s"/></w:object></w:r>)",
-       ": OLE objects and ActiveX controls are shown as their pictures"},
+      {R"(<w:r><w:object><v:shape id="s"/><o:OLEObject ShapeID="s"/></w:object></w:r>)", ""},
       {"<w:r><w:pict/></w:r>", ""},
       // Nothing is lost with a fallback that is not needed.
       {R"(<w:r><mc:AlternateContent><mc:Choice Requires="wps">)" + InlineDrawing(Wsp(2)) +

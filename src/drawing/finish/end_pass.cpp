@@ -6,6 +6,7 @@
 #include "drawing/finish/layer_order.h"
 #include "drawing/finish/picture_bullets.h"
 #include "drawing/finish/text_box_chains.h"
+#include "drawing/ole/object_creation.h"
 #include "framework/importer.h"
 
 namespace inlet {
@@ -60,6 +61,8 @@ void NTxDrawingImporter::FinishDrawings(Scope scope) {
   if (drawingLayer && scope == Scope::Document) {
     LinkVmlTextBoxChains(m_state);
     LinkDmlTextBoxChains(m_state);
+    CreateOleObjects(m_state);
+    CreateControls(m_state);
     OrderLayerShapes(*drawingLayer, m_state.GetImporter());
     if (m_state.backgroundColor) ApplyBackgroundFill(*drawingLayer, *m_state.backgroundColor);
   } else if (scope == Scope::DrawingsOnly) {

@@ -1,6 +1,5 @@
 #include "drawing/vml/vml_importer.h"
 
-#include "drawing/unbuilt_content.h"
 #include "drawing/vml/object_fields.h"
 #include "drawing/vml/placement.h"
 #include "drawing/vml/shape_tests.h"
@@ -156,14 +155,12 @@ void NTxVmlImporter::ImportOleItem(vml::NVmlPictureData& item) {
   if (!data) return;
   OleObjectRecord record{.data = std::move(data)};
   m_state.GetDrawingCallBack().ReadOleLink(record);
-  ShowObjectsAsPictures();
   m_state.RegisterOleObject(std::move(record));
 }
 
 void NTxVmlImporter::ImportControl(vml::NVmlPictureData& item) {
   std::unique_ptr<vml::NVmlCtrolData> data = item.DetachCtrol();
   if (!data) return;
-  ShowObjectsAsPictures();
   ControlEntry entry{std::move(data)};
   m_state.GetDrawingCallBack().ReadActiveXControl(entry);
   m_state.RegisterControl(std::move(entry));

@@ -15,9 +15,13 @@ bool IsTextMarkup(const Element& element) {
          (space == Space::w || space == Space::m || space == Space::mc);
 }
 
+/// DrawingML, or a VML picture or object.
 bool HoldsDrawing(const Element& element) {
   for (const Element& child : element) {
-    if (child.GetToken() == w_drawing || HoldsDrawing(child)) return true;
+    const Token token = child.GetToken();
+    if (token == w_drawing || token == w_pict || token == w_object || HoldsDrawing(child)) {
+      return true;
+    }
   }
   return false;
 }
