@@ -72,8 +72,7 @@ TEST(ActiveXControls, AreMadeFromAStorageOrAPropertyBagOnShapesThatExist) {
          {"path": "/contents", "size": 4,
           "sha256": "9f64a747e1b97f131fabb6b447296c9b6f0201e79fb3c5356e6c77e89b6a806a"}]}}])"));
 
-  IPropertyBag* bag =
-      doc.Host().Get<host::ObjectService>().GetObjects().at(0)->GetPropertyBag();
+  IPropertyBag* bag = doc.Host().Get<host::ObjectService>().GetObjects().at(0)->GetPropertyBag();
   ASSERT_TRUE(bag);
   VARIANT caption;
   EXPECT_EQ(bag->Read(u"Caption", caption, nullptr), S_OK);
@@ -85,11 +84,13 @@ TEST(ActiveXControls, AreMadeWithTheirIndexAndNoDataWhenTheirPartIsUnreadable) {
   const std::pair<std::string, std::string> parts[] = {
       {"not XML", "plain text"},
       {"DTD", R"(<!DOCTYPE ax:ocx [<!ENTITY a "b">]><ax:ocx/>)"},
-      {"deep", ControlPart("", [] {
-         std::string nested;
-         for (int i = 0; i < 1100; ++i) nested = "<ax:ocxPr>" + nested + "</ax:ocxPr>";
-         return nested;
-       }())},
+      {"deep", ControlPart("",
+                           [] {
+                             std::string nested;
+                             for (int i = 0; i < 1100; ++i)
+                               nested = "<ax:ocxPr>" + nested + "</ax:ocxPr>";
+                             return nested;
+                           }())},
   };
   for (const auto& [what, part] : parts) {
     Package package(P(Control("c1", "Box", "box")));
@@ -98,7 +99,8 @@ TEST(ActiveXControls, AreMadeWithTheirIndexAndNoDataWhenTheirPartIsUnreadable) {
     EXPECT_EQ(doc.TryImport(package), S_OK) << what;
     EXPECT_THAT(doc.Json("/objects"), IsJson(R"([{"shape": 1025, "kind": "control", "flags": 2,
       "progId": "", "controlIndex": 0, "embedded": null, "link": null, "storage": null,
-      "changed": 0, "stream": null, "propertyBag": false}])")) << what;
+      "changed": 0, "stream": null, "propertyBag": false}])"))
+        << what;
   }
   const auto missing = Import(Package(P(Control("c1", "Box", "gone"))));
   EXPECT_EQ(missing.Json("/objects/0/controlIndex"), "0");

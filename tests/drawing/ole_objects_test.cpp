@@ -33,8 +33,9 @@ std::string PaintFile() {
 std::string Object(std::string_view ole, std::string_view id = "_x0000_i1025",
                    std::string_view style = "width:20pt;height:20pt") {
   return R"(<w:r><w:object><v:shapetype id="_x0000_t75" o:spt="75" coordsize="21600,21600"/>)"
-         "<v:shape id=\"" + std::string(id) + "\" type=\"#_x0000_t75\" style=\"" +
-         std::string(style) + "\"/>" + std::string(ole) + "</w:object></w:r>";
+         "<v:shape id=\"" +
+         std::string(id) + "\" type=\"#_x0000_t75\" style=\"" + std::string(style) + "\"/>" +
+         std::string(ole) + "</w:object></w:r>";
 }
 
 std::string Embedded(std::string_view attributes, std::string_view content = "") {
@@ -62,11 +63,11 @@ std::vector<std::string> CallsOf(Imported& doc, const Package& package) {
 
 TEST(OleObjects, EmbedAnInlineObjectWithItsStorageInAnEmbedField) {
   Imported doc;
-  const auto calls = CallsOf(
-      doc, WithPart(P(R("A") + Object(Embedded(R"(ProgID="PBrush" DrawAspect="Content" )"
-                                               R"(ObjectID="_1" r:id="ole")",
-                                               "<o:FieldCodes>\\s</o:FieldCodes>"))),
-                    PaintFile()));
+  const auto calls =
+      CallsOf(doc, WithPart(P(R("A") + Object(Embedded(R"(ProgID="PBrush" DrawAspect="Content" )"
+                                                       R"(ObjectID="_1" r:id="ole")",
+                                                       "<o:FieldCodes>\\s</o:FieldCodes>"))),
+                            PaintFile()));
   EXPECT_EQ(doc.MainText(), "A{19} EMBED PBrush \\s {20}{1}{21}¶");
   EXPECT_THAT(doc.Json("/objects"), IsJson(R"([{"shape": 1026, "kind": "embedded", "flags": 0,
     "progId": "PBrush", "drawAspect": 1, "link": null, "stream": null, "propertyBag": false,
@@ -85,9 +86,9 @@ TEST(OleObjects, EmbedAnInlineObjectWithItsStorageInAnEmbedField) {
 
 TEST(OleObjects, KeepAPackageThatIsNoCompoundFileAsItsBytes) {
   const std::string workbook(30, 'x');
-  const auto doc = Import(WithPart(
-      P(Object(Embedded(R"(ProgID="Excel.Sheet.12" DrawAspect="ICON" r:id="ole")"))), workbook,
-      "package"));
+  const auto doc = Import(
+      WithPart(P(Object(Embedded(R"(ProgID="Excel.Sheet.12" DrawAspect="ICON" r:id="ole")"))),
+               workbook, "package"));
   EXPECT_EQ(doc.Json("/objects/0/drawAspect"), "4");
   EXPECT_EQ(doc.Json("/objects/0/embedded/icon"), "true");
   EXPECT_THAT(doc.Json("/objects/0/storage"),
@@ -121,10 +122,10 @@ TEST(OleObjects, AreMadeWithoutAStorageWhenThePartIsMissingDamagedOrOutside) {
 }
 
 TEST(OleObjects, KeepTheFirstRecordOfAShapeAndPutObjectsOnlyOnShapesThatExist) {
-  const auto doc = Import(WithPart(
-      P(Object(Embedded(R"(ProgID="First" r:id="ole")") + Embedded(R"(ProgID="Second")")) +
-        Object(R"(<o:OLEObject Type="Embed" ProgID="Lost" ShapeID="nowhere"/>)", "other")),
-      PaintFile()));
+  const auto doc = Import(
+      WithPart(P(Object(Embedded(R"(ProgID="First" r:id="ole")") + Embedded(R"(ProgID="Second")")) +
+                 Object(R"(<o:OLEObject Type="Embed" ProgID="Lost" ShapeID="nowhere"/>)", "other")),
+               PaintFile()));
   EXPECT_EQ(doc.Json("/objects/0/progId"), R"("First")");
   EXPECT_EQ(doc.Json("/objects/1"), "");
 }
@@ -173,10 +174,10 @@ TEST(OleObjects, LinkToAPathWithoutLookingAtIt) {
 TEST(OleObjects, WrapInlineObjectsInAFieldOnlyInAPlainOpen) {
   const Package inlineObject =
       WithPart(P(Object(Embedded(R"(ProgID="PBrush" r:id="ole")"))), PaintFile());
-  const Package floating = WithPart(
-      P(Object(Embedded(R"(ProgID="PBrush" r:id="ole")"), "_x0000_i1025",
-               "position:absolute;width:20pt;height:20pt")),
-      PaintFile());
+  const Package floating =
+      WithPart(P(Object(Embedded(R"(ProgID="PBrush" r:id="ole")"), "_x0000_i1025",
+                        "position:absolute;width:20pt;height:20pt")),
+               PaintFile());
   EXPECT_EQ(Import(inlineObject).MainText(), "{19} EMBED PBrush {20}{1}{21}¶");
   EXPECT_EQ(Import(floating).MainText(), "{8}¶");
   Imported pasted;

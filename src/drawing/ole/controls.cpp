@@ -3,11 +3,11 @@
 #include <set>
 
 #include "customization/activex/create_control.h"
-#include "platform/os/little_endian.h"
 #include "drawing/import_state.h"
 #include "drawing/ole/host_object.h"
 #include "drawing/ole/object_creation.h"
 #include "platform/host/drawing_layer.h"
+#include "platform/os/little_endian.h"
 
 namespace inlet {
 namespace {
@@ -76,7 +76,7 @@ void CreateControls(NTxDrawingImportState& state) {
 
     const auto known = state.vbaControlIndexes.find(entry.data->ClassId());
     object->SetControlIndex(known != state.vbaControlIndexes.end() ? known->second
-                                                                  : CountControls(used));
+                                                                   : CountControls(used));
     if (entry.record) {
       WriteControlClassName(entry, *object);
       entry.record->persistedData = nullptr;

@@ -43,8 +43,8 @@ void WriteOleLink(const WStr& file, bool asIcon, IBreakIO* breakIo, INTxHostOleO
   if (Succeeded(status) && storage) object.LoadFromStorage(*storage, 0);
 }
 
-void CreateLinkedOleObject(INTxHostOleObject& object, INTxHostDocument& document,
-                           IBreakIO* breakIo, const vml::NVmlOleData& data) {
+void CreateLinkedOleObject(INTxHostOleObject& object, INTxHostDocument& document, IBreakIO* breakIo,
+                           const vml::NVmlOleData& data) {
   object.SetObjectKind(OleObjectKind::Link);
   const auto [file, item] = SplitLinkString(data.LinkStr());
   {
@@ -70,9 +70,9 @@ void CreateOleObjectForShape(INTxHostDocument& document, IBreakIO* breakIo,
   if (data.Link() && !data.LinkStr().empty()) {
     CreateLinkedOleObject(object, document, breakIo, data);
   } else if (record.storage) {
-    isEmbedded = Succeeded(object.CreateEmbedded(*record.storage, data.ProgId(), record.partName,
-                                                 asIcon, record.contentType,
-                                                 record.relationshipType));
+    isEmbedded =
+        Succeeded(object.CreateEmbedded(*record.storage, data.ProgId(), record.partName, asIcon,
+                                        record.contentType, record.relationshipType));
   }
   if (!data.AspectType().empty()) object.SetDrawAspect(asIcon ? kIconAspect : kContentAspect);
   if (data.ProgId().empty()) return;
