@@ -130,7 +130,9 @@ HRESULT NTxDgVmlCallback::BuildHostShape(const vml::NVmlShape& shape, AbstractSh
     context->anchor->AttachShape(hostShape);
     ComPtr<INTxHostAnchor> anchor;
     context->anchor->GetAnchor(anchor);
-    if (anchor) hostShape.GetRuleInfo()->SetAnchor(*anchor);
+    // The host may have refused the shape its rule record.
+    INTxHostRuleInfo* info = hostShape.GetRuleInfo();
+    if (anchor && info) info->SetAnchor(*anchor);
   }
   FinishShape(shape, hostShape);
   if (!shape.Id().empty()) m_state.AddShapeToIdList(shape.Id(), hostShape);
