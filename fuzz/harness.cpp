@@ -6,8 +6,10 @@
 
 #include "cli/json/document.h"
 #include "cli/text_printer.h"
+#include "customization/toolbars/toolbar_reader.h"
 #include "host/application.h"
 #include "host/call_gate.h"
+#include "host/customization/customization_service.h"
 #include "host/document.h"
 #include "host/drawing/drawing_layer.h"
 #include "host/drawing/shape.h"
@@ -139,6 +141,17 @@ void LoadCompoundFile(std::string_view bytes) {
       }
     }
   }
+}
+
+void ReadToolbarPart(std::string_view bytes) {
+  if (bytes.empty() || static_cast<uint8_t>(bytes.front()) != kToolbarPartSignature) return;
+  toolbar::CtbWrapper wrapper;
+  ReadToolbarWrapper(AsBytes(bytes.substr(1)), wrapper);
+  // What was read goes to the host, as an import hands it over, and the driver prints it.
+  const ComPtr<host::Document> document = NewDocument();
+  document->Get<host::CustomizationService>().SetToolbars(wrapper);
+  std::ostringstream out;
+  cli::PrintJson(out, *document, {});
 }
 
 void ImportParts(std::string_view input) {

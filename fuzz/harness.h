@@ -23,6 +23,9 @@ void ImportRawBytes(std::string_view bytes);
 /// Loads the bytes as a compound file, and copies and reads all of it.
 void LoadCompoundFile(std::string_view bytes);
 
+/// Reads the bytes as a command-bar part, which holds custom toolbars, and prints what was read.
+void ReadToolbarPart(std::string_view bytes);
+
 /// Wraps XML into a sound package and imports that. The input is a line of options, and then parts,
 /// each a line with its name and the content of its root element:
 ///

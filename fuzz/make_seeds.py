@@ -12,6 +12,7 @@ from xml.sax.saxutils import escape
 LUM = pathlib.Path(__file__).resolve().parent.parent / "src/platform/lum"
 MOST_RAW_BYTES = 24_000
 COMPOUND_FILE = bytes.fromhex("D0CF11E0A1B11AE1")
+TOOLBARS = b"\x12\x00\x00\x07"  # the start of a command-bar part
 MOST_BODY_BYTES = 5_000
 MOST_PART_BYTES = 2_500
 MOST_CHILDREN = 6
@@ -118,6 +119,8 @@ def main():
                 for name in package.namelist():
                     if (member := package.read(name)).startswith(COMPOUND_FILE) and len(member) <= MOST_RAW_BYTES:
                         keep("storage", member)
+                    if member.startswith(TOOLBARS) and len(member) <= MOST_RAW_BYTES:
+                        keep("toolbars", member)
         except (zipfile.BadZipFile, zlib.error, OSError, RuntimeError):
             pass
         try:
@@ -127,6 +130,9 @@ def main():
             pass  # damaged or encrypted: a seed for the raw fuzzer alone
     for path in (path for folder in options.folders for path in folder.rglob("*.vba")):
         keep("vba", path.read_bytes())  # the tests' macros, in the format of harness.h
+    for path in (path for folder in options.folders for path in folder.rglob("*.bin")):
+        if path.read_bytes().startswith(TOOLBARS):
+            keep("toolbars", path.read_bytes())
     (options.out / "dictionary").write_text(dictionary())
 
 

@@ -19,6 +19,8 @@ TEST(Robustness, SurvivesWhatTheFuzzersFound) {
       fuzz::LoadCompoundFile(input);
     } else if (name.starts_with("vba-")) {
       fuzz::ScanVbaProject(input);
+    } else if (name.starts_with("toolbars-")) {
+      fuzz::ReadToolbarPart(input);
     } else {
       fuzz::ImportParts(input);
     }

@@ -17,7 +17,6 @@ constexpr uint8_t kControlSignature = 3;
 constexpr uint8_t kControlVersion = 1;
 constexpr uint8_t kToolbarSignature = 2;
 constexpr uint8_t kToolbarVersion = 1;
-constexpr size_t kVisualDataCount = 5;
 
 // bfCtrlFlags of a control's header
 constexpr uint8_t kHasSize = 0x10;

@@ -131,10 +131,12 @@ struct TbDelta {
 
 /// A custom toolbar.
 struct Ctb {
+  static constexpr size_t kVisualDataCount = 5;
+
   WStr name;
   int32_t cbTBData = 0;
   Tb tb;
-  std::array<TbVisualData, 5> rVisualData{};
+  std::array<TbVisualData, kVisualDataCount> rVisualData{};
   int32_t iWCTB = 0;
   uint16_t reserved = 0;
   uint16_t unused = 0;
