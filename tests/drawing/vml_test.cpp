@@ -131,6 +131,18 @@ TEST(Vml, AHorizontalRuleIsAnInlineShapeWithItsRecord) {
   EXPECT_EQ(doc.Json("/shapes/0/ruleInfo"), R"({"horizontal":true,"standard":true})");
 }
 
+TEST(Vml, IsChosenOverItsFallbackWhereItsNamespaceIsUnderstood) {
+  const auto choose = [](std::string_view prefix) {
+    return Import(WithImage(
+        P(R"(<w:r><mc:AlternateContent><mc:Choice Requires=")" + std::string(prefix) +
+          R"("><w:object><v:shape id="a" style="width:1pt;height:1pt"><v:imagedata r:id="image"/>
+           </v:shape></w:object></mc:Choice><mc:Fallback><w:t>old</w:t></mc:Fallback>
+           </mc:AlternateContent></w:r>)")));
+  };
+  EXPECT_EQ(choose("v").MainText(), "{8}¶");
+  EXPECT_EQ(choose("v9").MainText(), "old¶");
+}
+
 TEST(Vml, ALineIsMeasuredBetweenItsEnds) {
   const auto doc = Import(Package(P(
       Pict(R"(<v:line style="position:absolute;z-index:1" from="10pt,10pt" to="110pt,60pt"/>)"))));
