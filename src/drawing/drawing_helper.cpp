@@ -23,6 +23,10 @@ HRESULT NOoxmlDrawingHelper::GetExternalTarget(INTxHostMedia& receiver, WStrView
   return m_document.GetDrawingCallback().GetExternalTarget(id, receiver);
 }
 
+chart::INChartHost* NOoxmlDrawingHelper::GetChartHost() {
+  return m_document.GetHostDocument().GetChartHost();
+}
+
 bool NOoxmlDrawingHelper::IsLegacyWordProducer() {
   return IsDocumentFromOldWord(m_document.GetHostDocument());
 }

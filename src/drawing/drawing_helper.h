@@ -16,6 +16,7 @@ class NOoxmlDrawingHelper final : public drawing::INDrawingHelper {
   void PopPart() override;
   INTxHostMedia* GetMediaForRelationship(WStrView id) override;
   HRESULT GetExternalTarget(INTxHostMedia& receiver, WStrView id) override;
+  chart::INChartHost* GetChartHost() override;
   bool IsLegacyWordProducer() override;
   bool IsNotModeClass1Or4() override;
   std::unique_ptr<drawing::NThemeHelper> MakeThemeHelper() override;

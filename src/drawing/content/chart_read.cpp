@@ -45,9 +45,10 @@ HRESULT NOoxmlDrawingCallback::ReadChart(const dml::GraphicData& graphic,
 
   const PartScope scope(m_document, *part);
   chart::NCTChart& chart = shape.setChartLayer().ensureChart();
-  chart.setChartHost(m_document.GetHostDocument().GetChartHost());
+  drawing::INDrawingHelper& helper = m_document.GetDrawingHelper();
+  chart.setChartHost(helper.GetChartHost());
   chart::NCTChartPartImportHandler handler;
-  handler.init(chart, m_document.GetDrawingHelper());
+  handler.init(chart, helper);
   // The layer stays, empty.
   if (!handler.identifyStylePart()) return kNoChart;
   part->Read(handler);

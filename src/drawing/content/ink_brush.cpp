@@ -112,7 +112,8 @@ void ConvertInkBrush(drawing::AbstractShape& shape, const drawing::ShapeStyle& s
     if (width) ResizeInkBrush(brush, *width / kEmuPerPoint);
     if (color && !color->isNull()) {
       brush.setRgbColor(ToRgb(color->toRgb(interpreter)));
-      brush.setTransparency(static_cast<int32_t>(AlphaOf(*color) * Brush::kOpaque));
+      const double alpha = std::clamp(AlphaOf(*color), 0.0, 1.0);
+      brush.setTransparency(static_cast<int32_t>(alpha * Brush::kOpaque));
     }
   }
 }

@@ -10,6 +10,10 @@ namespace inlet::lum {
 class Part;
 }
 
+namespace inlet::chart {
+struct INChartHost;
+}
+
 namespace inlet::drawing {
 
 struct NThemeHelper;
@@ -24,6 +28,9 @@ struct INDrawingHelper {
   virtual INTxHostMedia* GetMediaForRelationship(WStrView id) = 0;
   /// Fails, and leaves the receiver alone, unless the relationship is external.
   virtual HRESULT GetExternalTarget(INTxHostMedia& receiver, WStrView id) = 0;
+
+  /// The host's keeper of charts; null when it has none.
+  virtual chart::INChartHost* GetChartHost() = 0;
 
   /// Whether Word 2007 or an older one wrote the document.
   virtual bool IsLegacyWordProducer() = 0;
