@@ -171,6 +171,42 @@ TEST(OleObjects, LinkToAPathWithoutLookingAtIt) {
   unlink(fifo.c_str());
 }
 
+TEST(OleObjects, KeepNoLinkStorageForALinkToTheDocumentItselfOrToNothing) {
+  const auto linked = [](std::string_view id) {
+    return Object(R"(<o:OLEObject Type="Link" ProgID="Word.Document.12" ShapeID=")" +
+                      std::string(id) + R"(" r:id="self"/>)",
+                  id);
+  };
+  Package package(P(linked("self")) +
+                  P(Object(R"(<o:OLEObject Type="Link" ProgID="Word.Document.12" ShapeID="none"
+                                 r:id="missing"/>)",
+                           "none")));
+  package.Link("self", "oleObject", "file:///work/report.docx");
+  Imported doc;
+  doc.Host().SetPath(u"file:///work/report.docx");
+  doc.Import(package);
+  // In the order of the ids. Without a link text it is an object of nothing, in a LINK field
+  // all the same.
+  EXPECT_EQ(doc.Json("/objects/0/kind"), R"("embedded")");
+  EXPECT_EQ(doc.Json("/objects/0/storage"), "null");
+  EXPECT_EQ(doc.Json("/objects/1/kind"), R"("link")");
+  EXPECT_EQ(doc.Json("/objects/1/link/file"), R"("file:///work/report.docx")");
+  EXPECT_EQ(doc.Json("/objects/1/storage"), "null");
+  EXPECT_EQ(doc.MainText(),
+            "{19} LINK Word.Document.12 file:///work/report.docx {20}{1}{21}¶"
+            "{19} LINK Word.Document.12  {20}{1}{21}¶");
+}
+
+TEST(OleObjects, AreMadeAlsoWhenTheReadFails) {
+  Package package(P(Object(Embedded(R"(ProgID="PBrush" r:id="ole")"))) + "<w:p></w:r>");
+  package.File("word/embeddings/oleObject1.bin", PaintFile(), kOleType)
+      .Link("ole", "oleObject", "embeddings/oleObject1.bin");
+  Imported doc;
+  EXPECT_TRUE(Failed(doc.TryImport(package)));
+  EXPECT_EQ(doc.Json("/objects/0/progId"), R"("PBrush")");
+  EXPECT_THAT(doc.Json("/objects/0/storage"), testing::HasSubstr("Ole10Native"));
+}
+
 TEST(OleObjects, WrapInlineObjectsInAFieldOnlyInAPlainOpen) {
   const Package inlineObject =
       WithPart(P(Object(Embedded(R"(ProgID="PBrush" r:id="ole")"))), PaintFile());

@@ -16,15 +16,11 @@ constexpr uint32_t kIconAspect = 4;
 
 bool IsIcon(WStrView aspect) { return EqualsIgnoringCase(aspect, u"icon"); }
 
-void ComputeOleLinkFlags(const vml::NVmlOleData& data, INTxHostOleObject& object) {
+/// Adds to the flags that the host has.
+void AddOleLinkFlags(const vml::NVmlOleData& data, INTxHostOleObject& object) {
   OleLinkRecord record;
   if (Failed(object.GetLinkInfo(record))) return;
-  if (data.UpdateMode() == vml::VmlOleUpdateMode::Always) record.flags |= ole_link_flag::kAutomatic;
-  if (data.LinkType() == vml::VmlOleLinkType::Bitmap) {
-    record.flags |= ole_link_flag::kBitmap;
-  } else if (data.LinkType() != vml::VmlOleLinkType::None) {
-    record.flags |= ole_link_flag::kPicture;
-  }
+  record.flags |= ComputeOleLinkFlags(data);
   object.SetLinkInfo(record);
 }
 
@@ -53,7 +49,7 @@ void CreateLinkedOleObject(INTxHostOleObject& object, INTxHostDocument& document
     object.SetLinkSourceFile(Bstr(file));
     object.SetLinkSourceItem(Bstr(item));
   }
-  ComputeOleLinkFlags(data, object);
+  AddOleLinkFlags(data, object);
 
   // A link to the document itself, or to an item of a file, keeps no storage.
   Bstr documentPath;

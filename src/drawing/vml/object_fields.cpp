@@ -4,6 +4,7 @@
 
 #include "content/fields/field_builder.h"
 #include "drawing/import_state.h"
+#include "drawing/ole/link_string.h"
 #include "drawing/vml/shape_tests.h"
 #include "framework/importer.h"
 #include "platform/lum/vml/picture.h"
@@ -14,9 +15,6 @@ namespace {
 constexpr std::u16string_view kWordFormats[] = {u"MSWORD12", u"MSWORD12DOTX", u"MSWORD12DOCM",
                                                 u"MSWORD12DOTM"};
 constexpr std::u16string_view kShapeCode = u" SHAPE  \\* MERGEFORMAT ";
-constexpr uint32_t kAutomaticUpdate = 0x100;
-constexpr uint32_t kBitmapLink = 0x1;
-constexpr uint32_t kPictureLink = 0x4;
 
 bool StandsInText(const vml::NVmlShape& shape) {
   return shape.Style() && shape.Style()->position == vml::CssPosition::Static;
@@ -46,10 +44,7 @@ WStr MakeEmbedFieldCode(const vml::NVmlOleData& data) {
 WStr MakeLinkFieldCode(const vml::NVmlOleData& data) {
   WStr code = u" LINK ";
   AppendOptional(code, data.ProgId());
-  const WStr& link = data.LinkStr();
-  const size_t bang = link.find(u'!');
-  WStr file = link.substr(0, bang);
-  const WStr item = bang == WStr::npos ? WStr() : link.substr(bang + 1);
+  auto [file, item] = SplitLinkString(data.LinkStr());
   for (size_t at = file.find(u'\\'); at != WStr::npos; at = file.find(u'\\', at + 2)) {
     file.insert(at, 1, u'\\');
   }
@@ -58,7 +53,7 @@ WStr MakeLinkFieldCode(const vml::NVmlOleData& data) {
   if (data.UpdateMode() == vml::VmlOleUpdateMode::Always) code.append(u"\\a ");
   if (data.LinkType() == vml::VmlOleLinkType::Bitmap) {
     code.append(u"\\b ");
-  } else if (data.LinkType() != vml::VmlOleLinkType::Picture) {
+  } else if (data.LinkType() != vml::VmlOleLinkType::None) {
     code.append(u"\\p ");
   }
   AppendOptional(code, data.FieldCodes());
@@ -109,23 +104,13 @@ void EndWrappingField(NTxDrawingImportState& state, NTxStoryContext& story,
   state.GetImporter().GetFieldBuilder().MarkEnd(story, runBag);
 }
 
-uint32_t ComputeOleLinkFlags(const OleObjectRecord& record) {
-  uint32_t flags = 0;
-  if (record.data->UpdateMode() == vml::VmlOleUpdateMode::Always) flags |= kAutomaticUpdate;
-  if (record.data->LinkType() == vml::VmlOleLinkType::Bitmap) {
-    flags |= kBitmapLink;
-  } else if (record.data->LinkType() != vml::VmlOleLinkType::Picture) {
-    flags |= kPictureLink;
-  }
-  return flags;
-}
-
 void SetOleLinkOptions(NTxDrawingImportState& state, const vml::NVmlShape& shape,
                        NTxStoryContext& story) {
   if (!state.GetImportMode().IsModeClass01Or04()) return;
   const OleObjectRecord* record = state.FindOleRecordForShape(shape.Id());
   if (!record) return;
-  state.GetImporter().GetFieldBuilder().SetLinkFlags(story.GetKind(), ComputeOleLinkFlags(*record));
+  state.GetImporter().GetFieldBuilder().SetLinkFlags(story.GetKind(),
+                                                     ComputeOleLinkFlags(*record->data));
 }
 
 }  // namespace inlet

@@ -12,7 +12,6 @@ namespace inlet {
 
 class NTxDrawingImportState;
 class NTxStoryContext;
-struct OleObjectRecord;
 
 /// `Unknown` for a shape that stands in no field.
 FieldType DecideWrappingField(const NTxDrawingImportState& state, const vml::NVmlShape& shape);
@@ -26,7 +25,5 @@ WStr MakeWrappingFieldCode(const NTxDrawingImportState& state, const vml::NVmlSh
 /// In an insert, the LINK field that the document put around a linked object takes its options.
 void SetOleLinkOptions(NTxDrawingImportState& state, const vml::NVmlShape& shape,
                        NTxStoryContext& story);
-/// What the host's link flags say of how a linked object is updated and shown.
-uint32_t ComputeOleLinkFlags(const OleObjectRecord& record);
 
 }  // namespace inlet
