@@ -158,19 +158,25 @@ void ImportParts(std::string_view input) {
   host::ImportOptions options;
   unsigned target = kEmptyTarget;
   unsigned failingCall = kNoFailingCall;
+  uint32_t format = 0;
   const std::string firstLine(input.substr(0, input.find('\n')));
-  std::sscanf(firstLine.c_str(), "%8x %10d %1u %4u", &options.mode, &options.position, &target,
-              &failingCall);
+  std::sscanf(firstLine.c_str(), "%8x %10d %1u %4u %8x", &options.mode, &options.position, &target,
+              &failingCall, &format);
+  const bool isDrawingOnly = format == static_cast<uint32_t>(FormatId::GraphicsClipboard) ||
+                             format == static_cast<uint32_t>(FormatId::DrawingBlob);
+  if (isDrawingOnly) options.format = static_cast<FormatId>(format);
 
   const ComPtr<host::Document> document = NewDocument();
-  const std::string package = PackParts(input);
+  const std::string package =
+      isDrawingOnly ? PackDrawingParts(input, options.format) : PackParts(input);
   if (target != kEmptyTarget) {
     static const std::string kFilled = PackParts(kFilledDocument);
     const std::string& first = target == kOwnCopyTarget ? package : kFilled;
     host::Import(*document, host::Source(test::StreamOf(first)));
   }
   if (target >= kFirstShapeTarget) {
-    options.targetShape = FindShape(*document, target - kFirstShapeTarget);
+    INTxHostShape* shape = FindShape(*document, target - kFirstShapeTarget);
+    (options.format == FormatId::DrawingBlob ? options.legacyShape : options.targetShape) = shape;
   }
   ImportAndPrint(*document, host::Source(test::StreamOf(package)), options, failingCall);
 }

@@ -31,6 +31,9 @@ void ReadToolbarPart(std::string_view bytes);
 ///
 ///     01000002 7 1 0    the mode (hexadecimal), the position, the `Target`, the host's failing
 ///     call #body <w:p>...</w:p> #styles <w:style>...</w:style>
+///
+/// A fifth number, a format id in hexadecimal, makes a package that holds only a drawing of parts
+/// of its own (parts_package.h). A target shape is then the legacy shape that it refills.
 void ImportParts(std::string_view input);
 
 /// Scans raw bytes as the macros of a document for the indexes of their form controls. The input is

@@ -17,6 +17,8 @@ MOST_BODY_BYTES = 5_000
 MOST_PART_BYTES = 2_500
 MOST_CHILDREN = 6
 SEEDS_PER_PART = 4
+FIRST_SHAPE_TARGET = 3  # harness.h
+DRAWINGML = "http://schemas.openxmlformats.org/drawingml/2006/main"
 
 PREFIXES = {uri: prefix for prefix, *uris in re.findall(
     r'NAMESPACE\((\w+), "(.*)", "(.*)"\)', (LUM / "xml/namespaces.inc").read_text()) for uri in uris if uri}
@@ -70,13 +72,31 @@ def pieces(root, most):
     return runs
 
 
+def drawing_seeds(roots):
+    """The seed of a package that holds only a drawing, if it is one."""
+    content = {prefixed(root.tag): root for root in roots}
+    if "a:graphic" in content:
+        chosen = {"drawing": "".join(map(write, content["a:graphic"]))}
+        if "orv:data" in content:
+            chosen["item"] = "".join(map(write, content["orv:data"]))
+        yield "01000000 0 1 0 3010000D", chosen
+    elif "a:downRevStg" in content and "e2oholder" in content:
+        storage = write(content["a:downRevStg"]).replace("<a:downRevStg", f'<a:downRevStg xmlns:a="{DRAWINGML}"', 1)
+        chosen = {"downrev": storage, "drawing": "".join(map(write, content["e2oholder"]))}
+        yield f"00000800 -1 {FIRST_SHAPE_TARGET} 0 20100022", chosen
+
+
 def seeds(path):
     parts = {}
+    roots = []
     with zipfile.ZipFile(path) as package:
         for name in sorted(package.namelist(), key=lambda name: "glossary" in name):
             root = ElementTree.fromstring(package.read(name)) if name.endswith(".xml") else None
+            roots += [root] if root is not None else []
             if root is not None and (part := PARTS.get(prefixed(root.tag))):
                 parts.setdefault(part, pieces(root, MOST_BODY_BYTES if part == "body" else MOST_PART_BYTES))
+    for options, chosen in drawing_seeds(roots):
+        yield options + "".join(f"\n#{name}\n{xml}" for name, xml in chosen.items())
 
     is_small = all(len(runs) == 1 for runs in parts.values())
     for part, runs in parts.items():

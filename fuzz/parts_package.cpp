@@ -1,5 +1,7 @@
 #include "parts_package.h"
 
+#include "support/drawing_packages.h"
+
 namespace inlet::fuzz {
 namespace {
 
@@ -61,6 +63,20 @@ std::string PackParts(std::string_view input) {
   }
   if (const std::string_view chunk = FindPart(input, "chunk"); !chunk.empty()) {
     package.File("word/chunk.docx", Package(chunk).Build(Package::kStored), "application/zip");
+  }
+  return package.Build(Package::kStored);
+}
+
+std::string PackDrawingParts(std::string_view input, FormatId format) {
+  const std::string_view drawing = FindPart(input, "drawing");
+  const bool isClipboard = format == FormatId::GraphicsClipboard;
+  Package package = isClipboard ? test::ClipboardPackage(drawing)
+                                : test::LegacyPackage(FindPart(input, "downrev"), drawing);
+  const std::string from = isClipboard ? test::kClipboardDrawing : test::kLegacyDrawing;
+  package.File(from.substr(0, from.rfind('/') + 1) + "image.png", "a picture");
+  LinkResources(package, from);
+  if (const std::string_view item = FindPart(input, "item"); isClipboard && !item.empty()) {
+    test::AddCustomData(package, item, from, FindPart(input, "itemProps"));
   }
   return package.Build(Package::kStored);
 }

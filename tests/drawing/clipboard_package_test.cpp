@@ -1,5 +1,6 @@
 // The graphics clipboard package: the shapes of its drawing pasted at the insertion point.
 
+#include "host/call_gate.h"
 #include "support/drawing_packages.h"
 #include "support/drawings.h"
 
@@ -48,11 +49,7 @@ TEST(ClipboardPackage, WithoutAGroupOfShapesPastesNothingAndSaysWhy) {
   };
   Package noDrawing = DrawingPackage(kThreeShapes);
   noDrawing.File(kClipboardDrawing, Root("a:graphic", ""), "application/xml");
-  Package notAGroup = Package::Empty();
-  notAGroup
-      .File(kClipboardDrawing, Root("a:graphic", "<a:graphicData>" + Pic() + "</a:graphicData>"),
-            "application/vnd.openxmlformats-officedocument.drawing+xml")
-      .Link("rId1", "officeDocument", kClipboardDrawing, "");
+  const Package notAGroup = ClipboardPackage("<a:graphicData>" + Pic() + "</a:graphicData>");
   Package notAGraphic = DrawingPackage("");
   notAGraphic.File(kClipboardDrawing, Root("a:graphicData", ""));
   for (const Case& test : {Case{noDrawing, ": the package has no drawing part"},
@@ -106,6 +103,17 @@ TEST(ClipboardPackage, CarriesThePicturesAndChartsThatItsDrawingRelatesTo) {
   EXPECT_EQ(doc.Json("/shapes/0/kind"), R"("picture")");
   EXPECT_EQ(doc.Json("/media/0/size"), std::to_string(kImage.size()));
   EXPECT_EQ(doc.Json("/shapes/1/chart/plots/0/series/0/name"), R"("Sales")");
+}
+
+TEST(ClipboardPackage, FailsWithTheHostAndLeavesTheNextPasteSound) {
+  Imported doc = Import(P(""));
+  {
+    const host::CallGate gate(
+        [](std::string_view called) { return called == "GetStoryKindAt" ? E_FAIL : S_OK; });
+    EXPECT_EQ(doc.TryImport(DrawingPackage(kThreeShapes), kPaste), E_FAIL);
+  }
+  EXPECT_EQ(doc.TryImport(DrawingPackage(kThreeShapes), kPaste), S_OK);
+  EXPECT_EQ(doc.MainText(), "{8}{8}{8}¶");
 }
 
 }  // namespace
