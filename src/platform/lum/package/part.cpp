@@ -67,9 +67,17 @@ const Relationship* Part::FindRelationship(WStrView id) const {
   return Succeeded(result) ? relationship : nullptr;
 }
 
+/// Resolved once: a document names the same header or picture many times.
 std::optional<Part> Part::GetTarget(const Relationship& relationship) const {
   if (relationship.isExternal) return std::nullopt;
-  return m_package->FindPart(ResolvePartName(GetName(), ToUtf8(relationship.target)));
+  const auto [target, isNew] =
+      m_package->GetRelationships(*m_entry).targets.try_emplace(&relationship, nullptr);
+  if (isNew) {
+    const auto part = m_package->FindPart(ResolvePartName(GetName(), ToUtf8(relationship.target)));
+    if (part) target->second = part->m_entry;
+  }
+  if (!target->second) return std::nullopt;
+  return Part(m_package, *target->second);
 }
 
 std::optional<Part> Part::GetRelatedPart(WStrView id) const {
