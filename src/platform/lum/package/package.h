@@ -14,8 +14,6 @@ namespace inlet::lum {
 struct RelationshipList {
   std::vector<Relationship> items;
   std::unordered_map<WStrView, const Relationship*> byId;
-  /// The part that each internal target has led to so far; null for one that is missing.
-  mutable std::unordered_map<const Relationship*, PartEntry*> targets;
 };
 
 /// What the package knows of one part.

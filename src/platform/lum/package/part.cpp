@@ -70,14 +70,12 @@ const Relationship* Part::FindRelationship(WStrView id) const {
 /// Resolved once: a document names the same header or picture many times.
 std::optional<Part> Part::GetTarget(const Relationship& relationship) const {
   if (relationship.isExternal) return std::nullopt;
-  const auto [target, isNew] =
-      m_package->GetRelationships(*m_entry).targets.try_emplace(&relationship, nullptr);
-  if (isNew) {
+  if (!relationship.resolvedTarget) {
     const auto part = m_package->FindPart(ResolvePartName(GetName(), ToUtf8(relationship.target)));
-    if (part) target->second = part->m_entry;
+    relationship.resolvedTarget = part ? part->m_entry : nullptr;
   }
-  if (!target->second) return std::nullopt;
-  return Part(m_package, *target->second);
+  if (!*relationship.resolvedTarget) return std::nullopt;
+  return Part(m_package, **relationship.resolvedTarget);
 }
 
 std::optional<Part> Part::GetRelatedPart(WStrView id) const {

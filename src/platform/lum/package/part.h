@@ -35,6 +35,9 @@ struct Relationship {
 
   /// The last segment of the type ("styles"), which Strict and Transitional packages share.
   std::string_view Kind() const;
+
+  /// Where `Part::GetTarget` found the target to lead, once it has looked; null for a missing part.
+  mutable std::optional<PartEntry*> resolvedTarget{};
 };
 
 /// A counted handle: copies are cheap, and each keeps the package open. A typed part derives from
