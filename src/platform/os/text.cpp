@@ -21,7 +21,16 @@ QStringView ToQt(WStrView text) { return {text.data(), static_cast<qsizetype>(te
 }  // namespace
 
 WStr FromUtf8(std::string_view text) {
-  if (IsAscii(text)) return {text.begin(), text.end()};
+  // Most text is ASCII, so it is widened and checked in one pass.
+  WStr widened(text.size(), u'\0');
+  char16_t* out = widened.data();
+  unsigned bits = 0;
+  for (const char c : text) {
+    const auto unit = static_cast<unsigned char>(c);
+    bits |= unit;
+    *out++ = unit;
+  }
+  if (bits < kFirstNonAscii) return widened;
 
   // Qt drops a leading U+FEFF as a byte-order mark, but in a document it is a character.
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
