@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 
 #include "customization/vba/control_attributes.h"
 #include "drawing/drawing_callback.h"
@@ -122,8 +123,10 @@ class NTxDrawingImportState {
   /// The text box of each shape that names the next of its chain.
   std::vector<std::pair<WStr, INTxHostShape*>> vmlTextBoxLinks;
   std::map<WStr, std::shared_ptr<const vml::NVmlShape>, std::less<>> vmlShapesById;
-  std::vector<INTxHostShape*> pendingVmlShapes;  // each once
-  std::vector<WStr> keptStrings;                 // each once
+  std::vector<INTxHostShape*> pendingVmlShapes;  // each once, in the order handed over
+  std::set<INTxHostShape*> pendingVmlShapeSet;
+  std::vector<WStr> keptStrings;  // each once, in the order kept
+  std::set<WStr, std::less<>> keptStringSet;
 
   void AddShapeToIdList(WStrView id, INTxHostShape& shape);
   INTxHostShape* GetFirstShapeForId(WStrView id) const;

@@ -143,6 +143,48 @@ TEST(Vml, IsChosenOverItsFallbackWhereItsNamespaceIsUnderstood) {
   EXPECT_EQ(choose("v9").MainText(), "old¶");
 }
 
+TEST(Vml, ShapesComeFirstInTheirLayerInTheirOwnOrder) {
+  const auto rect = [](int64_t zIndex) {
+    return Pict(R"(<v:rect style="position:absolute;width:1pt;height:1pt;z-index:)" +
+                std::to_string(zIndex) + R"("/>)");
+  };
+  const auto doc =
+      Import(Package(P(Anchored(Wsp(1), {.attributes = R"(relativeHeight="1" behindDoc="1")",
+                                         .children = "<wp:wrapNone/>"}) +
+                       rect(251658240 + 100 * 1024) + rect(251658240 + 7 * 1024))));
+  EXPECT_EQ(doc.Json("/shapes/0/layout/zOrder"), "7");
+  EXPECT_EQ(doc.Json("/shapes/1/layout/zOrder"), "100");
+  EXPECT_EQ(doc.Json("/shapes/2/vmlType"), "");
+}
+
+TEST(Vml, BadValuesSaturateOrAreAbsent) {
+  const auto doc =
+      Import(Package(P(Pict(R"(
+      <v:shapetype id="A" type="#B" o:spt="3"/><v:shapetype id="B" type="#A" o:spt="4"/>
+      <v:shape id="big" type="#A" o:spid="_x0000_s99999999999"
+          style="position:absolute;z-index:99999999999;width:1e308pt;height:1e999pt;mso-left-percent:3000000000;margin-left:;rotation:1e10"
+          o:gfxdata="UEsD!!BBQ=">
+        <v:imagedata r:id="missing"/>
+      </v:shape>
+      <v:shape style="position:absolute" path="m@0,l@1,21600xe" coordsize="0,-3"/>)") +
+                       Pict(R"(<w:control r:id="x" w:name="Lost" w:shapeid="nowhere"/>)"))));
+
+  // The layer puts the shape of no z-index first.
+  EXPECT_EQ(doc.Json("/shapes/1/id"), "4294967295");
+  EXPECT_EQ(doc.Json("/shapes/1/vmlType"), "3");
+  EXPECT_EQ(doc.Json("/shapes/1/layout/zOrder"), "1851391");
+  EXPECT_EQ(doc.Json("/shapes/1/layout/width"), "2147483647");
+  EXPECT_EQ(doc.Json("/shapes/1/layout/height"), "0");
+  EXPECT_EQ(doc.Json("/shapes/1/layout/horizontalPercent"), "-10001");
+  EXPECT_EQ(doc.Json("/shapes/1/layout/horizontalPosition"), "");
+  EXPECT_EQ(doc.Json("/shapes/1/properties/rotation"), "2147483647");
+  EXPECT_EQ(doc.Json("/shapes/1/gfxData/size"), "5");  // what is no Base64 is passed over
+  EXPECT_EQ(doc.Json("/media/0/size"), "");
+  EXPECT_EQ(doc.Json("/shapes/0/properties/geometry"), R"({"preset":231})");
+  EXPECT_EQ(doc.Json("/keptStrings"), R"(["m@0,l@1,21600xe"])");
+  EXPECT_EQ(doc.Json("/shapes/2"), "");
+}
+
 TEST(Vml, ALineIsMeasuredBetweenItsEnds) {
   const auto doc = Import(Package(P(
       Pict(R"(<v:line style="position:absolute;z-index:1" from="10pt,10pt" to="110pt,60pt"/>)"))));

@@ -6,6 +6,7 @@
 #include "drawing/finish/layer_order.h"
 #include "drawing/finish/picture_bullets.h"
 #include "drawing/finish/text_box_chains.h"
+#include "drawing/host_shapes.h"
 #include "drawing/ole/object_creation.h"
 #include "framework/importer.h"
 
@@ -47,6 +48,33 @@ void FixConnectors(const NTxDrawingImportState::ConnectorRegistry& registry) {
   }
 }
 
+/// The host settles the VML shapes; an insert's canvases fit the place that they went into.
+void UniteShapeBounds(NTxDrawingImportState& state) {
+  if (state.pendingVmlShapes.empty()) return;
+  NTxDocumentImporter& importer = state.GetImporter();
+  const NTxImportMode& mode = state.GetImportMode();
+  const bool isInsert = mode.IsModeClass01Or04();
+  if (INTxHostDrawingService* service = state.GetDrawingContext().GetService()) {
+    service->ProcessPendingShapes(state.pendingVmlShapes, importer.GetHostDocument(),
+                                  isInsert && !mode.HasFlag(mode::kUniteShapeBounds));
+  }
+  if (!isInsert || !QueryImportTarget(importer)) return;
+  std::vector<drawing::AbstractShape*> canvases;
+  for (INTxHostShape* shape : state.pendingVmlShapes) {
+    drawing::AbstractShape& drawingShape = shape->GetDrawingShape();
+    if (drawingShape.isCanvas() && !drawingShape.isChild()) canvases.push_back(&drawingShape);
+  }
+  if (!canvases.empty()) FitShapesToPage(canvases);
+}
+
+void SubmitKeptStrings(NTxDrawingImportState& state) {
+  INTxHostDrawingService* service = state.GetDrawingContext().GetService();
+  if (!service) return;
+  for (const WStr& text : state.keptStrings) {
+    service->AddKeptString(state.GetImporter().GetHostDocument(), text);
+  }
+}
+
 void NotifyHostDrawingsDone(NTxDrawingImportState& state) {
   if (INTxHostDrawingService* service = state.GetDrawingContext().GetService()) {
     service->RegisterImportedShapes(state.shapesForHost, state.GetImporter().GetHostDocument());
@@ -64,7 +92,9 @@ void NTxDrawingImporter::FinishDrawings(Scope scope) {
     CreateOleObjects(m_state);
     CreateControls(m_state);
     OrderLayerShapes(*drawingLayer, m_state.GetImporter());
+    UniteShapeBounds(m_state);
     if (m_state.backgroundColor) ApplyBackgroundFill(*drawingLayer, *m_state.backgroundColor);
+    SubmitKeptStrings(m_state);
   } else if (scope == Scope::DrawingsOnly) {
     AttachPictureBullets(m_state);
   }

@@ -9,7 +9,8 @@
 namespace inlet {
 namespace {
 
-enum class Stratum { BehindText, Inline, Other };
+/// VML shapes go first, in their own order, whatever their wrapping.
+enum class Stratum { Vml, BehindText, Inline, Other };
 
 struct ZOrderEntry {
   ComPtr<INTxHostShape> shape;
@@ -20,9 +21,12 @@ struct ZOrderEntry {
 ZOrderEntry MakeEntry(ComPtr<INTxHostShape> shape) {
   INTxShapeLayout* layout = QueryHostShape(*shape);
   ZOrderEntry entry{std::move(shape)};
+  const bool isVml = entry.shape->GetDrawingShape().isVmlTypedShape();
+  if (isVml) entry.stratum = Stratum::Vml;
   if (!layout) return entry;
 
   entry.position = layout->GetProperty(LayoutProperty::ZOrder);
+  if (isVml) return entry;
   const auto wrap = static_cast<WrapMode>(layout->GetProperty(LayoutProperty::WrapType));
   if (wrap == WrapMode::None && layout->GetProperty(LayoutProperty::BehindText) != 0) {
     entry.stratum = Stratum::BehindText;

@@ -195,7 +195,7 @@ HRESULT NTxDgVmlCallback::DecodeGfxData(const vml::NVmlShape& shape, AbstractSha
 
 HRESULT NTxDgVmlCallback::AppendPending(AbstractShape& shape) {
   INTxHostShape& hostShape = GetHostInterface(shape);
-  if (std::ranges::find(m_state.pendingVmlShapes, &hostShape) == m_state.pendingVmlShapes.end()) {
+  if (m_state.pendingVmlShapeSet.insert(&hostShape).second) {
     m_state.pendingVmlShapes.push_back(&hostShape);
   }
   return S_OK;
@@ -221,9 +221,7 @@ bool NTxDgVmlCallback::IsImportModeClass2() { return m_state.GetImportMode().IsM
 bool NTxDgVmlCallback::IsPlainOpen() { return m_state.GetImportMode().IsOpenMode(); }
 
 HRESULT NTxDgVmlCallback::KeepString(WStrView text) {
-  if (std::ranges::find(m_state.keptStrings, text) == m_state.keptStrings.end()) {
-    m_state.keptStrings.emplace_back(text);
-  }
+  if (m_state.keptStringSet.emplace(text).second) m_state.keptStrings.emplace_back(text);
   return S_OK;
 }
 

@@ -65,6 +65,7 @@ class Acceptor : public ILegacyDgCallback {
     const int32_t result = m_adaptor.AcceptShape(shape, parent, built);
     if (!built) return;
     Fill(shape, parent != nullptr, *built);
+    if (!parent) m_adaptor.AppendPending(*built);
     m_adaptor.DecodeGfxData(shape, *built);
     if (result == INDgDomAdaptor::kSkipChildren) return;
     for (const auto& child : shape.Children()) Accept(*child, built);
@@ -73,7 +74,16 @@ class Acceptor : public ILegacyDgCallback {
   void Fill(const NVmlShape& shape, bool isChild, AbstractShape& built) {
     drawing::ShapeProperties& target = built.properties();
     if (!shape.IsBkShape()) ConvertTransform(shape, isChild, target);
-    if (!shape.IsGroup()) target.geometry = ConvertGeometry(shape);
+    if (!shape.IsGroup()) {
+      target.geometry = ConvertGeometry(shape);
+      // A path that names formulas is kept as it is written, unevaluated.
+      const NVmlPath* path = shape.Path();
+      const drawing::Geometry2D& geometry = *target.geometry;
+      if (path && geometry.preset == drawing::PresetShapeType::Custom &&
+          (!geometry.custom || geometry.custom->paths.empty())) {
+        m_adaptor.KeepString(path->commands);
+      }
+    }
     if (shape.Fill()) target.fill = ConvertFillOf(shape);
     if (const NVmlStroke* stroke = shape.Stroke()) {
       // A line's picture is only named: it is asked for, so that the media exists.
