@@ -115,14 +115,16 @@ TEST(ShapeText, EmptyBodiesAreSkippedUnlessTheShapeIsATextBox) {
 TEST(ShapeText, RunsKeepTheirSymbolsColoursAndHighlights) {
   const auto doc = Import(P(Canvas(R"(<a:bodyPr/><a:p>
       <a:r><a:rPr><a:sym typeface="Wingdings"/></a:rPr><a:t>x&#xF0B7;y</a:t></a:r>
-      <a:r><a:t>&#xF0B7;</a:t></a:r>
+      <a:r><a:t>&#xF0B7;</a:t></a:r><a:r><a:rPr><a:hlinkClick r:id="none"/></a:rPr><a:t/></a:r>
       <a:r><a:rPr><a:solidFill><a:schemeClr val="accent2"><a:lumMod val="60000"/>
         <a:lumOff val="40000"/></a:schemeClr></a:solidFill><a:highlight><a:srgbClr val="FA0A0A"/>
         </a:highlight></a:rPr><a:t>a</a:t></a:r>
       <a:r><a:rPr><a:solidFill><a:schemeClr val="accent2"><a:lumMod val="75000"/><a:alpha val="5"/>
-        </a:schemeClr></a:solidFill></a:rPr><a:t>b</a:t></a:r></a:p>)")));
+        </a:schemeClr></a:solidFill></a:rPr><a:t>b</a:t></a:r>
+      <a:r><a:rPr><a:hlinkClick r:id="none"/></a:rPr><a:t>plain</a:t></a:r></a:p>)")));
 
-  EXPECT_EQ(doc.Text(StoryKind::TextBox), "x{40}y\u00B7ab¶");
+  EXPECT_EQ(doc.Text(StoryKind::TextBox), "x{40}y\u00B7abplain¶");
+  EXPECT_EQ(doc.Json("/fields"), "[]");
   const auto run = [&](int index, std::string_view key) {
     return doc.Json("/stories/1/paragraphs/0/runs/" + std::to_string(index) + "/properties/" +
                     std::string(key));
