@@ -1,4 +1,4 @@
-// The text boxes of WordprocessingML shapes, and the extension data of the product's own.
+// The text of shapes, in text boxes and text bodies, and the extension data of the product's own.
 
 #include "drawing/dml/shape_builder.h"
 #include "drawing/text/lost_text.h"
