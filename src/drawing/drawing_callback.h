@@ -45,6 +45,8 @@ struct INTxDrawingCallBack {
   /// Fills in the extension data that the product keeps for the shape of that name or id. Fails
   /// when there is none.
   virtual HRESULT GetCustomExtObjInfo(const WStr& key, wml::CustomExtObjInfo& record) = 0;
+  /// The product's own values of the VML shape of that spid. Fails when there are none.
+  virtual HRESULT GetCustomShapeInfo(const WStr& spid, wml::CustomShapeInfo& record) = 0;
 
   // The content of a frame or a content part that lives in parts of its own. Each reads against
   // the current part.
@@ -77,6 +79,9 @@ class NOoxmlDrawingCallback : public INTxDrawingCallBack {
   uint32_t GetPartReading() override;
   /// A package without the product's custom-data part has no extension data.
   HRESULT GetCustomExtObjInfo(const WStr& /*key*/, wml::CustomExtObjInfo& /*record*/) override {
+    return E_FAIL;
+  }
+  HRESULT GetCustomShapeInfo(const WStr& /*spid*/, wml::CustomShapeInfo& /*record*/) override {
     return E_FAIL;
   }
 

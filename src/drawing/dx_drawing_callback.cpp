@@ -19,4 +19,12 @@ HRESULT NDxDrawingCallBack::GetCustomExtObjInfo(const WStr& key, wml::CustomExtO
   return S_OK;
 }
 
+HRESULT NDxDrawingCallBack::GetCustomShapeInfo(const WStr& spid, wml::CustomShapeInfo& record) {
+  const wml::WmlCustomData* data = m_document.GetCustomDataReader().GetData();
+  const wml::CustomShapeInfo* found = data ? data->GetCustomShpInfoForRead(spid) : nullptr;
+  if (!found) return E_FAIL;
+  record = *found;
+  return S_OK;
+}
+
 }  // namespace inlet

@@ -17,6 +17,8 @@ class NDxDrawingCallBack final : public NOoxmlDrawingCallback {
 
   /// Extension data is trusted whoever wrote the document.
   HRESULT GetCustomExtObjInfo(const WStr& key, wml::CustomExtObjInfo& record) override;
+  /// Only a document that the product wrote has them.
+  HRESULT GetCustomShapeInfo(const WStr& spid, wml::CustomShapeInfo& record) override;
 
  private:
   NDxDocument& m_document;

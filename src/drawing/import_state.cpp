@@ -83,6 +83,16 @@ void NTxDrawingImportState::AddDmlLinkedTextBox(uint32_t id, uint32_t sequence,
   dmlLinkedTextBoxes[{m_callback.GetPartReading(), id}].push_back({sequence, &shape});
 }
 
+const wml::CustomShapeInfo* NTxDrawingImportState::LookUpCustomShapeInfo(const WStr& spid) {
+  if (spid.empty()) return nullptr;
+  if (const auto found = customShapes.find(spid); found != customShapes.end()) {
+    return &found->second;
+  }
+  wml::CustomShapeInfo record;
+  if (Failed(m_callback.GetCustomShapeInfo(spid, record))) return nullptr;
+  return &customShapes.emplace(spid, std::move(record)).first->second;
+}
+
 void NTxDrawingImportState::AddShapeToIdList(WStrView id, INTxHostShape& shape) {
   auto found = shapesById.find(id);
   if (found == shapesById.end())

@@ -89,6 +89,8 @@ class NTxDrawingImportState {
   /// has none is asked again next time.
   const wml::CustomExtObjInfo* LookUpCustomExtObjInfoByName(const dml::DmlShape& shape);
   const wml::CustomExtObjInfo* LookUpCustomExtObjInfo(const WStr& key);
+  /// The product's own values of a VML shape, by its spid; null without them.
+  const wml::CustomShapeInfo* LookUpCustomShapeInfo(const WStr& spid);
 
   // DrawingML text boxes. A chain keeps the first head that names it.
 
@@ -127,6 +129,7 @@ class NTxDrawingImportState {
   std::set<INTxHostShape*> pendingVmlShapeSet;
   std::vector<WStr> keptStrings;  // each once, in the order kept
   std::set<WStr, std::less<>> keptStringSet;
+  std::map<WStr, wml::CustomShapeInfo, std::less<>> customShapes;  // by spid
 
   void AddShapeToIdList(WStrView id, INTxHostShape& shape);
   INTxHostShape* GetFirstShapeForId(WStrView id) const;

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "support/drawing_packages.h"
 #include "support/drawings.h"
+#include "support/own_product.h"
 
 namespace inlet::test {
 namespace {
@@ -183,6 +185,24 @@ TEST(Vml, BadValuesSaturateOrAreAbsent) {
   EXPECT_EQ(doc.Json("/shapes/0/properties/geometry"), R"({"preset":231})");
   EXPECT_EQ(doc.Json("/keptStrings"), R"(["m@0,l@1,21600xe"])");
   EXPECT_EQ(doc.Json("/shapes/2"), "");
+}
+
+TEST(Vml, TheProductsOwnValuesOfAShapeReachItsLayoutRecordAndText) {
+  Package package(P(Pict(R"(
+      <v:shape id="box" o:spid="_x0000_s1025" style="position:absolute;width:10pt;height:10pt">
+        <v:textbox style="layout-flow:vertical"><w:txbxContent><w:p/></w:txbxContent></v:textbox>
+      </v:shape>)")));
+  AddCustomData(package, R"(<o:shape id="_x0000_s1025" dir="V_L2R_U2D_T"><o:numbers>
+      <o:number idx="0" val="7"/><o:number idx="1" val="2"/><o:number idx="3" val="9"/>
+      </o:numbers></o:shape>)",
+                Package::kMainPart);
+
+  EXPECT_EQ(Import(package).Json("/shapes/0/layout/productValue"), "");  // not the product's
+  const auto doc = Import(AsOwnProduct(package));
+  EXPECT_EQ(doc.Json("/shapes/0/layout/productValue"), "7");
+  EXPECT_EQ(doc.Json("/shapes/0/properties/textFrame/productFlag"), "true");
+  EXPECT_EQ(doc.Json("/shapes/0/ruleInfo/customValues"), "[null,9,null]");
+  EXPECT_EQ(doc.Json("/shapes/0/hostProperties/textFlow"), "9");
 }
 
 TEST(Vml, ALineIsMeasuredBetweenItsEnds) {

@@ -9,6 +9,7 @@
 #include "platform/host/shape.h"
 #include "platform/lum/vml/length.h"
 #include "platform/lum/vml/shape.h"
+#include "platform/lum/wml/custom_xml/custom_data.h"
 #include "values/twips.h"
 
 namespace inlet {
@@ -30,6 +31,9 @@ constexpr int32_t kTextAnchors[] = {
 constexpr int32_t kLayoutFlows[] = {0, 5, 13, 8, 3, 1};
 constexpr int32_t kTextDirections[] = {2, 0, 1};
 constexpr int32_t kNoTextWrap = 2;
+/// The product's own name of a direction, which no layout flow of VML has.
+constexpr std::u16string_view kStackedDirection = u"V_L2R_U2D_T";
+constexpr int32_t kStackedFlow = 9;
 
 template <size_t kSize>
 int32_t MapIndex(const int32_t (&table)[kSize], int32_t value, int32_t otherwise) {
@@ -46,15 +50,19 @@ void ApplyInset(const lum::MUnit& length, const Property<int32_t>& id, INTxHostS
   SetHostShapeProperty(target, id, RoundHalfUp(LengthToEmu(length).value_or(0)));
 }
 
-void ApplyTextBoxStyle(NTxDrawingImportState& state, const vml::NVmlTextBoxStyle* style,
-                       INTxHostShape& target) {
-  if (!style) return;
-  if (style->TestMasker(CssProperty::MsoLayoutFlowAlt)) {
+void ApplyTextBoxStyle(NTxDrawingImportState& state, const wml::CustomShapeInfo* custom,
+                       const vml::NVmlTextBoxStyle* style, INTxHostShape& target) {
+  if (custom && custom->textDirection == kStackedDirection) {
+    SetHostShapeProperty(target, host_shape::kTextFlow, kStackedFlow);
+  } else if (!style) {
+    return;
+  } else if (style->TestMasker(CssProperty::MsoLayoutFlowAlt)) {
     SetHostShapeProperty(target, host_shape::kTextFlow,
                          MapVmlLayoutFlow(Code(style->layoutFlowAlt)));
   } else if (style->TestMasker(CssProperty::LayoutFlow)) {
     SetHostShapeProperty(target, host_shape::kTextFlow, MapVmlLayoutFlow(Code(style->layoutFlow)));
   }
+  if (!style) return;
   if (style->TestMasker(CssProperty::VTextAnchor)) {
     SetHostShapeProperty(target, host_shape::kTextAnchor,
                          MapVmlTextAnchor(Code(style->textAnchor)));
@@ -115,7 +123,7 @@ int32_t MapVmlLayoutFlow(int32_t value) { return MapIndex(kLayoutFlows, value, 0
 int32_t MapVmlTextDirection(int32_t value) { return MapIndex(kTextDirections, value, 0); }
 
 void ApplyOrvTextBox(NTxDrawingImportState& state, const vml::NVmlShape& shape,
-                     INTxHostShape& target) {
+                     const wml::CustomShapeInfo* custom, INTxHostShape& target) {
   // The style holds only the wrapping and the anchor: the rest stands without it.
   if (const vml::NVmlShapeStyle* style = shape.Style()) {
     if (style->TestMasker(CssProperty::MsoWrapStyle)) {
@@ -138,7 +146,7 @@ void ApplyOrvTextBox(NTxDrawingImportState& state, const vml::NVmlShape& shape,
       ApplyInset(box->distTop, host_shape::kTextInsetTop, target);
       ApplyInset(box->distBottom, host_shape::kTextInsetBottom, target);
     }
-    ApplyTextBoxStyle(state, box->Style(), target);
+    ApplyTextBoxStyle(state, custom, box->Style(), target);
   }
   if (box && box->WpsTxbxContent()) FillTextBoxStory(state, *box->WpsTxbxContent(), target);
 }

@@ -8,6 +8,10 @@ namespace inlet::vml {
 class NVmlShape;
 }
 
+namespace inlet::wml {
+struct CustomShapeInfo;
+}
+
 namespace inlet {
 
 class NTxDrawingImportState;
@@ -18,7 +22,8 @@ int32_t MapVmlLayoutFlow(int32_t value);
 int32_t MapVmlTextDirection(int32_t value);
 
 /// Everything of the shape's text box, also of a shape that has no style.
+/// `custom` are the product's own values of the shape, or null.
 void ApplyOrvTextBox(NTxDrawingImportState& state, const vml::NVmlShape& shape,
-                     INTxHostShape& hostShape);
+                     const wml::CustomShapeInfo* custom, INTxHostShape& hostShape);
 
 }  // namespace inlet

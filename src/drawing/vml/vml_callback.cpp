@@ -10,6 +10,7 @@
 #include "framework/importer.h"
 #include "platform/host/properties/host_shape.h"
 #include "platform/lum/vml/shape.h"
+#include "platform/lum/wml/custom_xml/custom_data.h"
 
 namespace inlet {
 namespace {
@@ -47,6 +48,22 @@ bool ApplyHorizontalRule(NTxDrawingContext& context, const vml::NVmlShape& shape
   info->BindShape(hostShape);
   hostShape.SetRuleInfo(*info);
   return true;
+}
+
+/// The product's own values 2 to 5 of a shape.
+void ApplyFlags(const wml::CustomShapeInfo& custom, INTxHostShape& hostShape) {
+  constexpr int32_t kPlainFrame = 1;
+  drawing::AbstractShape& drawingShape = hostShape.GetDrawingShape();
+  if (const auto& frame = custom.numbers[1]; frame && !drawingShape.isGroup()) {
+    drawingShape.properties().textFrame.Edit().productFlag = *frame != kPlainFrame;
+  }
+  INTxHostRuleInfo* info = hostShape.GetRuleInfo();
+  if (!info) return;
+  constexpr int32_t kFirstRuleValue = 3;
+  for (int32_t index = kFirstRuleValue; index <= static_cast<int32_t>(custom.numbers.size());
+       ++index) {
+    if (const auto& value = custom.numbers[index - 1]) info->SetCustomValue(index, *value);
+  }
 }
 
 /// The address goes up to the last '#', and the place in it after.
@@ -141,13 +158,21 @@ HRESULT NTxDgVmlCallback::BuildHostShape(const vml::NVmlShape& shape, AbstractSh
 }
 
 void NTxDgVmlCallback::FinishShape(const vml::NVmlShape& shape, INTxHostShape& hostShape) {
-  const AbstractShape& drawingShape = hostShape.GetDrawingShape();
+  AbstractShape& drawingShape = hostShape.GetDrawingShape();
+  const wml::CustomShapeInfo* custom = m_state.LookUpCustomShapeInfo(shape.SpId());
   if (!drawingShape.isChild() && !drawingShape.isCanvas()) {
     if (INTxShapeLayout* layout = QueryHostShape(hostShape)) {
+      if (custom && custom->numbers[0]) {
+        layout->SetProperty(LayoutProperty::ProductValue, *custom->numbers[0],
+                            LayoutChange::Initial);
+      }
       ApplyVmlAnchor(shape, *layout, IsImportModeClass2());
     }
   }
-  if (!drawingShape.isGroup()) ApplyOrvTextBox(m_state, shape, hostShape);
+  if (!drawingShape.isGroup()) {
+    ApplyOrvTextBox(m_state, shape, custom, hostShape);
+    if (custom) ApplyFlags(*custom, hostShape);
+  }
   ApplyHyperlink(shape, hostShape);
 }
 

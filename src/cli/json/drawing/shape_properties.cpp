@@ -104,6 +104,7 @@ static void Write(Json& json, const TextFrameProperties& frame) {
     json.Member("lineSpacingReduction", frame.lineSpacingReduction);
     json.Member("flatText", frame.flatText);
     json.Member("flatTextZ", frame.flatTextZ);
+    json.Member("productFlag", frame.productFlag);
     WriteIfSet(json, "textWarp", frame.textWarp);
     WriteIfSet(json, "scene3D", frame.scene3D);
     WriteIfSet(json, "shape3D", frame.shape3D);

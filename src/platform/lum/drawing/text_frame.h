@@ -50,6 +50,7 @@ struct TextFrameProperties {
   std::optional<double> lineSpacingReduction;
   std::optional<bool> flatText;
   std::optional<double> flatTextZ;
+  std::optional<bool> productFlag;  // the product's own, of a VML shape
   Boxed<Geometry2D> textWarp;
   Boxed<Scene3D> scene3D;
   Boxed<Shape3D> shape3D;
