@@ -100,9 +100,10 @@ class ToolbarReader {
   ByteReader m_reader;
 };
 
+/// A read past the end gives an empty view without data, which is no source to copy from.
 WStr ReadCharactersOf(ByteView bytes) {
   WStr text(bytes.size() / 2, u'\0');
-  std::memcpy(text.data(), bytes.data(), text.size() * 2);
+  if (!text.empty()) std::memcpy(text.data(), bytes.data(), text.size() * 2);
   return text;
 }
 
