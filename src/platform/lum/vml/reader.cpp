@@ -90,25 +90,19 @@ constexpr NameMap<VmlOleLinkType> kLinkTypes{
     {"Bitmap", VmlOleLinkType::Bitmap},
     {"EnhancedMetaFile", VmlOleLinkType::EnhancedMetafile}};
 
-std::optional<bool> Bool(const xml::Element& element, xml::Token name) {
+/// The attribute read by `parse`; absent without the attribute.
+template <auto kParse>
+auto Parsed(const xml::Element& element, xml::Token name) -> decltype(kParse({})) {
   const auto value = element.Value(name);
-  return value ? ParseBool(*value) : std::nullopt;
+  return value ? kParse(*value) : std::nullopt;
 }
 
-std::optional<double> Fraction(const xml::Element& element, xml::Token name) {
-  const auto value = element.Value(name);
-  return value ? ParseFraction(*value) : std::nullopt;
-}
-
-std::optional<VmlColor> Color(const xml::Element& element, xml::Token name) {
-  const auto value = element.Value(name);
-  return value ? ParseColor(*value) : std::nullopt;
-}
-
-std::optional<NVmlPoint> Point(const xml::Element& element, xml::Token name) {
-  const auto value = element.Value(name);
-  return value ? ParsePoint(*value) : std::nullopt;
-}
+constexpr auto Bool = Parsed<ParseBool>;
+constexpr auto Fraction = Parsed<ParseFraction>;
+constexpr auto Color = Parsed<ParseColor>;
+constexpr auto Point = Parsed<ParsePoint>;
+constexpr auto Integer = Parsed<ParseInt>;
+constexpr auto Length = Parsed<ParseLength>;
 
 WStr Text(const xml::Element& element, xml::Token name) {
   return element.String(name).value_or(WStr());
@@ -149,7 +143,7 @@ NVmlStroke ReadStroke(const xml::Element& element) {
   NVmlStroke stroke;
   stroke.on = Bool(element, at_on);
   stroke.color = Color(element, at_color);
-  if (const auto weight = element.Value(at_weight)) stroke.weight = ParseLength(*weight);
+  stroke.weight = Length(element, at_weight);
   stroke.opacity = Fraction(element, at_opacity);
   stroke.dashStyle = Enum(element, at_dashstyle, kDashStyles);
   stroke.joinStyle = Enum(element, at_joinstyle, kJoinStyles);
@@ -360,14 +354,12 @@ void ShapeReader::ReadAttributes(const xml::Element& element, NVmlShape& shape) 
   set(ShapeMasker::Horizontal, own.horizontal, Bool(element, o_hr));
   set(ShapeMasker::HorAlign, own.horAlign, element.Enum(o_hralign, kHorAligns));
   set(ShapeMasker::HorNoShade, own.horNoShade, Bool(element, o_hrnoshade));
-  set(ShapeMasker::HorPercentage, own.horPercentage,
-      element.Value(o_hrpct) ? ParseInt(*element.Value(o_hrpct)) : std::nullopt);
+  set(ShapeMasker::HorPercentage, own.horPercentage, Integer(element, o_hrpct));
   set(ShapeMasker::HorStandard, own.horStandard, Bool(element, o_hrstd));
   set(ShapeMasker::Href, own.href, element.String(at_href));
   set(ShapeMasker::Title, own.title, element.String(at_title));
   set(ShapeMasker::InsetMode, own.insetMode, element.Enum(o_insetmode, kInsetModes));
-  set(ShapeMasker::Spt, own.spt,
-      element.Value(o_spt) ? ParseInt(*element.Value(o_spt)) : std::nullopt);
+  set(ShapeMasker::Spt, own.spt, Integer(element, o_spt));
   if (const auto points = element.Value(at_points)) {
     set(ShapeMasker::Points, own.points, std::optional(ParsePointList(*points)));
   }
