@@ -116,5 +116,31 @@ TEST(ClipboardPackage, FailsWithTheHostAndLeavesTheNextPasteSound) {
   EXPECT_EQ(doc.MainText(), "{8}{8}{8}¶");
 }
 
+TEST(ClipboardPackage, GivesTheBulletsOfShapeTextTheirPictures) {
+  const std::string bullet =
+      R"(<a:p><a:pPr><a:buBlip><a:blip r:embed="image"/></a:buBlip></a:pPr><a:r><a:t>one</a:t>)"
+      R"(</a:r></a:p>)";
+  const std::string shape = R"(<a:sp><a:nvSpPr><a:cNvPr id="2" name="Box"/></a:nvSpPr><a:spPr/>)"
+                            R"(<a:txSp><a:txBody><a:bodyPr/>)" +
+                            bullet + "</a:txBody></a:txSp></a:sp>";
+  Package package = DrawingPackage(shape + shape);
+  package.File("clipboard/media/a.gif", kImage, "image/gif")
+      .Link("image", "image", "../media/a.gif", kClipboardDrawing);
+  Imported doc = Import(P(""));
+  EXPECT_EQ(doc.TryImport(package, kPaste), S_OK);
+  for (const char* list : {"0", "1"}) {
+    EXPECT_EQ(doc.Json("/lists/" + std::string(list) + "/levels/0/picture"),
+              R"({"format":9,"size":10})");
+  }
+
+  // A document keeps the stand-in of the bullet.
+  const auto document =
+      Import(Package(P(Inline("<lc:lockedCanvas>" + shape + "</lc:lockedCanvas>")))
+                 .File("word/media/a.gif", kImage, "image/gif")
+                 .Link("image", "image", "media/a.gif"));
+  EXPECT_EQ(document.Json("/lists/0/levels/0/text"), "\"\uF0B7\"");
+  EXPECT_EQ(document.Json("/lists/0/levels/0/picture"), "");
+}
+
 }  // namespace
 }  // namespace inlet::test

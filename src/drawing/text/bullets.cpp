@@ -184,13 +184,14 @@ void NTxDmlBulletLists::Flush() {
   std::array<NTxListLevelRecord, kListLevelCount> records;
   for (int32_t index = 0; index < kListLevelCount; ++index) {
     const auto found = open.levels.find(index);
-    FillLevel(index, found != open.levels.end() ? found->second : open.levels.at(0),
+    FillLevel(index, found != open.levels.end() ? found->second : open.levels.at(0), *open.list,
               records[index]);
   }
   open.list->SetLevels(0, records);
 }
 
-void NTxDmlBulletLists::FillLevel(int32_t index, const Level& level, NTxListLevelRecord& record) {
+void NTxDmlBulletLists::FillLevel(int32_t index, const Level& level, INTxHostList& list,
+                                  NTxListLevelRecord& record) {
   const TextBullet& bullet = *level.bullet;
   switch (bullet.kind) {
     case TextBullet::Kind::None: return;
@@ -200,7 +201,7 @@ void NTxDmlBulletLists::FillLevel(int32_t index, const Level& level, NTxListLeve
       record.text = ConvertLevelText(BulletText(bullet.character));
       break;
     case TextBullet::Kind::AutoNumber: FillAutoNumber(index, bullet, record); break;
-    case TextBullet::Kind::Picture: FillPictureBullet(index, bullet, record); break;
+    case TextBullet::Kind::Picture: FillPictureBullet(index, bullet, list, record); break;
   }
   NPropertyBagRef& paragraphBag = m_levelBags[index];
   if (!paragraphBag) paragraphBag = MakeLevelParagraphBag(index);
@@ -209,7 +210,7 @@ void NTxDmlBulletLists::FillLevel(int32_t index, const Level& level, NTxListLeve
 }
 
 void NTxDmlBulletLists::FillPictureBullet(int32_t index, const TextBullet& bullet,
-                                          NTxListLevelRecord& record) {
+                                          INTxHostList& list, NTxListLevelRecord& record) {
   record.numberFormat = CodeOf(NumberFormat::Bullet);
   record.start = 1;
   record.text = ConvertLevelText(WStr(1, kPictureBulletStandIn));
@@ -217,8 +218,7 @@ void NTxDmlBulletLists::FillPictureBullet(int32_t index, const TextBullet& bulle
   if (key.empty()) return;  // a linked picture is never opened
   std::optional<lum::Part> part = m_state.GetDrawingCallBack().ResolveRelationship(key).part;
   const int32_t mediaCode = part ? MediaCodeOf(*part).value_or(0) : 0;
-  m_state.pictureBulletUses[key].push_back(
-      {index, mediaCode, m_open ? m_open->list.Get() : nullptr});
+  m_state.pictureBulletUses[key].push_back({index, mediaCode, &list});
   if (part) m_state.pictureBulletPictures.try_emplace(key, std::move(*part));
 }
 

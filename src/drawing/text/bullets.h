@@ -43,8 +43,10 @@ class NTxDmlBulletLists {
     std::map<int32_t, Level> levels;
   };
 
-  void FillLevel(int32_t index, const Level& level, NTxListLevelRecord& record);
-  void FillPictureBullet(int32_t index, const dml::TextBullet& bullet, NTxListLevelRecord& record);
+  /// `list` is the one that takes the level.
+  void FillLevel(int32_t index, const Level& level, INTxHostList& list, NTxListLevelRecord& record);
+  void FillPictureBullet(int32_t index, const dml::TextBullet& bullet, INTxHostList& list,
+                         NTxListLevelRecord& record);
   lum::NPropertyBagRef LevelRunBag(const dml::BulletFont* font);
 
   NTxDrawingImportState& m_state;
