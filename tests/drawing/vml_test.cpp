@@ -205,6 +205,33 @@ TEST(Vml, TheProductsOwnValuesOfAShapeReachItsLayoutRecordAndText) {
   EXPECT_EQ(doc.Json("/shapes/0/hostProperties/textFlow"), "9");
 }
 
+TEST(Vml, AGroupPlacesItsChildrenInItsOwnSpace) {
+  const auto doc = Import(WithImage(P(Pict(R"(
+      <v:group style="position:absolute;width:100pt;height:50pt" coordorigin="10,20" coordsize="200,100">
+        <v:oval style="position:absolute;left:10;top:20;width:100;height:50" fillcolor="red"
+                strokecolor="blue" strokeweight="2pt"><v:stroke dashstyle="dash"/>
+          <v:shadow on="t" color="black" offset="3pt,4pt"/></v:oval>
+        <v:shape style="position:absolute;left:110;top:20;width:100;height:50" alt="photo">
+          <v:imagedata r:id="image" grayscale="t" cropleft="6554f"/><o:lock aspectratio="t"/></v:shape>
+      </v:group>)"))));
+
+  EXPECT_EQ(doc.Json("/shapes/0/kind"), R"("group")");
+  EXPECT_EQ(doc.Json("/shapes/0/properties/size"), R"({"width":1270000.0,"height":635000.0})");
+  EXPECT_EQ(doc.Json("/shapes/0/properties/childOffset"), R"({"x":10.0,"y":20.0})");
+  EXPECT_EQ(doc.Json("/shapes/0/properties/childExtents"), R"({"width":200.0,"height":100.0})");
+  EXPECT_EQ(doc.Json("/shapes/0/children/0/vmlType"), "3");
+  EXPECT_EQ(doc.Json("/shapes/0/children/0/properties/offset"), R"({"x":10.0,"y":20.0})");
+  EXPECT_EQ(doc.Json("/shapes/0/children/0/properties/fill/color/rgb"), R"("FF0000")");
+  EXPECT_EQ(doc.Json("/shapes/0/children/0/properties/outline/width"), "25400.0");
+  EXPECT_EQ(doc.Json("/shapes/0/children/0/properties/effects/outerShadow/distance"), "63500.0");
+  EXPECT_EQ(doc.Json("/shapes/0/children/1/properties/description"), R"("photo")");
+  EXPECT_EQ(doc.Json("/shapes/0/children/1/properties/picture/sourceRectangle/left"),
+            "0.100006103515625");
+  EXPECT_EQ(doc.Json("/shapes/0/children/1/properties/picture/blip"),
+            R"({"media":0,"effects":[{"id":18}]})");  // grayscale
+  EXPECT_EQ(doc.Json("/shapes/0/children/1/properties/locks"), R"({"noChangeAspect":true})");
+}
+
 TEST(Vml, ALineIsMeasuredBetweenItsEnds) {
   const auto doc = Import(Package(P(
       Pict(R"(<v:line style="position:absolute;z-index:1" from="10pt,10pt" to="110pt,60pt"/>)"))));

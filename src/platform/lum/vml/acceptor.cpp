@@ -96,6 +96,10 @@ class Acceptor : public ILegacyDgCallback {
     if (const NVmlTextPath* path = shape.TextPath(); path && path->on != false) {
       target.textPath = ConvertTextPath(*path);
     }
+    if (const NVmlShadow* shadow = shape.Shadow()) {
+      if (auto effect = ConvertShadow(*shadow))
+        target.effects.Edit().outerShadow = std::move(*effect);
+    }
     if (!shape.Alt().empty()) target.description = shape.Alt();
     if (const NVmlLock* lock = shape.Lock()) {
       for (const auto& [member, which] : kLocks) {

@@ -17,6 +17,8 @@ using drawing::LineDashType;
 constexpr int32_t kFirstTextPathSpt = 136;
 constexpr int32_t kLastTextPathSpt = 175;
 constexpr double kMaxModifier = 255;
+constexpr double kHalfThreshold = 0.5;
+constexpr double kDefaultShadowOffset = 2 * 12700;  // 2pt, down and to the right
 
 // The DrawingML preset that draws each VML shape type; types that it lacks are rectangles.
 constexpr EnumMap<int32_t, std::string_view> kPresets{{1, "rect"},
@@ -219,6 +221,21 @@ drawing::Geometry2D ConvertGeometry(const NVmlShape& shape) {
   return geometry;
 }
 
+std::optional<drawing::OuterShadowEffect> ConvertShadow(const NVmlShadow& shadow) {
+  if (shadow.on != true) return std::nullopt;
+  const auto offset = [](const std::optional<NVmlPoint>& point, lum::MUnit NVmlPoint::*axis) {
+    return point ? Emu((*point).*axis) : kDefaultShadowOffset;
+  };
+  const double dx = offset(shadow.offset, &NVmlPoint::x), dy = offset(shadow.offset, &NVmlPoint::y);
+  drawing::OuterShadowEffect effect{
+      ConvertColor(shadow.color.value_or(VmlColor{0x808080}), shadow.opacity)};
+  effect.projection.distance = std::hypot(dx, dy);
+  constexpr double kDegreesPerRadian = 180 / 3.14159265358979323846;
+  effect.projection.direction = drawing::PositiveFixedAngle(
+      Saturate<int32_t>(std::atan2(dy, dx) * kDegreesPerRadian * drawing::kDegree));
+  return effect;
+}
+
 drawing::TextPath ConvertTextPath(const NVmlTextPath& path) {
   drawing::TextPath result{path.text, path.fontFamily};
   if (path.fontSize) {
@@ -235,6 +252,9 @@ drawing::TextPath ConvertTextPath(const NVmlTextPath& path) {
 drawing::Fill ConvertImageData(const NVmlImageData& image, ComPtr<INTxHostMedia> media) {
   drawing::Fill fill{.type = drawing::FillType::Picture};
   fill.mutableBlip().blipAtom = std::move(media);
+  drawing::Blip& blip = fill.mutableBlip();
+  if (image.grayscale) blip.effects.emplace_back(drawing::GrayscaleEffect{});
+  if (image.biLevel) blip.effects.emplace_back(drawing::BiLevelEffect{kHalfThreshold});
   drawing::Picture& picture = fill.picture.Edit();
   picture.stretched = true;
   if (image.cropLeft || image.cropTop || image.cropRight || image.cropBottom) {

@@ -13,6 +13,8 @@ drawing::Outline ConvertStroke(const NVmlStroke& stroke);
 /// A preset for the shape's type, or its own path.
 drawing::Geometry2D ConvertGeometry(const NVmlShape& shape);
 drawing::TextPath ConvertTextPath(const NVmlTextPath& path);
+/// None unless the shadow is on.
+std::optional<drawing::OuterShadowEffect> ConvertShadow(const NVmlShadow& shadow);
 /// A picture that fills the shape, cropped as the file says.
 drawing::Fill ConvertImageData(const NVmlImageData& image, ComPtr<INTxHostMedia> media);
 
