@@ -66,24 +66,27 @@ NVmlPoint NVmlShape::CoordSize() const {
   return size;
 }
 
-#define INLET_OWN_OR_TYPE(Type, Name, member)                                            \
-  const Type* NVmlShape::Name() const {                                                  \
-    if (m_##member) return &*m_##member;                                                 \
-    return m_shapeType && m_shapeType->m_##member ? &*m_shapeType->m_##member : nullptr; \
-  }
+template <class T>
+const T* NVmlShape::OwnOrType(std::optional<T> NVmlShape::*member) const {
+  if (const std::optional<T>& own = this->*member) return &*own;
+  if (!m_shapeType) return nullptr;
+  const std::optional<T>& inherited = m_shapeType.get()->*member;
+  return inherited ? &*inherited : nullptr;
+}
 
-INLET_OWN_OR_TYPE(NVmlShapeStyle, Style, style)
-INLET_OWN_OR_TYPE(NVmlOrvAnchorInfo, OrvAnchorInfo, anchorInfo)
-INLET_OWN_OR_TYPE(NVmlOrvTextBox, OrvTextBox, textBox)
-INLET_OWN_OR_TYPE(NVmlFill, Fill, fill)
-INLET_OWN_OR_TYPE(NVmlStroke, Stroke, stroke)
-INLET_OWN_OR_TYPE(NVmlShadow, Shadow, shadow)
-INLET_OWN_OR_TYPE(NVmlTextPath, TextPath, textPath)
-INLET_OWN_OR_TYPE(NVmlImageData, ImageData, imageData)
-INLET_OWN_OR_TYPE(NVmlPath, Path, path)
-INLET_OWN_OR_TYPE(NVmlFormulas, Formulas, formulas)
-INLET_OWN_OR_TYPE(NVmlLock, Lock, lock)
-#undef INLET_OWN_OR_TYPE
+const NVmlShapeStyle* NVmlShape::Style() const { return OwnOrType(&NVmlShape::m_style); }
+const NVmlOrvAnchorInfo* NVmlShape::OrvAnchorInfo() const {
+  return OwnOrType(&NVmlShape::m_anchorInfo);
+}
+const NVmlOrvTextBox* NVmlShape::OrvTextBox() const { return OwnOrType(&NVmlShape::m_textBox); }
+const NVmlFill* NVmlShape::Fill() const { return OwnOrType(&NVmlShape::m_fill); }
+const NVmlStroke* NVmlShape::Stroke() const { return OwnOrType(&NVmlShape::m_stroke); }
+const NVmlShadow* NVmlShape::Shadow() const { return OwnOrType(&NVmlShape::m_shadow); }
+const NVmlTextPath* NVmlShape::TextPath() const { return OwnOrType(&NVmlShape::m_textPath); }
+const NVmlImageData* NVmlShape::ImageData() const { return OwnOrType(&NVmlShape::m_imageData); }
+const NVmlPath* NVmlShape::Path() const { return OwnOrType(&NVmlShape::m_path); }
+const NVmlFormulas* NVmlShape::Formulas() const { return OwnOrType(&NVmlShape::m_formulas); }
+const NVmlLock* NVmlShape::Lock() const { return OwnOrType(&NVmlShape::m_lock); }
 
 const std::vector<NVmlHandle>& NVmlShape::Handles() const {
   return m_handles.empty() && m_shapeType ? m_shapeType->m_handles : m_handles;

@@ -150,6 +150,9 @@ class NVmlShape {
   friend class ShapeReader;
 
   const NVmlAttributes& Pick(ShapeMasker masker) const;
+  /// The shape's own record, else its type's, else null.
+  template <class T>
+  const T* OwnOrType(std::optional<T> NVmlShape::*member) const;
 
   vml::ShapeCatalog m_catalog;
   bool m_isPasteAsCanvasInnerShape = false;
