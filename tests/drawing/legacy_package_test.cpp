@@ -61,27 +61,34 @@ TEST(LegacyPackage, LeavesAShapeThatWasMovedSinceAsItIs) {
   EXPECT_EQ(doc.Json("/shapes/0"), before);
 }
 
-TEST(LegacyPackage, RefillsAGroupOnlyWhenEachChildKeepsAPackageThatMatchesIt) {
-  Imported doc = Import(P(Anchored(Group(Wsp(2, Xfrm(0, 0, 635, 635)) + Wsp(3)))));
+TEST(LegacyPackage, RefillsAGroupOnlyWhenEachShapeInsideKeepsAPackageThatMatchesIt) {
+  const auto nested = [](const std::string& child) {
+    return "<wpg:grpSp><wpg:grpSpPr>" + Xfrm(0, 0, 635, 635) + "</wpg:grpSpPr>" + child +
+           "</wpg:grpSp>";
+  };
+  Imported doc = Import(P(Anchored(Group(Wsp(2, Xfrm(0, 0, 635, 635)) + nested(Wsp(3))))));
   host::Shape& group = ShapeAt(doc, 0);
   const auto& children = group.GetInnerGroup()->children();
   auto& first = static_cast<host::Shape&>(*children.at(0));
   auto& second = static_cast<host::Shape&>(*children.at(1));
-  const Package package = MetroBlob({KeyOf(group)}, Group(Wsp(7) + Wsp(8)));
+  auto& inner = static_cast<host::Shape&>(*second.children().at(0));
+  const Package package = MetroBlob({KeyOf(group)}, Group(Wsp(7) + nested(Wsp(8))));
   const auto keep = [](host::Shape& child, const std::string& key) {
     child.KeepMetroBlob(MetroBlob({key}, "").ToStream());
   };
 
   keep(first, KeyOf(first));
   EXPECT_EQ(Refill(doc, package, group), E_FAIL);
-  keep(second, "stale");
+  keep(second, KeyOf(second));
+  EXPECT_EQ(Refill(doc, package, group), E_FAIL);
+  keep(inner, "stale");
   EXPECT_EQ(Refill(doc, package, group), E_FAIL);
   EXPECT_EQ(doc.Json("/shapes/0/children/0/name"), R"("S2")");
 
-  keep(second, KeyOf(second));
+  keep(inner, KeyOf(inner));
   EXPECT_EQ(Refill(doc, package, group), S_OK);
   EXPECT_EQ(doc.Json("/shapes/0/children/0/name"), R"("S7")");
-  EXPECT_EQ(doc.Json("/shapes/0/children/1/name"), R"("S8")");
+  EXPECT_EQ(doc.Json("/shapes/0/children/1/children/0/name"), R"("S8")");
 }
 
 TEST(LegacyPackage, MatchesAnEmptyGroupOnItsOwnKey) {

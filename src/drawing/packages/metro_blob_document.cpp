@@ -49,8 +49,9 @@ bool MatchGroupChildrenBlobs(Shape& group) {
     if (!MatchesOwnKey(ReadDownRevRecord(OpenMetroBlobPackage(*stream).get()), child)) {
       return false;
     }
-    if (child.isGroup())
+    if (child.isGroup()) {
       pending.insert(pending.end(), ChildrenOf(child).rbegin(), ChildrenOf(child).rend());
+    }
   }
   return true;
 }
