@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <utility>
 
 #include "drawing/host_shapes.h"
 #include "drawing/import_state.h"
@@ -40,20 +41,29 @@ void LinkDmlTextBoxChains(NTxDrawingImportState& state) {
 
 void LinkVmlTextBoxChains(NTxDrawingImportState& state) {
   NTxDrawingContext& context = state.GetDrawingContext();
-  std::map<INTxHostShape*, INTxHostShape*> nextOf;
-  std::set<INTxHostShape*> followers;
+  // Each box follows one box at most and is followed by one at most, so a box is the head of its
+  // chain until it is linked after another; a link that would close a loop runs from a box of the
+  // chain that the next box heads.
+  std::map<INTxHostShape*, INTxHostShape*> towardHead;  // absent for a head
+  std::set<INTxHostShape*> linked;
+  const auto headOf = [&](INTxHostShape* box) {
+    INTxHostShape* head = box;
+    for (auto at = towardHead.find(head); at != towardHead.end(); at = towardHead.find(head)) {
+      head = at->second;
+    }
+    // Later questions about the same boxes go straight to the head.
+    for (auto at = towardHead.find(box); at != towardHead.end(); at = towardHead.find(box)) {
+      box = std::exchange(at->second, head);
+    }
+    return head;
+  };
   for (const auto& [id, box] : state.vmlTextBoxLinks) {
     INTxHostShape* next = state.GetFirstShapeForId(id);
-    if (!next || next == box || followers.contains(next) || nextOf.contains(box)) continue;
-    if (GetShapeChainKey(*box) != GetShapeChainKey(*next)) continue;
-    bool isLoop = false;
-    for (auto at = nextOf.find(next); at != nextOf.end() && !isLoop; at = nextOf.find(at->second)) {
-      isLoop = at->second == box;
-    }
-    if (isLoop) continue;
+    if (!next || next == box || towardHead.contains(next) || linked.contains(box)) continue;
+    if (GetShapeChainKey(*box) != GetShapeChainKey(*next) || headOf(box) == next) continue;
     context.LinkTextBoxes(*box, *next);
-    nextOf[box] = next;
-    followers.insert(next);
+    linked.insert(box);
+    towardHead[next] = box;
   }
 }
 
