@@ -135,6 +135,20 @@ TEST(ShapeText, RunsKeepTheirSymbolsColoursAndHighlights) {
   EXPECT_EQ(run(5, "color"), R"({"theme":5})");
 }
 
+TEST(ShapeText, AnOwnUnderlineFillOfTheTextHidesAnInheritedOne) {
+  const auto doc = Import(P(Canvas(R"(<a:bodyPr/><a:lstStyle><a:lvl1pPr><a:defRPr u="dbl">
+      <a:uFill><a:solidFill><a:srgbClr val="FF0000"/></a:solidFill></a:uFill></a:defRPr>
+      </a:lvl1pPr></a:lstStyle><a:p><a:r><a:rPr><a:uFillTx/></a:rPr><a:t>a</a:t></a:r>
+      <a:r><a:t>b</a:t></a:r></a:p>)")));
+  const auto run = [&](int index, std::string_view key) {
+    return doc.Json("/stories/1/paragraphs/0/runs/" + std::to_string(index) + "/properties/" +
+                    std::string(key));
+  };
+  EXPECT_EQ(run(0, "underlineStyle"), "3");
+  EXPECT_EQ(run(0, "underlineColor"), "");
+  EXPECT_EQ(run(1, "underlineColor"), R"({"argb":"0xFFFF0000"})");
+}
+
 TEST(ShapeText, AnOwnNoneEndsAnInheritedBulletAndOddValuesAreAbsent) {
   const auto doc = Import(P(Canvas(R"(<a:bodyPr/><a:lstStyle><a:lvl1pPr><a:buChar char="*"/>
       </a:lvl1pPr></a:lstStyle>)" + Paragraph(R"(<a:pPr lvl="9"/>)", "inherits") +

@@ -49,7 +49,9 @@ void ConvertUnderline(const dml::TextRunView& source, NPropertyBagRef& bag) {
   if (*underline == Words) return bag.Set(run::kUnderline, run::Underline::WordsOnly);
   bag.Set(run::kUnderline, run::Underline::Continuous);
   bag.SetIfPresent(run::kUnderlineStyle, Lookup(kUnderlineStyles, *underline));
-  if (const dml::SolidFill* solid = AsSolid(source.Get(&TextRunPr::underlineFill))) {
+  // An own a:uFillTx hides the fill that the run would otherwise inherit.
+  const dml::UnderlineFill* fill = source.Get(&TextRunPr::underlineFill);
+  if (const dml::SolidFill* solid = fill ? AsSolid(fill->fill.get()) : nullptr) {
     bag.Set(run::kUnderlineColor, ConvertDmlTextColor(solid->color));
   }
 }

@@ -187,9 +187,9 @@ void ReadRunPrChild(const xml::Element& child, const lum::Part& part, TextRunPr&
   } else if (Is(child, "highlight")) {
     properties.highlight = ReadColor(child);
   } else if (Is(child, "uFillTx")) {
-    properties.underlineFill.reset();
+    properties.underlineFill = UnderlineFill{};
   } else if (Is(child, "uFill")) {
-    properties.underlineFill = ReadFill(child);
+    properties.underlineFill = UnderlineFill{ReadFill(child)};
   } else if (Is(child, "latin")) {
     properties.latinFont = ReadTypeface(child);
   } else if (Is(child, "ea")) {

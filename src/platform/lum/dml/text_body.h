@@ -133,6 +133,11 @@ struct BulletSize {
   int32_t points = 0;   // hundredths of a point
 };
 
+/// a:uFill, or a:uFillTx, whose fill is null: the underline takes the fill of the text.
+struct UnderlineFill {
+  std::unique_ptr<Fill> fill;
+};
+
 /// a:rPr, a:defRPr and a:endParaRPr. Typefaces are cut to 255 UTF-16 units.
 struct TextRunPr {
   std::optional<bool> kumimoji;
@@ -140,7 +145,7 @@ struct TextRunPr {
   std::optional<bool> bold;
   std::optional<bool> italic;
   std::optional<TextUnderline> underline;
-  std::unique_ptr<Fill> underlineFill;  // a:uFill; null also for a:uFillTx
+  std::optional<UnderlineFill> underlineFill;
   std::optional<TextStrike> strike;
   std::optional<uint32_t> kerning;  // hundredths of a point
   std::optional<TextCaps> caps;
