@@ -121,9 +121,13 @@ TEST(ShapeText, RunsKeepTheirSymbolsColoursAndHighlights) {
         </a:highlight></a:rPr><a:t>a</a:t></a:r>
       <a:r><a:rPr><a:solidFill><a:schemeClr val="accent2"><a:lumMod val="75000"/><a:alpha val="5"/>
         </a:schemeClr></a:solidFill></a:rPr><a:t>b</a:t></a:r>
-      <a:r><a:rPr><a:hlinkClick r:id="none"/></a:rPr><a:t>plain</a:t></a:r></a:p>)")));
+      <a:r><a:rPr><a:hlinkClick r:id="none"/></a:rPr><a:t>plain</a:t></a:r>
+      <a:r><a:rPr><a:solidFill><a:schemeClr val="accent2"><a:lumMod val="-50000"/></a:schemeClr>
+        </a:solidFill></a:rPr><a:t>c</a:t></a:r>
+      <a:r><a:rPr><a:solidFill><a:schemeClr val="accent2"><a:lumMod val="2000000000"/>
+        </a:schemeClr></a:solidFill></a:rPr><a:t>d</a:t></a:r></a:p>)")));
 
-  EXPECT_EQ(doc.Text(StoryKind::TextBox), "x{40}y\u00B7abplain¶");
+  EXPECT_EQ(doc.Text(StoryKind::TextBox), "x{40}y\u00B7abplaincd¶");
   EXPECT_EQ(doc.Json("/fields"), "[]");
   const auto run = [&](int index, std::string_view key) {
     return doc.Json("/stories/1/paragraphs/0/runs/" + std::to_string(index) + "/properties/" +
@@ -133,6 +137,9 @@ TEST(ShapeText, RunsKeepTheirSymbolsColoursAndHighlights) {
   EXPECT_EQ(run(4, "color"), R"({"theme":5,"tint":153})");
   EXPECT_EQ(run(4, "highlight"), R"({"argb":"0xFFFF0000"})");
   EXPECT_EQ(run(5, "color"), R"({"theme":5})");
+  // A modulation out of all reason keeps the low bits of its amount.
+  EXPECT_EQ(run(7, "color"), R"({"theme":5,"shade":65409})");
+  EXPECT_EQ(run(8, "color"), R"({"theme":5,"shade":)" + std::to_string(5100000 & 0xFFFF) + "}");
 }
 
 TEST(ShapeText, AnOwnUnderlineFillOfTheTextHidesAnInheritedOne) {

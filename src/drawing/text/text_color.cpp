@@ -1,12 +1,14 @@
 #include "drawing/text/text_color.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "drawing/convert/color.h"
 #include "drawing/convert/host_color.h"
 #include "formatting/properties/color.h"
 #include "formatting/properties/run_codes.h"
+#include "platform/os/saturate.h"
 
 namespace inlet {
 namespace {
@@ -34,7 +36,9 @@ TintAndShade ReadLuminanceChange(const std::vector<drawing::ColorTransform>& tra
     if (transform.operation == TransformOperation::LumOff) hasOffset = true;
   }
   if (!modulation) return change;
-  const auto amount = static_cast<uint16_t>(modulation->value * kFullChannel);
+  // The record keeps the low 16 bits of the amount, whatever the file's modulation.
+  const auto amount =
+      static_cast<uint16_t>(Saturate<int32_t>(std::trunc(modulation->value * kFullChannel)));
   (hasOffset ? change.tint : change.shade) = amount;
   return change;
 }
