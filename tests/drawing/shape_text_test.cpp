@@ -125,9 +125,10 @@ TEST(ShapeText, RunsKeepTheirSymbolsColoursAndHighlights) {
       <a:r><a:rPr><a:solidFill><a:schemeClr val="accent2"><a:lumMod val="-50000"/></a:schemeClr>
         </a:solidFill></a:rPr><a:t>c</a:t></a:r>
       <a:r><a:rPr><a:solidFill><a:schemeClr val="accent2"><a:lumMod val="2000000000"/>
-        </a:schemeClr></a:solidFill></a:rPr><a:t>d</a:t></a:r></a:p>)")));
+        </a:schemeClr></a:solidFill></a:rPr><a:t>d</a:t></a:r>
+      <a:r><a:rPr><a:sym typeface="+mj-lt"/></a:rPr><a:t>&#xF0A7;</a:t></a:r></a:p>)")));
 
-  EXPECT_EQ(doc.Text(StoryKind::TextBox), "x{40}y\u00B7abplaincd¶");
+  EXPECT_EQ(doc.Text(StoryKind::TextBox), "x{40}y\u00B7abplaincd{40}¶");
   EXPECT_EQ(doc.Json("/fields"), "[]");
   const auto run = [&](int index, std::string_view key) {
     return doc.Json("/stories/1/paragraphs/0/runs/" + std::to_string(index) + "/properties/" +
@@ -137,6 +138,8 @@ TEST(ShapeText, RunsKeepTheirSymbolsColoursAndHighlights) {
   EXPECT_EQ(run(4, "color"), R"({"theme":5,"tint":153})");
   EXPECT_EQ(run(4, "highlight"), R"({"argb":"0xFFFF0000"})");
   EXPECT_EQ(run(5, "color"), R"({"theme":5})");
+  // A symbol names a font of the table, even by a typeface that looks like a theme font's.
+  EXPECT_EQ(doc.Json("/fonts/" + run(9, "symbolFont") + "/name"), R"("+mj-lt")");
   // A modulation out of all reason keeps the low bits of its amount.
   EXPECT_EQ(run(7, "color"), R"({"theme":5,"shade":65409})");
   EXPECT_EQ(run(8, "color"), R"({"theme":5,"shade":)" + std::to_string(5100000 & 0xFFFF) + "}");

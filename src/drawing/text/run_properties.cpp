@@ -111,6 +111,11 @@ std::optional<int32_t> ConvertDmlFont(NTxDocumentImporter& importer, WStrView ty
     const int32_t theme = typeface[2] == u'j' ? kMajorTheme : kMinorTheme;
     return theme << 16 | *script;
   }
+  return RegisterDmlFont(importer, typeface);
+}
+
+std::optional<int32_t> RegisterDmlFont(NTxDocumentImporter& importer, WStrView typeface) {
+  if (typeface.empty()) return std::nullopt;
   const int32_t index = importer.GetFontRegistry().GetFontIndexByName(ToUtf8(typeface));
   return index == kNoFont ? std::nullopt : std::optional(index);
 }

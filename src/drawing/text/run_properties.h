@@ -16,4 +16,8 @@ lum::NPropertyBagRef ConvertDmlRunProps(NTxDocumentImporter& importer,
 /// that the host refuses.
 std::optional<int32_t> ConvertDmlFont(NTxDocumentImporter& importer, WStrView typeface);
 
+/// The host's index of a typeface taken by its name alone, as a symbol needs it; none for an empty
+/// typeface or one that the host refuses.
+std::optional<int32_t> RegisterDmlFont(NTxDocumentImporter& importer, WStrView typeface);
+
 }  // namespace inlet

@@ -224,7 +224,8 @@ void NTxDmlTextImporter::InsertRunText(NTxPendingParagraph& paragraph, const Tex
     paragraph.AddRunList(bag).Add(RunItemKind::LineBreak);
     return;
   }
-  // A character of a symbol font ends the text before it, and is written as a symbol.
+  // A character of a symbol font ends the text before it, and is written as a symbol. The symbol
+  // names a font of the host's table, so a typeface that looks like a theme font is taken by name.
   const WStr* symbolFont = properties.Get(&TextRunPr::symbolFont);
   const WStrView text = run.text;
   size_t segment = 0;
@@ -236,7 +237,7 @@ void NTxDmlTextImporter::InsertRunText(NTxPendingParagraph& paragraph, const Tex
     flush(i);
     segment = i + 1;
     const std::optional<int32_t> font =
-        symbolFont ? ConvertDmlFont(m_importer, *symbolFont) : std::nullopt;
+        symbolFont ? RegisterDmlFont(m_importer, *symbolFont) : std::nullopt;
     if (font) {
       paragraph.AddRunList(bag).Add(RunItemKind::Symbol, SymbolItem{*font, text[i]});
     } else {
