@@ -60,6 +60,38 @@ TEST(TextBoxes, ChainsRunFromTheirHeadInTheOrderOfTheirNumbers) {
   EXPECT_EQ(doc.Json("/shapes/3/textBox"), "");
 }
 
+TEST(TextBoxes, ChainsTakeOddNumbersTheSameWayEveryTime) {
+  const auto linked = [](uint32_t id, std::string_view attributes) {
+    return Anchored(Wsp(id, "", "<wps:linkedTxbx " + std::string(attributes) + "/>"), {.id = id});
+  };
+  struct Case {
+    std::string body;
+    std::vector<std::pair<int, int>> links;  // shape and the shape after it; -1 for none
+  };
+  const Case cases[] = {
+      // A repeated head keeps the first.
+      {Box(1, Para("a"), R"(id="7")") + Box(2, Para("b"), R"(id="7")") +
+           linked(3, R"(id="7" seq="1")"),
+       {{0, 2}, {1, -1}}},
+      // Equal numbers keep the order of the file; a number that is no number is none.
+      {Box(1, Para("a"), R"(id="7")") + linked(2, R"(id="7" seq="1")") +
+           linked(3, R"(id="7" seq="1")") + linked(4, R"(id="7" seq="x")"),
+       {{0, 3}, {3, 1}, {1, 2}, {2, -1}}},
+      // An id that is no number has no chain; one past 32 bits takes the largest.
+      {Box(1, Para("a"), R"(id="x")") + linked(2, R"(id="x" seq="1")") +
+           Box(3, Para("b"), R"(id="4294967295")") + linked(4, R"(id="99999999999" seq="1")"),
+       {{0, -1}, {2, 3}, {3, -1}}}};
+  for (const Case& test : cases) {
+    const auto doc = Import(P(test.body));
+    for (const auto& [shape, next] : test.links) {
+      const std::string nextId =
+          next < 0 ? "null" : doc.Json("/shapes/" + std::to_string(next) + "/id");
+      EXPECT_EQ(doc.Json("/shapes/" + std::to_string(shape) + "/textBox/next"), nextId)
+          << test.body << " shape " << shape;
+    }
+  }
+}
+
 TEST(TextBoxes, OnlyTheMainTextAndHeadersHoldThem) {
   const auto header =
       Import(Package(P("", R"(<w:sectPr><w:headerReference r:id="header"/></w:sectPr>)"))
