@@ -27,11 +27,24 @@ PARTS = {  # by root element
     "w:footnotes": "footnotes", "w:endnotes": "endnotes", "w:comments": "comments", "w:hdr": "header",
     "w:ftr": "footer", "w:fonts": "fontTable", "a:theme": "theme", "w:glossaryDocument": "glossary",
     "orv:data": "item", "ds:datastoreItem": "itemProps", "app:Properties": "app",
-    "cp:coreProperties": "core", "custom:Properties": "custom"}
-REFERRED = ("styles", "numbering", "footnotes", "endnotes", "comments", "header")
-RELATIONSHIP_IDS = {
+    "cp:coreProperties": "core", "custom:Properties": "custom", "c:chartSpace": "chart",
+    "dgm:dataModel": "diagramData", "dgm:layoutDef": "diagramLayout", "dgm:styleDef": "diagramQuickStyle",
+    "dgm:colorsDef": "diagramColors", "inkml:ink": "ink", "ax:ocx": "activeX", "wne:tcg": "customizations"}
+DRAWING_PARTS = ("chart", "diagramData", "diagramLayout", "diagramQuickStyle", "diagramColors", "ink")
+BINARY_PARTS = {  # by the folder of the part and its first bytes
+    ("word/activeX/", COMPOUND_FILE): "activeXBinary", ("word/embeddings/", COMPOUND_FILE): "oleObject",
+    ("word/", TOOLBARS): "toolbars", ("word/vbaProject", COMPOUND_FILE): "vbaProject"}
+MOST_BINARY_BYTES = 12_000
+WHOLE_ROOTS = ("activeX",)  # whose root's attributes are all there is
+REFERRED = ("styles", "numbering", "footnotes", "endnotes", "comments", "header", *DRAWING_PARTS, "activeX",
+            *BINARY_PARTS.values(), "customizations")
+RELATIONSHIP_IDS = {  # by element, or by element and attribute
     "w:headerReference": "header", "w:footerReference": "footer", "w:altChunk": "chunk",
-    "w:hyperlink": "link", "a:hlinkClick": "link", "w:attachedTemplate": "link"}
+    "w:hyperlink": "link", "a:hlinkClick": "link", "w:attachedTemplate": "link", "c:chart": "chart",
+    ("dgm:relIds", "r:dm"): "diagramData", ("dgm:relIds", "r:lo"): "diagramLayout",
+    ("dgm:relIds", "r:qs"): "diagramQuickStyle", ("dgm:relIds", "r:cs"): "diagramColors",
+    "w14:contentPart": "ink", "w:control": "activeX", "ax:ocx": "activeXBinary", "o:OLEObject": "oleObject",
+    "wne:toolbarData": "toolbars"}
 
 
 def prefixed(name):
@@ -51,12 +64,13 @@ def write(element):
     for key, value in element.items():
         if (key := prefixed(key)) and ":rsid" not in key:
             if key.startswith("r:"):
-                value = "link" if key == "r:link" else RELATIONSHIP_IDS.get(name, "image")
+                value = "link" if key == "r:link" else RELATIONSHIP_IDS.get(
+                    (name, key), RELATIONSHIP_IDS.get(name, "image"))
             attributes += f' {key}="{escape(value[:80], {chr(34): "&quot;"})}"'
     content, seen = escape((element.text or "").strip()[:40]), []
-    for child in element:
-        seen.append(child.tag)
-        if seen.count(child.tag) <= MOST_CHILDREN:
+    for child in element:  # children of the same name repeat only if they hold other elements
+        seen.append((child.tag, frozenset(inner.tag for inner in child.iter())))
+        if seen.count(seen[-1]) <= MOST_CHILDREN:
             content += write(child)
     return f"<{name}{attributes}>{content}</{name}>" if content else f"<{name}{attributes}/>"
 
@@ -72,6 +86,27 @@ def pieces(root, most):
     return runs
 
 
+def drawing_parts(content):
+    """The charts, diagrams and ink among the parts, each as the content of its root."""
+    return {part: "".join(map(write, root)) for name, root in content.items()
+            if (part := PARTS.get(name)) in DRAWING_PARTS}
+
+
+def binary_part(name, member):
+    """The kind of part that a part of binary records is, if it is one."""
+    if len(member) <= MOST_BINARY_BYTES and b"\n#" not in member:
+        return next((part for (folder, start), part in BINARY_PARTS.items()
+                     if name.startswith(folder) and member.startswith(start)), None)
+    return None
+
+
+def as_seed(options, chosen):
+    """A seed in the format of harness.h, of parts that are XML or bytes."""
+    return options.encode() + b"".join(
+        b"\n#" + name.encode() + b"\n" + (part if isinstance(part, bytes) else part.encode())
+        for name, part in chosen.items())
+
+
 def drawing_seeds(roots):
     """The seed of a package that holds only a drawing, if it is one."""
     content = {prefixed(root.tag): root for root in roots}
@@ -79,11 +114,11 @@ def drawing_seeds(roots):
         chosen = {"drawing": "".join(map(write, content["a:graphic"]))}
         if "orv:data" in content:
             chosen["item"] = "".join(map(write, content["orv:data"]))
-        yield "01000000 0 1 0 3010000D", chosen
+        yield "01000000 0 1 0 3010000D", chosen | drawing_parts(content)
     elif "a:downRevStg" in content and "e2oholder" in content:
         storage = write(content["a:downRevStg"]).replace("<a:downRevStg", f'<a:downRevStg xmlns:a="{DRAWINGML}"', 1)
         chosen = {"downrev": storage, "drawing": "".join(map(write, content["e2oholder"]))}
-        yield f"00000800 -1 {FIRST_SHAPE_TARGET} 0 20100022", chosen
+        yield f"00000800 -1 {FIRST_SHAPE_TARGET} 0 20100022", chosen | drawing_parts(content)
 
 
 def seeds(path):
@@ -91,12 +126,18 @@ def seeds(path):
     roots = []
     with zipfile.ZipFile(path) as package:
         for name in sorted(package.namelist(), key=lambda name: "glossary" in name):
-            root = ElementTree.fromstring(package.read(name)) if name.endswith(".xml") else None
+            member = package.read(name)
+            root = ElementTree.fromstring(member) if name.endswith(".xml") else None
             roots += [root] if root is not None else []
-            if root is not None and (part := PARTS.get(prefixed(root.tag))):
+            part = PARTS.get(prefixed(root.tag)) if root is not None else binary_part(name, member)
+            if part and root is None:
+                parts.setdefault(part, [member])
+            elif part in WHOLE_ROOTS:
+                parts.setdefault(part, [write(root)])
+            elif part:
                 parts.setdefault(part, pieces(root, MOST_BODY_BYTES if part == "body" else MOST_PART_BYTES))
     for options, chosen in drawing_seeds(roots):
-        yield options + "".join(f"\n#{name}\n{xml}" for name, xml in chosen.items())
+        yield as_seed(options, chosen)
 
     is_small = all(len(runs) == 1 for runs in parts.values())
     for part, runs in parts.items():
@@ -108,7 +149,7 @@ def seeds(path):
                 chosen |= {"chunk": "<w:p/>"} if "w:altChunk" in run else {}
             elif part == "itemProps":
                 chosen["item"] = parts.get("item", ["<item/>"])[0]
-            yield "00000000 -1 0" + "".join(f"\n#{name}\n{xml}" for name, xml in chosen.items())
+            yield as_seed("00000000 -1 0", chosen)
 
 
 def dictionary():
@@ -145,7 +186,7 @@ def main():
             pass
         try:
             for seed in seeds(path):
-                keep("parts", seed.encode())
+                keep("parts", seed)
         except (zipfile.BadZipFile, zlib.error, ElementTree.ParseError, RecursionError):
             pass  # damaged or encrypted: a seed for the raw fuzzer alone
     for path in (path for folder in options.folders for path in folder.rglob("*.vba")):

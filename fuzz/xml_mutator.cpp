@@ -1,5 +1,6 @@
 #include "xml_mutator.h"
 
+#include <cstdio>
 #include <random>
 #include <vector>
 
@@ -55,6 +56,9 @@ constexpr std::string_view kEdgeValues[] = {"",
 
 constexpr uint32_t kModeClasses[] = {mode::kOpen, mode::kInsert, mode::kContentOnly,
                                      mode::kManagedInsert, mode::kCellInsert};
+/// The fifth number of the options: none for a document, or that of a package of one drawing.
+constexpr uint32_t kFormats[] = {0, static_cast<uint32_t>(FormatId::GraphicsClipboard),
+                                 static_cast<uint32_t>(FormatId::DrawingBlob)};
 constexpr size_t kTargetLength = 36;
 constexpr size_t kMostCalls = 150;
 constexpr size_t kMostGrowth = 24;
@@ -117,7 +121,10 @@ class Mutator {
 
   std::string Mutate() {
     if (m_elements.empty() || OneIn(40)) return MutateBytes(m_input);
-    if (OneIn(8)) return Replace(m_input.substr(0, m_input.find('\n')), NewOptions());
+    if (OneIn(8)) {
+      const std::string_view options = m_input.substr(0, m_input.find('\n'));
+      return Replace(options, NewOptions(options));
+    }
     const Element& element = Pick(m_elements);
     return Replace(element.whole, OneIn(2) ? Reshape(element) : Revalue(element));
   }
@@ -144,15 +151,20 @@ class Mutator {
     return std::string(m_input).replace(piece.data() - m_input.data(), piece.size(), replacement);
   }
 
-  std::string NewOptions() {
+  /// Keeps the kind of package mostly, since the parts are made for it.
+  std::string NewOptions(std::string_view old) {
+    unsigned format = 0;
+    std::sscanf(std::string(old).c_str(), "%*x %*d %*u %*u %8x", &format);
+    if (OneIn(8)) format = Pick(kFormats);
     const uint32_t flags = OneIn(3) ? 0 : m_random() & m_random() & ~mode::kClassMask;
     const uint32_t story = OneIn(4) ? m_random() % kStoryKindCount : 0;
     const uint32_t position = story * host::Story::kSpan + m_random() % (story ? 3 : kTargetLength);
     const unsigned target = OneIn(2) ? m_random() % kTargetCount : unsigned{kFilledTarget};
     const unsigned failingCall = OneIn(3) ? m_random() % kMostCalls : kNoFailingCall;
-    char line[48];
-    std::snprintf(line, sizeof line, "%08X %d %u %u", Pick(kModeClasses) | flags,
-                  OneIn(4) ? kNoPosition : static_cast<Position>(position), target, failingCall);
+    char line[64];
+    std::snprintf(line, sizeof line, "%08X %d %u %u %08X", Pick(kModeClasses) | flags,
+                  OneIn(4) ? kNoPosition : static_cast<Position>(position), target, failingCall,
+                  format);
     return line;
   }
 

@@ -2,6 +2,7 @@
 #include <dlfcn.h>
 
 #include <filesystem>
+#include <set>
 
 #include "harness.h"
 #include "host/application.h"
@@ -27,25 +28,48 @@ TEST(Robustness, SurvivesWhatTheFuzzersFound) {
   }
 }
 
+/// A call of each of the host's services that the tour's features use, so that each is refused in
+/// turn. An insertion leaves the document's customizations alone.
+struct TourCall {
+  std::string_view operation;
+  bool isOnInsertion = true;
+};
+constexpr TourCall kTourCalls[] = {{"CreateTopLevelVmlShape"},   {"CreateShapeFromVml"},
+                                   {"CreateEmbedded"},           {"SetLinkInfo"},
+                                   {"LoadFromPropertyBag"},      {"AddChart"},
+                                   {"AttachTextBoxStory"},       {"LinkTextBoxes"},
+                                   {"AddKeyBinding", false},     {"SetToolbars", false},
+                                   {"SetRibbon", false},         {"AddRibbonImage", false}};
+
 class FailingHost : public testing::TestWithParam<uint32_t> {};
 
 TEST_P(FailingHost, GetsAResultWhicheverCallItRefuses) {
   const std::string tour = Package::FromFolder("examples/tour").Build(Package::kStored);
   const bool inserts = GetParam() != mode::kOpen;
-  int failedImports = 0;
-
-  for (int refused = 0;; ++refused) {
+  const auto importTour = [&](const host::CallGate::Keeper& keeper) {
     Imported doc;
     if (inserts) doc.Import(Package(Para("ab")));
-    int calls = 0;
-    const host::CallGate gate([&](auto) { return calls++ == refused ? E_OUTOFMEMORY : S_OK; });
-    const HRESULT result = doc.TryImport(
-        host::Source(StreamOf(tour)), {.mode = GetParam(), .position = inserts ? 1 : kNoPosition});
-    if (calls <= refused) {
-      EXPECT_EQ(result, S_OK);
-      break;
-    }
-    failedImports += Failed(result);
+    const host::CallGate gate(keeper);
+    return doc.TryImport(host::Source(StreamOf(tour)),
+                         {.mode = GetParam(), .position = inserts ? 1 : kNoPosition});
+  };
+
+  std::set<std::string, std::less<>> asked;
+  int calls = 0;
+  EXPECT_EQ(importTour([&](std::string_view operation) {
+              asked.emplace(operation);
+              ++calls;
+              return S_OK;
+            }),
+            S_OK);
+  for (const TourCall& call : kTourCalls) {
+    if (call.isOnInsertion || !inserts) EXPECT_TRUE(asked.contains(call.operation)) << call.operation;
+  }
+
+  int failedImports = 0;
+  for (int refused = 0; refused < calls; ++refused) {
+    int call = 0;
+    failedImports += Failed(importTour([&](auto) { return call++ == refused ? E_OUTOFMEMORY : S_OK; }));
   }
   EXPECT_GT(failedImports, 0);
 }
