@@ -48,8 +48,10 @@ constexpr PartKind kPartKinds[] = {
     {"ink", "inkml:ink", "customXml", Package::kMainPart, Reach::kDrawings},
     {"activeX", "ax:ocx", "control", Package::kMainPart, Reach::kStories,
      "application/vnd.ms-office.activeX+xml"},
-    {"activeXBinary", nullptr, "http://schemas.microsoft.com/office/2006/relationships/"
-                               "activeXControlBinary", "word/activeX.xml"},
+    {"activeXBinary", nullptr,
+     "http://schemas.microsoft.com/office/2006/relationships/"
+     "activeXControlBinary",
+     "word/activeX.xml"},
     {"oleObject", nullptr, "oleObject", Package::kMainPart, Reach::kStories},
     {"customizations", "wne:tcg",
      "http://schemas.microsoft.com/office/2006/relationships/keyMapCustomizations"},

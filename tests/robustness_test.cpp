@@ -2,8 +2,10 @@
 #include <dlfcn.h>
 
 #include <filesystem>
+#include <optional>
 #include <set>
 
+#include "customization/customizations.h"
 #include "harness.h"
 #include "host/application.h"
 #include "host/call_gate.h"
@@ -29,29 +31,44 @@ TEST(Robustness, SurvivesWhatTheFuzzersFound) {
 }
 
 /// A call of each of the host's services that the tour's features use, so that each is refused in
-/// turn. An insertion leaves the document's customizations alone.
+/// turn. An insertion leaves the document's customizations alone, and the key table takes more
+/// than a style's shortcut key only when keys are bound in full.
 struct TourCall {
+  enum When { kAlways, kOnOpen, kWithAllKeys };
   std::string_view operation;
-  bool isOnInsertion = true;
+  When when = kAlways;
 };
-constexpr TourCall kTourCalls[] = {{"CreateTopLevelVmlShape"},   {"CreateShapeFromVml"},
-                                   {"CreateEmbedded"},           {"SetLinkInfo"},
-                                   {"LoadFromPropertyBag"},      {"AddChart"},
-                                   {"AttachTextBoxStory"},       {"LinkTextBoxes"},
-                                   {"AddKeyBinding", false},     {"SetToolbars", false},
-                                   {"SetRibbon", false},         {"AddRibbonImage", false}};
+constexpr TourCall kTourCalls[] = {{"CreateTopLevelVmlShape"},
+                                   {"CreateEmbedded"},
+                                   {"SetLinkInfo"},
+                                   {"LoadFromPropertyBag"},
+                                   {"AddChart"},
+                                   {"AttachTextBoxStory"},
+                                   {"LinkTextBoxes"},
+                                   {"GetKeyTable", TourCall::kOnOpen},
+                                   {"SetToolbars", TourCall::kOnOpen},
+                                   {"SetRibbon", TourCall::kOnOpen},
+                                   {"AddRibbonImage", TourCall::kOnOpen},
+                                   {"AddKeyBinding", TourCall::kWithAllKeys}};
 
-class FailingHost : public testing::TestWithParam<uint32_t> {};
+struct TourImport {
+  uint32_t mode;
+  bool bindsAllKeys = false;
+};
+
+class FailingHost : public testing::TestWithParam<TourImport> {};
 
 TEST_P(FailingHost, GetsAResultWhicheverCallItRefuses) {
   const std::string tour = Package::FromFolder("examples/tour").Build(Package::kStored);
-  const bool inserts = GetParam() != mode::kOpen;
+  const bool inserts = GetParam().mode != mode::kOpen;
+  std::optional<FullKeyBindings> allKeys;
+  if (GetParam().bindsAllKeys) allKeys.emplace();
   const auto importTour = [&](const host::CallGate::Keeper& keeper) {
     Imported doc;
     if (inserts) doc.Import(Package(Para("ab")));
     const host::CallGate gate(keeper);
     return doc.TryImport(host::Source(StreamOf(tour)),
-                         {.mode = GetParam(), .position = inserts ? 1 : kNoPosition});
+                         {.mode = GetParam().mode, .position = inserts ? 1 : kNoPosition});
   };
 
   std::set<std::string, std::less<>> asked;
@@ -63,18 +80,24 @@ TEST_P(FailingHost, GetsAResultWhicheverCallItRefuses) {
             }),
             S_OK);
   for (const TourCall& call : kTourCalls) {
-    if (call.isOnInsertion || !inserts) EXPECT_TRUE(asked.contains(call.operation)) << call.operation;
+    const bool isMade = call.when == TourCall::kAlways ||
+                        (call.when == TourCall::kOnOpen && !inserts) ||
+                        (call.when == TourCall::kWithAllKeys && GetParam().bindsAllKeys);
+    EXPECT_TRUE(asked.contains(call.operation) || !isMade) << call.operation;
   }
 
   int failedImports = 0;
   for (int refused = 0; refused < calls; ++refused) {
     int call = 0;
-    failedImports += Failed(importTour([&](auto) { return call++ == refused ? E_OUTOFMEMORY : S_OK; }));
+    failedImports +=
+        Failed(importTour([&](auto) { return call++ == refused ? E_OUTOFMEMORY : S_OK; }));
   }
   EXPECT_GT(failedImports, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Robustness, FailingHost, testing::Values(mode::kOpen, mode::kInsert));
+INSTANTIATE_TEST_SUITE_P(Robustness, FailingHost,
+                         testing::Values(TourImport{mode::kOpen}, TourImport{mode::kOpen, true},
+                                         TourImport{mode::kInsert}));
 
 TEST(Robustness, UnloadsAndLoadsAgain) {
   // A copy, since other tests keep the plug-in itself loaded.
