@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Makes the fuzzers' seeds and dictionary from documents. The format of a seed is in harness.h."""
 import argparse
+import collections
 import hashlib
 import pathlib
 import re
@@ -67,10 +68,11 @@ def write(element):
                 value = "link" if key == "r:link" else RELATIONSHIP_IDS.get(
                     (name, key), RELATIONSHIP_IDS.get(name, "image"))
             attributes += f' {key}="{escape(value[:80], {chr(34): "&quot;"})}"'
-    content, seen = escape((element.text or "").strip()[:40]), []
+    content, seen = escape((element.text or "").strip()[:40]), collections.Counter()
     for child in element:  # children of the same name repeat only if they hold other elements
-        seen.append((child.tag, frozenset(inner.tag for inner in child.iter())))
-        if seen.count(seen[-1]) <= MOST_CHILDREN:
+        kind = (child.tag, frozenset(inner.tag for inner in child.iter()))
+        seen[kind] += 1
+        if seen[kind] <= MOST_CHILDREN:
             content += write(child)
     return f"<{name}{attributes}>{content}</{name}>" if content else f"<{name}{attributes}/>"
 
