@@ -160,11 +160,13 @@ TEST(ShapeText, AnOwnUnderlineFillOfTheTextHidesAnInheritedOne) {
 }
 
 TEST(ShapeText, AnOwnNoneEndsAnInheritedBulletAndOddValuesAreAbsent) {
-  const auto doc = Import(P(Canvas(R"(<a:bodyPr/><a:lstStyle><a:lvl1pPr><a:buChar char="*"/>
-      </a:lvl1pPr></a:lstStyle>)" + Paragraph(R"(<a:pPr lvl="9"/>)", "inherits") +
-                                   Paragraph("<a:pPr><a:buNone/></a:pPr>", "none") +
-                                   Paragraph(R"(<a:pPr><a:buAutoNum type="unknown"/></a:pPr>)",
-                                             "odd"))));
+  const auto doc =
+      Import(P(Canvas(R"(<a:bodyPr/><a:lstStyle><a:lvl1pPr><a:buChar char="*"/>
+      </a:lvl1pPr></a:lstStyle>)" +
+                      Paragraph(R"(<a:pPr lvl="9"/>)", "inherits") +
+                      Paragraph("<a:pPr><a:buNone/></a:pPr>", "none") +
+                      Paragraph(R"(<a:pPr><a:buAutoNum type="unknown"/></a:pPr>)", "odd") +
+                      Paragraph(R"(<a:pPr><a:buChar char="&#x1F600;!"/></a:pPr>)", "pair"))));
   const auto paragraph = [&](int index, std::string_view key) {
     return doc.Json("/stories/1/paragraphs/" + std::to_string(index) + "/properties/" +
                     std::string(key));
@@ -175,6 +177,8 @@ TEST(ShapeText, AnOwnNoneEndsAnInheritedBulletAndOddValuesAreAbsent) {
   EXPECT_EQ(doc.Json("/lists/0/levels/0/text"), "\"\uF02A\"");
   EXPECT_EQ(doc.Json("/lists/1/levels/0/text"), R"("")");
   EXPECT_EQ(doc.Json("/lists/1/levels/0/numberFormat"), "4");
+  // A bullet beyond the first plane keeps both halves of its character, and only them.
+  EXPECT_EQ(doc.Json("/lists/2/levels/0/text"), "\"\U0001F600\"");
 }
 
 TEST(ShapeText, ParagraphsKeepTheirTabsAndSpacingWithinBounds) {

@@ -109,6 +109,13 @@ TEST(TextBoxes, OnlyTheMainTextAndHeadersHoldThem) {
   EXPECT_EQ(note.Text(StoryKind::Footnote), "{8}{8}¶");
   EXPECT_EQ(note.Json("/stories/2"), "");
 
+  // A box never opens inside another: the inner one stays a shape without its text.
+  const auto nested = ImportWithGaps(Package(P(Box(1, P(R("a") + Box(2, Para("lost")))))));
+  EXPECT_EQ(nested.Problems(),
+            ": the text of shapes in notes, comments and text boxes is left out");
+  EXPECT_EQ(nested.Text(StoryKind::TextBox), "a{8}¶");
+  EXPECT_EQ(nested.Json("/shapes/1/textBox"), "");
+
   auto pasted = Import(footnote(R("n")));
   pasted.Insert(Package(P(Box(1, Para("lost")) + Box(2, Para("lost")))),
                 static_cast<Position>(StoryKind::Footnote) << 28);
