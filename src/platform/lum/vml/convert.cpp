@@ -19,6 +19,8 @@ constexpr int32_t kLastTextPathSpt = 175;
 constexpr double kMaxModifier = 255;
 constexpr double kHalfThreshold = 0.5;
 constexpr double kDefaultShadowOffset = 2 * 12700;  // 2pt, down and to the right
+// A pattern fill whose picture is missing mixes its two colours evenly.
+constexpr std::string_view kEvenPattern = "pct50";
 
 // The DrawingML preset that draws each VML shape type; types that it lacks are rectangles.
 constexpr EnumMap<int32_t, std::string_view> kPresets{{1, "rect"},
@@ -141,6 +143,15 @@ std::optional<drawing::Path2D> ParsePath(WStrView commands, const NVmlPoint& siz
   return path;
 }
 
+/// A black level of -0.5 to 0.5 lifts the picture's brightness by twice as much.
+double Brightness(double blackLevel) { return std::clamp(2 * blackLevel, -1.0, 1.0); }
+
+/// A gain below 1 flattens the picture towards grey, one above 1 steepens it.
+double Contrast(double gain) {
+  if (gain <= 0) return -1;
+  return gain < 1 ? gain - 1 : 1 - 1 / gain;
+}
+
 }  // namespace
 
 drawing::Color ConvertColor(const VmlColor& color, std::optional<double> opacity) {
@@ -171,6 +182,13 @@ drawing::Fill ConvertFill(const NVmlFill& fill, ComPtr<INTxHostMedia> media) {
     return picture;
   }
   const drawing::Color first = ConvertColor(fill.color.value_or(VmlColor{0xFFFFFF}), fill.opacity);
+  if (type == FillType::Pattern) {
+    drawing::Fill pattern{.type = drawing::FillType::Pattern,
+                          .pattern = dml::MapPresetPattern(kEvenPattern),
+                          .color = first};
+    pattern.backgroundColor = ConvertColor(fill.color2.value_or(VmlColor{0xFFFFFF}), fill.opacity2);
+    return pattern;
+  }
   if (type != FillType::Gradient && type != FillType::GradientRadial) {
     return drawing::Fill::Solid(first);
   }
@@ -253,8 +271,19 @@ drawing::Fill ConvertImageData(const NVmlImageData& image, ComPtr<INTxHostMedia>
   drawing::Fill fill{.type = drawing::FillType::Picture};
   fill.mutableBlip().blipAtom = std::move(media);
   drawing::Blip& blip = fill.mutableBlip();
+  if (image.chromaKey) {
+    // The key colour becomes see-through.
+    drawing::Color key = ConvertColor(*image.chromaKey, std::nullopt);
+    drawing::Color clear = key;
+    clear.addTransform(drawing::TransformOperation::Alpha, 0);
+    blip.effects.emplace_back(drawing::ColorChangeEffect{std::move(key), std::move(clear)});
+  }
   if (image.grayscale) blip.effects.emplace_back(drawing::GrayscaleEffect{});
   if (image.biLevel) blip.effects.emplace_back(drawing::BiLevelEffect{kHalfThreshold});
+  if (image.gain || image.blackLevel) {
+    blip.effects.emplace_back(drawing::LuminanceEffect{Brightness(image.blackLevel.value_or(0)),
+                                                       Contrast(image.gain.value_or(1))});
+  }
   drawing::Picture& picture = fill.picture.Edit();
   picture.stretched = true;
   if (image.cropLeft || image.cropTop || image.cropRight || image.cropBottom) {
