@@ -107,6 +107,8 @@ int32_t NTxDgVmlCallback::AcceptShape(const vml::NVmlShape& shape, AbstractShape
   const HRESULT result = BuildHostShape(shape, out, parent);
   if (!out) return result;
   if (parent && !parent->canHaveChildren() && !parent->isCanvas()) parent->addChild(*out);
+  // The shape's id is the name by which the document and its custom data know it.
+  if (!shape.Id().empty()) GetHostInterface(*out).SetName(shape.Id());
   AttachExtData(shape, *out);
   return result;
 }
