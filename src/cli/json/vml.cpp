@@ -65,6 +65,7 @@ void WriteVmlDocument(Json& json, const host::Document& document) {
                  json.Member("position", entry.position);
                  json.Member("ids", entry.ids);
                });
+  json.Member("backgroundOrderEntry", drawings.GetBackground().GetShapeOrderEntry());
   json.Member("keptStrings", drawings.GetKeptStrings());
 }
 

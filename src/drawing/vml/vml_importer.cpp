@@ -1,5 +1,6 @@
 #include "drawing/vml/vml_importer.h"
 
+#include "drawing/host_shapes.h"
 #include "drawing/vml/object_fields.h"
 #include "drawing/vml/placement.h"
 #include "drawing/vml/shape_tests.h"
@@ -148,6 +149,10 @@ void NTxVmlImporter::EndPass() {
   if (!order || !main) return;
   const int32_t position = main->GetPositionValue();
   if (!order->HasPosition(position)) order->Insert(kLayerMarker, position);
+  // The background stands in the main layer's entry of the order.
+  if (drawing::AbstractShape* background = layer->GetBackgroundShape()) {
+    GetHostInterface(*background).SetShapeOrderEntry(order->GetPositionEntry(position));
+  }
 }
 
 void NTxVmlImporter::ImportOleItem(vml::NVmlPictureData& item) {

@@ -93,6 +93,12 @@ HRESULT Shape::SetName(WStrView name) {
   return S_OK;
 }
 
+HRESULT Shape::SetShapeOrderEntry(int32_t entry) {
+  ADMIT_CALL();
+  m_shapeOrderEntry = entry;
+  return S_OK;
+}
+
 HRESULT Shape::SetLineKind(LineKind kind) {
   ADMIT_CALL();
   m_lineKind = kind;

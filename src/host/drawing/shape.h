@@ -76,6 +76,7 @@ class Shape final : public ComObject<drawing::AbstractShape, INTxHostShape, INTx
   INTxHostRuleInfo* GetRuleInfo() override { return m_ruleInfo.Get(); }
   HRESULT SetSizeInfo(INTxHostSizeInfo& info) override;
   HRESULT SetLineKind(LineKind kind) override;
+  HRESULT SetShapeOrderEntry(int32_t entry) override;
   uint32_t GetProperty(PropertyId id) override;
   HRESULT SetProperty(PropertyId id, uint32_t value) override;
   HRESULT SetStringProperty(PropertyId id, WStrView text) override;
@@ -89,6 +90,7 @@ class Shape final : public ComObject<drawing::AbstractShape, INTxHostShape, INTx
 
   const std::optional<WStr>& GetName() const { return m_name; }
   std::optional<LineKind> GetLineKind() const { return m_lineKind; }
+  std::optional<int32_t> GetShapeOrderEntry() const { return m_shapeOrderEntry; }
   const drawing::Boxed<ShapeRect>& GetBounds() const { return m_bounds; }
   const SizeInfo* GetSizeInfo() const { return m_sizeInfo.Get(); }
   const RuleInfo* GetRuleRecord() const { return m_ruleInfo.Get(); }
@@ -118,6 +120,7 @@ class Shape final : public ComObject<drawing::AbstractShape, INTxHostShape, INTx
   INTxHostIdAllocator& m_ids;
   std::optional<WStr> m_name;
   std::optional<LineKind> m_lineKind;
+  std::optional<int32_t> m_shapeOrderEntry;
   drawing::Boxed<ShapeRect> m_bounds;
   ComPtr<RuleInfo> m_ruleInfo;
   ComPtr<SizeInfo> m_sizeInfo;

@@ -78,6 +78,9 @@ struct INTxHostShape : IUnknown {
   virtual HRESULT SetRuleInfo(INTxHostRuleInfo& info) = 0;
   virtual INTxHostRuleInfo* GetRuleInfo() = 0;
   virtual HRESULT SetSizeInfo(INTxHostSizeInfo& info) = 0;
+  /// Of the background shape: the entry of the shape order (`INTxHostShapeOrder`) that it
+  /// stands in.
+  virtual HRESULT SetShapeOrderEntry(int32_t entry) = 0;
 
   /// The host's own properties of the shape (properties/host_shape.h); 0 when unset.
   virtual uint32_t GetProperty(PropertyId id) = 0;

@@ -72,6 +72,9 @@ TEST(Settings, VmlShapeDefaultsOpenAndLayoutsOrderTheHeaderFirst) {
   EXPECT_EQ(doc.Json("/shapeDefaults/spidMax"), "3074");
   EXPECT_EQ(doc.Json("/shapeDefaults/fill"), R"({"type":2,"color":{"rgb":"FFFFFF"}})");
   EXPECT_EQ(doc.Json("/shapeOrder"), R"([{"position":1,"ids":[2]},{"position":0,"ids":[1,3]}])");
+  // The page background stands in the main layer's entry.
+  EXPECT_EQ(doc.Json("/backgroundOrderEntry"), "1");
+  EXPECT_EQ(Import(Para("x")).Json("/backgroundOrderEntry"), "");
   EXPECT_THAT(doc.Problems(), testing::IsEmpty());
 
   // An insert keeps the target's defaults but takes the order; a cell insert takes neither.
