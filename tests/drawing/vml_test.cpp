@@ -263,5 +263,56 @@ TEST(Vml, AnEmbeddedObjectStandsInAnEmbedField) {
   EXPECT_EQ(pasted.MainText(), "{1}¶");
 }
 
+TEST(Vml, APicturesGainBlackLevelAndChromaKeyBecomeItsEffects) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      // The washout of a watermark.
+      {R"(gain="19661f" blacklevel="22938f")",
+       R"([{"id":21,"brightness":0.70001220703125,"contrast":-0.6999969482421875}])"},
+      {R"(gain="2")", R"([{"id":21,"brightness":0.0,"contrast":0.5}])"},
+      {R"(blacklevel="-1")", R"([{"id":21,"brightness":-1.0,"contrast":0.0}])"},
+      {R"(chromakey="white" grayscale="t")",
+       R"([{"id":11,"from":{"rgb":"FFFFFF"},)"
+       R"("to":{"rgb":"FFFFFF","transforms":[{"operation":0,"value":0.0}]},"useAlpha":true},)"
+       R"({"id":18}])"},
+      {R"(chromakey="nonsense" gain="x")", ""}};
+  for (const auto& [attributes, expected] : cases) {
+    const auto doc = Import(WithImage(P(Pict(
+        std::string(kPictureType) +
+        R"(<v:shape id="p" type="#_x0000_t75" style="width:72pt;height:36pt"><v:imagedata r:id="image" )" +
+        std::string(attributes) + "/></v:shape>"))));
+    EXPECT_EQ(doc.Json("/shapes/0/properties/picture/blip/effects"), expected) << attributes;
+  }
+}
+
+TEST(Vml, APatternWithoutItsPictureMixesItsTwoColours) {
+  const auto doc = Import(Package(P(Pict(
+      R"(<v:rect id="r" style="width:10pt;height:10pt" fillcolor="blue">
+           <v:fill type="pattern" color2="yellow" o:title="gone"/></v:rect>)"))));
+  EXPECT_EQ(
+      doc.Json("/shapes/0/properties/fill"),
+      R"({"type":3,"pattern":12,"color":{"rgb":"0000FF"},"backgroundColor":{"rgb":"FFFF00"}})");
+}
+
+TEST(Vml, AShapeIsNamedByItsId) {
+  const auto doc = Import(
+      Package(P(Pict(R"(<v:group id="Group 3" style="width:20pt;height:20pt" coordsize="20,20">
+                <v:rect id="Rectangle 4" style="width:10pt;height:10pt"/><v:oval/></v:group>)"))));
+  EXPECT_EQ(doc.Json("/shapes/0/name"), R"("Group 3")");
+  EXPECT_EQ(doc.Json("/shapes/0/children/0/name"), R"("Rectangle 4")");
+  EXPECT_EQ(doc.Json("/shapes/0/children/1/name"), "");
+}
+
+TEST(Vml, APatternFillsThePageBackground) {
+  const auto doc = Import(Package().File(
+      Package::kMainPart,
+      Root("w:document",
+           R"(<w:background w:color="0000FF"><v:background id="_x0000_s1025" o:bwmode="white"
+                fillcolor="blue"><v:fill type="pattern" color2="yellow"/></v:background>
+              </w:background><w:body><w:p/></w:body>)")));
+  EXPECT_EQ(
+      doc.Json("/background/fill"),
+      R"({"type":3,"pattern":12,"color":{"rgb":"0000FF"},"backgroundColor":{"rgb":"FFFF00"}})");
+}
+
 }  // namespace
 }  // namespace inlet::test
