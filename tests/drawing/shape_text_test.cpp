@@ -145,6 +145,16 @@ TEST(ShapeText, RunsKeepTheirSymbolsColoursAndHighlights) {
   EXPECT_EQ(run(8, "color"), R"({"theme":5,"shade":)" + std::to_string(5100000 & 0xFFFF) + "}");
 }
 
+TEST(ShapeText, AnOwnLinkThatNamesNothingHidesAnInheritedOne) {
+  const auto doc = Import(Package(P(Canvas(R"(<a:bodyPr/><a:lstStyle><a:lvl1pPr><a:defRPr>
+      <a:hlinkClick r:id="link"/></a:defRPr></a:lvl1pPr></a:lstStyle><a:p>
+      <a:r><a:rPr><a:hlinkClick r:id="none"/></a:rPr><a:t>plain</a:t></a:r>
+      <a:r><a:t>site</a:t></a:r></a:p>)")))
+                              .Link("link", "hyperlink", "http://example.com/a"));
+  EXPECT_EQ(doc.Text(StoryKind::TextBox),
+            "plain{19} HYPERLINK \"http://example.com/a\" {20}site{21}¶");
+}
+
 TEST(ShapeText, AnOwnUnderlineFillOfTheTextHidesAnInheritedOne) {
   const auto doc = Import(P(Canvas(R"(<a:bodyPr/><a:lstStyle><a:lvl1pPr><a:defRPr u="dbl">
       <a:uFill><a:solidFill><a:srgbClr val="FF0000"/></a:solidFill></a:uFill></a:defRPr>

@@ -199,10 +199,10 @@ void ReadRunPrChild(const xml::Element& child, const lum::Part& part, TextRunPr&
   } else if (Is(child, "sym")) {
     properties.symbolFont = ReadTypeface(child);
   } else if (Is(child, "hlinkClick")) {
-    // Without a target that its id names, the run is plain text.
-    if (const auto id = child.Value(r_id); id && part.FindRelationship(FromUtf8(*id))) {
-      properties.hyperlink = ReadHyperlink(child, part).target;
-    }
+    // Without a target that its id names, the run is plain text, whatever it would inherit.
+    const auto id = child.Value(r_id);
+    properties.hyperlink =
+        id && part.FindRelationship(FromUtf8(*id)) ? ReadHyperlink(child, part).target : WStr();
   } else if (auto fill = ReadFillElement(child)) {
     properties.fill = std::move(fill);
   }

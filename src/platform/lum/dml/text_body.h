@@ -158,7 +158,7 @@ struct TextRunPr {
   std::unique_ptr<Fill> fill;
   std::unique_ptr<Line> line;
   std::unique_ptr<EffectList> effects;
-  std::optional<WStr> hyperlink;  // the target of a:hlinkClick; absent when its id resolves to none
+  std::optional<WStr> hyperlink;  // the target of a:hlinkClick; empty when its id names none
 };
 
 /// a:pPr, and a level of a list style. Lengths are in EMU and may be negative.
