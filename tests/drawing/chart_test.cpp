@@ -96,6 +96,9 @@ TEST(Charts, ThatCannotBeReadLeaveARectangularFrameAndItsSiblings) {
       {"outside", Package(P(group("web"))).Link("web", "chart", "http://example.com/c.xml"), ""},
       {"a cut part", WithChart(P(group("chart")), good.substr(0, good.size() - 5)), "",
        "word/charts/chart1.xml:1: the XML is cut off"},
+      {"a part with a DTD",
+       WithChart(P(group("chart")), R"(<!DOCTYPE c:chartSpace [<!ENTITY e "x">]>)" + good), "",
+       "word/charts/chart1.xml:1: a DTD is not allowed"},
       {"a part of another root", WithChart(P(group("chart")), Root("c:userShapes", "")), "",
        "word/charts/chart1.xml: the part holds no chart"},
       {"a missing style",
@@ -138,6 +141,37 @@ TEST(Charts, AreReadFromAMainPartWhoseContentTypeHasAnotherCase) {
   package.File(Package::kMainPart, Root("w:document", "<w:body>" + P(ChartFrame()) + "</w:body>"),
                "application/vnd.openxmlformats-officedocument.wordprocessingml.document.MAIN+xml");
   EXPECT_EQ(Import(package).Json("/shapes/0/chart/plots/0/type"), R"("areaChart")");
+}
+
+TEST(ChartsDiagramsAndInk, SpendTheInflationBudgetOfTheImportEachTimeTheirPartIsRead) {
+  // Read once per frame, a part padded to a mebibyte inflates more than the import may.
+  constexpr int kFrames = 150;
+  const std::string padding = "<!--" + std::string(1 << 20, ' ') + "-->";
+  struct Case {
+    std::string name;
+    std::string frame;
+    Package package;
+  };
+  const Case cases[] = {
+      {"chart", ChartFrame(), WithChart("", padding + ChartSpace("<c:pieChart/>"))},
+      {"diagram", Inline(R"(<dgm:relIds r:dm="dm"/>)"),
+       Package("")
+           .File("word/diagrams/data1.xml", padding + Root("dgm:dataModel", ""))
+           .Link("dm", "diagramData", "diagrams/data1.xml")},
+      {"ink", Anchored(R"(<w14:contentPart r:id="ink"/>)"),
+       Package("")
+           .File("word/ink/ink1.xml", padding + Root("inkml:ink", ""))
+           .Link("ink", "customXml", "ink/ink1.xml")}};
+  for (const Case& test : cases) {
+    std::string body;
+    for (int i = 0; i < kFrames; ++i) body += P(test.frame);
+    Package package = test.package;
+    package.File(
+        Package::kMainPart, Root("w:document", "<w:body>" + body + "</w:body>"),
+        "application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml");
+    Imported doc;
+    EXPECT_EQ(doc.TryImport(package), E_FAIL) << test.name;
+  }
 }
 
 }  // namespace

@@ -61,6 +61,11 @@ TEST(Ink, WhosePartCannotBeReadIsEmpty) {
       WithInk(P(ContentPart()), Root("w:document", "<inkml:trace>1 2</inkml:trace>")),
       Package(P(ContentPart())).Link("ink", "customXml", "http://example.com/ink.xml")};
   for (const Package& package : cases) EXPECT_EQ(Import(package).Json("/shapes/0/ink"), empty);
+  // Nothing of a cut part is kept, not even the brushes before the cut.
+  const std::string cut = InkML(Brush("b", "") + "<inkml:trace>1 2</inkml:trace>");
+  const auto damaged = ImportWithGaps(WithInk(P(ContentPart()), cut.substr(0, cut.size() - 4)));
+  EXPECT_EQ(damaged.Json("/shapes/0/ink"), empty);
+  EXPECT_EQ(damaged.Problems(), "word/ink/ink1.xml:1: the XML is cut off");
   EXPECT_EQ(ImportWithGaps(Package(P(ContentPart("")))).Json("/shapes/0/ink"), "");
 }
 
