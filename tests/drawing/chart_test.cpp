@@ -93,6 +93,8 @@ TEST(Charts, ThatCannotBeReadLeaveARectangularFrameAndItsSiblings) {
       {"no id", WithChart(P(group("")), good), ""},
       {"unknown id", WithChart(P(group("other")), good), ""},
       {"an image", WithImage(P(group("image"))), ""},
+      {"a missing part", Package(P(group("chart"))).Link("chart", "chart", "charts/chart1.xml"),
+       ""},
       {"outside", Package(P(group("web"))).Link("web", "chart", "http://example.com/c.xml"), ""},
       {"a cut part", WithChart(P(group("chart")), good.substr(0, good.size() - 5)), "",
        "word/charts/chart1.xml:1: the XML is cut off"},

@@ -72,6 +72,9 @@ TEST(Diagrams, WithAnyIdAreAttachedThoughTheirPartsFailToRead) {
                 Root("dgm:layoutDef", "<dgm:ptLst><dgm:pt/></dgm:ptLst>")),
        ""},
       {Package(P(Diagram(R"(r:dm="web")"))).Link("web", "diagramData", "http://example.com/d.xml"),
+       ""},
+      {Package(P(Diagram(R"(r:dm="dm" r:lo="dm")")))
+           .Link("dm", "diagramData", "diagrams/data1.xml"),
        ""}};
   for (const auto& [package, problems] : cases) {
     Imported doc;

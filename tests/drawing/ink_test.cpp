@@ -59,7 +59,8 @@ TEST(Ink, WhosePartCannotBeReadIsEmpty) {
   const Package cases[] = {
       WithInk(P(ContentPart("gone")), InkML("<inkml:trace>1 2</inkml:trace>")),
       WithInk(P(ContentPart()), Root("w:document", "<inkml:trace>1 2</inkml:trace>")),
-      Package(P(ContentPart())).Link("ink", "customXml", "http://example.com/ink.xml")};
+      Package(P(ContentPart())).Link("ink", "customXml", "http://example.com/ink.xml"),
+      Package(P(ContentPart())).Link("ink", "customXml", "ink/ink1.xml")};
   for (const Package& package : cases) EXPECT_EQ(Import(package).Json("/shapes/0/ink"), empty);
   // Nothing of a cut part is kept, not even the brushes before the cut.
   const std::string cut = InkML(Brush("b", "") + "<inkml:trace>1 2</inkml:trace>");
