@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <unordered_map>
 
 #include "customization/vba/control_attributes.h"
 #include "drawing/drawing_callback.h"
@@ -120,8 +121,13 @@ class NTxDrawingImportState {
 
   // Of VML.
 
+  /// Looks a VML id up without copying it.
+  struct IdHash {
+    using is_transparent = void;
+    size_t operator()(WStrView id) const { return std::hash<WStrView>{}(id); }
+  };
   /// Each host shape made for a VML id, in the order made.
-  std::map<WStr, std::vector<INTxHostShape*>, std::less<>> shapesById;
+  std::unordered_map<WStr, std::vector<INTxHostShape*>, IdHash, std::equal_to<>> shapesById;
   /// The text box of each shape that names the next of its chain.
   std::vector<std::pair<WStr, INTxHostShape*>> vmlTextBoxLinks;
   std::map<WStr, std::shared_ptr<const vml::NVmlShape>, std::less<>> vmlShapesById;
