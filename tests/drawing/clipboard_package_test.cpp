@@ -1,6 +1,9 @@
 // The graphics clipboard package: the shapes of its drawing pasted at the insertion point.
 
+#include "drawing/packages/gvml_document.h"
 #include "host/call_gate.h"
+#include "host/import/import_target.h"
+#include "platform/lum/problems.h"
 #include "support/drawing_packages.h"
 #include "support/drawings.h"
 
@@ -83,6 +86,48 @@ TEST(ClipboardPackage, GivesTheShapesTheExtensionDataThatItsCustomDataKeepsForTh
   EXPECT_EQ(doc.TryImport(damaged, kPaste), S_OK);
   EXPECT_EQ(doc.Json("/shapes/0/extData"), "");
   EXPECT_EQ(doc.Json("/shapes/2/layout/zOrder"), "2");
+}
+
+TEST(ClipboardPackage, AnswersLookupsFromItsCustomDataReadOnce) {
+  const auto doc = Import(P(""));
+  const auto target = MakeCom<host::ImportTarget>(doc.Host(), kPaste);
+  const auto lookUp = [](NGvmlDocument& document, const char* key, wml::CustomExtObjInfo& record) {
+    return document.GetDrawingCallback().GetCustomExtObjInfo(FromUtf8(key), record);
+  };
+  size_t problems = 0;
+  const auto paste = [&](const Package& package) {
+    auto document = std::make_unique<NGvmlDocument>(*target);
+    const ComPtr<IStream> stream = package.ToStream();
+    lum::TakeProblems();
+    EXPECT_EQ(document->Import({SourceKind::Stream, stream.Get()}, FormatId::GraphicsClipboard),
+              S_OK);
+    problems = lum::TakeProblems().size();
+    return document;
+  };
+
+  Package sound = DrawingPackage(kThreeShapes);
+  const auto document = paste(AddCustomData(sound, R"(<o:extObject id="7" type="T"/>)"));
+  wml::CustomExtObjInfo record{.name = u"kept"};
+  EXPECT_EQ(lookUp(*document, "7", record), S_OK);
+  EXPECT_EQ(record.name, u"kept");
+  EXPECT_EQ(record.type, u"T");
+  EXPECT_EQ(record.data, std::nullopt);
+  wml::CustomExtObjInfo missing;
+  EXPECT_EQ(lookUp(*document, "zz", missing), E_FAIL);
+  EXPECT_EQ(missing.name, std::nullopt);
+  EXPECT_EQ(missing.type, std::nullopt);
+
+  // Three shapes look up their data: a damaged part is read, and reported, once.
+  Package damaged = DrawingPackage(kThreeShapes);
+  AddCustomData(damaged, R"(<o:extObject id="7" type="T"/>)")
+      .File("customXml/item1.xml", "<o:data xmlns:o='urn:orv:customData'>");
+  const auto broken = paste(damaged);
+  EXPECT_EQ(problems, 1u);
+  EXPECT_EQ(lookUp(*broken, "7", missing), E_FAIL);
+  EXPECT_EQ(lum::TakeProblems().size(), 0u);
+
+  const auto without = paste(DrawingPackage(kThreeShapes));
+  EXPECT_EQ(lookUp(*without, "7", missing), E_FAIL);
 }
 
 TEST(ClipboardPackage, CarriesThePicturesAndChartsThatItsDrawingRelatesTo) {
