@@ -91,6 +91,31 @@ TEST(LegacyPackage, RefillsAGroupOnlyWhenEachShapeInsideKeepsAPackageThatMatches
   EXPECT_EQ(doc.Json("/shapes/0/children/1/children/0/name"), R"("S8")");
 }
 
+TEST(LegacyPackage, LeavesAGroupWhoseShapeInsideWasMovedTurnedOrFlippedSince) {
+  using Edit = void (*)(drawing::ShapeProperties&);
+  const Edit edits[] = {
+      [](drawing::ShapeProperties& child) {
+        child.offset = drawing::Point{1, 0};
+      },
+      [](drawing::ShapeProperties& child) {
+        child.size = drawing::Size{1, 1};
+      },
+      [](drawing::ShapeProperties& child) { child.rotation = drawing::Angle{60000}; },
+      [](drawing::ShapeProperties& child) { child.flipHorizontal = true; },
+      [](drawing::ShapeProperties& child) { child.flipVertical = true; },
+  };
+  for (size_t i = 0; i < std::size(edits); ++i) {
+    Imported doc = Import(P(Anchored(Group(Wsp(2, Xfrm(0, 0, 635, 635))))));
+    host::Shape& group = ShapeAt(doc, 0);
+    auto& child = static_cast<host::Shape&>(*group.GetInnerGroup()->children().at(0));
+    child.KeepMetroBlob(MetroBlob({KeyOf(child)}, "").ToStream());
+    const Package package = MetroBlob({KeyOf(group)}, Group(Wsp(7)));
+    edits[i](child.properties());
+    EXPECT_EQ(Refill(doc, package, group), E_FAIL) << i;
+    EXPECT_EQ(doc.Json("/shapes/0/children/0/name"), R"("S2")") << i;
+  }
+}
+
 TEST(LegacyPackage, MatchesAnEmptyGroupOnItsOwnKey) {
   Imported doc = Import(P(Anchored(Group(""))));
   host::Shape& group = ShapeAt(doc, 0);

@@ -1,7 +1,7 @@
 #include "host/drawing/shape.h"
 
-#include <array>
 #include <cmath>
+#include <vector>
 
 #include "host/call_gate.h"
 #include "host/drawing/layout.h"
@@ -145,16 +145,23 @@ HRESULT Shape::SetSizeInfo(INTxHostSizeInfo& info) {
 }
 
 WStr Shape::downRevKey() const {
-  std::array<int64_t, 4> state{};
+  std::vector<int64_t> state;
   if (const Layout* layout = GetLayout()) {
     state = {layout->Find(LayoutProperty::HorizontalPosition).value_or(0),
              layout->Find(LayoutProperty::VerticalPosition).value_or(0), layout->GetExtent().width,
              layout->GetExtent().height};
   } else {
-    const drawing::Point offset = properties().offset.value_or(drawing::Point{});
-    const drawing::Size size = properties().size.value_or(drawing::Size{});
-    state = {Saturate<int64_t>(std::round(offset.x)), Saturate<int64_t>(std::round(offset.y)),
-             Saturate<int64_t>(std::round(size.width)), Saturate<int64_t>(std::round(size.height))};
+    // A shape inside a group is placed by its whole transform.
+    const drawing::ShapeProperties& own = properties();
+    const drawing::Point offset = own.offset.value_or(drawing::Point{});
+    const drawing::Size size = own.size.value_or(drawing::Size{});
+    state = {Saturate<int64_t>(std::round(offset.x)),
+             Saturate<int64_t>(std::round(offset.y)),
+             Saturate<int64_t>(std::round(size.width)),
+             Saturate<int64_t>(std::round(size.height)),
+             own.rotation.value_or(drawing::Angle{}).value,
+             own.flipHorizontal.value_or(false),
+             own.flipVertical.value_or(false)};
   }
   std::string key;
   for (const int64_t value : state) key += (key.empty() ? "" : ",") + std::to_string(value);
