@@ -61,6 +61,21 @@ TEST(Macros, ReachTheHostWhateverTheScanFinds) {
   EXPECT_THAT(StreamPaths(doc), IsJson(kFiveStreams));
 }
 
+TEST(Macros, GiveTheFormControlsTheirIndexes) {
+  // A control that the macros do not name takes the first index that they leave free.
+  const Bytes file = ToCompoundFile(*vba::ThreeModules());
+  const std::pair<std::string, std::string> kCases[] = {
+      {"CommandButton1", "0"}, {"TextBox2", "12"}, {"Frame1", "3"}, {"Other", "1"}};
+  for (const auto& [name, index] : kCases) {
+    const std::string control =
+        "<w:p><w:r><w:object><v:shape id=\"c1\"/><w:control r:id=\"none\" "
+        "w:name=\"" +
+        name + "\" w:shapeid=\"c1\"/></w:object></w:r></w:p>";
+    const auto doc = Import(WithProject(file, vba::kMacroDocumentType, control));
+    EXPECT_EQ(doc.Json("/objects/0/controlIndex"), index) << name;
+  }
+}
+
 TEST(Macros, ComeOnlyFromADocumentOrTemplateThatSaysItHasThem) {
   const Bytes file = ToCompoundFile(*vba::ThreeModules());
   const std::string kPlain = "application/vnd.openxmlformats-officedocument.wordprocessingml.";

@@ -185,10 +185,12 @@ inline constexpr const char* kMacroDocumentType =
 inline constexpr const char* kMacroTemplateType =
     "application/vnd.ms-word.template.macroEnabledTemplate.main+xml";
 
-/// A package whose main part, of the given type, has an empty body and the project.
-inline Package WithProject(ByteView compoundFile, std::string mainType = kMacroDocumentType) {
+/// A package whose main part, of the given type, has the body and the project.
+inline Package WithProject(ByteView compoundFile, std::string mainType = kMacroDocumentType,
+                           std::string_view body = "") {
   Package package;
-  package.File(Package::kMainPart, Root("w:document", "<w:body/>"), std::move(mainType));
+  package.File(Package::kMainPart, Root("w:document", "<w:body>" + std::string(body) + "</w:body>"),
+               std::move(mainType));
   package.File("word/vbaProject.bin",
                {reinterpret_cast<const char*>(compoundFile.data()), compoundFile.size()},
                "application/vnd.ms-office.vbaProject");
