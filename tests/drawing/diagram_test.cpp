@@ -82,7 +82,10 @@ TEST(Diagrams, WithAnyIdAreAttachedThoughTheirPartsFailToRead) {
     EXPECT_EQ(doc.Problems(), problems);
     EXPECT_EQ(doc.Json("/shapes/0/diagram"), empty) << problems;
   }
-  EXPECT_EQ(ImportWithGaps(Package(P(Diagram("")))).Json("/shapes/0/diagram"), "");
+  // Without any id the frame is placed, but gets no diagram.
+  const auto withoutId = ImportWithGaps(Package(P(Diagram(""))));
+  EXPECT_EQ(withoutId.Json("/shapes/0/layer"), "0");
+  EXPECT_EQ(withoutId.Json("/shapes/0/diagram"), "");
 }
 
 TEST(Diagrams, KeepEveryPointHoweverManyAndWalkNoGraph) {

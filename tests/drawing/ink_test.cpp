@@ -67,7 +67,10 @@ TEST(Ink, WhosePartCannotBeReadIsEmpty) {
   const auto damaged = ImportWithGaps(WithInk(P(ContentPart()), cut.substr(0, cut.size() - 4)));
   EXPECT_EQ(damaged.Json("/shapes/0/ink"), empty);
   EXPECT_EQ(damaged.Problems(), "word/ink/ink1.xml:1: the XML is cut off");
-  EXPECT_EQ(ImportWithGaps(Package(P(ContentPart("")))).Json("/shapes/0/ink"), "");
+  // Without an id the shape is placed, but gets no ink.
+  const auto withoutId = ImportWithGaps(Package(P(ContentPart(""))));
+  EXPECT_EQ(withoutId.Json("/shapes/0/layer"), "0");
+  EXPECT_EQ(withoutId.Json("/shapes/0/ink"), "");
 }
 
 TEST(Ink, CapturedRestylesTheTargetWithItsOneBrush) {
