@@ -5,6 +5,7 @@
 
 #include "host/call_gate.h"
 #include "host/document.h"
+#include "host/import/import_site.h"
 #include "platform/lum/limits.h"
 #include "support/import.h"
 #include "support/json_matcher.h"
@@ -220,6 +221,52 @@ TEST(OleObjects, WrapInlineObjectsInAFieldOnlyInAPlainOpen) {
   pasted.Import(Package(Para("ab"))).Insert(inlineObject, 1);
   EXPECT_THAT(pasted.MainText(), Not(testing::HasSubstr("EMBED")));
   EXPECT_EQ(pasted.Json("/objects/0/kind"), R"("embedded")");
+}
+
+TEST(OleObjects, RelateTheirPlacedShapesToThePageInAnInsertThatFlagsItsShapes) {
+  // The reference host wants to hear of every floating shape; an inline one is fixed up only
+  // when it shows an object.
+  constexpr const char* kMargin =
+      "position:absolute;margin-left:10pt;margin-top:20pt;width:20pt;height:20pt;"
+      "mso-position-horizontal-relative:left-margin-area;mso-position-vertical-relative:text";
+  constexpr const char* kColumn =
+      "position:absolute;margin-left:10pt;margin-top:20pt;width:20pt;height:20pt;"
+      "mso-position-horizontal-relative:text;mso-position-vertical-relative:text";
+  constexpr const char* kInline =
+      "width:20pt;height:20pt;mso-position-horizontal-relative:left-margin-area;"
+      "mso-position-vertical-relative:text";
+  constexpr uint32_t kFlagged = mode::kInsert | mode::kFlaggedShapes;
+  const std::string object = Embedded(R"(ProgID="PBrush" r:id="ole")");
+  struct Case {
+    std::string ole;
+    const char* style;
+    uint32_t importMode;
+    std::optional<uint32_t> fixUp;  // none: the site gives no paste options
+    const char* expected;
+  };
+  const Case cases[] = {{object, kMargin, kFlagged, std::nullopt, "1 1 [200,400]"},
+                        {object, kMargin, kFlagged, 7, "1 1 [200,400]"},
+                        {object, kColumn, kFlagged, std::nullopt, "2 2 [200,400]"},
+                        {object, kMargin, kFlagged, 0, "4 2 "},
+                        {object, kMargin, mode::kInsert, std::nullopt, "4 2 "},
+                        {object, kInline, kFlagged, std::nullopt, "1 1 [0,0]"},
+                        {"", kInline, kFlagged, std::nullopt, "4 2 "}};
+  for (const Case& c : cases) {
+    Imported doc;
+    doc.Import(Package(Para("ab")));
+    NTxPasteOptions options;
+    if (c.fixUp) {
+      options.layoutFixUp = *c.fixUp;
+      doc.Host().Get<host::ImportSite>().Set(SiteProperty::PasteOptions, 0,
+                                             VARIANT(PointerWord{&options}));
+    }
+    doc.Insert(WithPart(P(Object(c.ole, "_x0000_i1025", c.style)), PaintFile()), 1, c.importMode);
+    EXPECT_EQ(doc.Json("/shapes/0/layout/horizontalRelativeTo") + " " +
+                  doc.Json("/shapes/0/layout/verticalRelativeTo") + " " +
+                  doc.Json("/shapes/0/layout/offset"),
+              c.expected)
+        << c.style << " " << c.importMode << " " << c.fixUp.value_or(99) << " " << c.ole.size();
+  }
 }
 
 }  // namespace

@@ -13,23 +13,23 @@ constexpr int32_t kRectangle = 1;
 constexpr int32_t kPictureFrame = 75;
 constexpr int32_t kHostControl = 201;
 
-bool IsTextPath(int32_t spt) { return spt >= kFirstTextPath && spt <= kLastTextPath; }
-
 bool StandsInText(const vml::NVmlShape& shape) {
   return shape.Style() && shape.Style()->position == vml::CssPosition::Static;
 }
 
 }  // namespace
 
+bool IsWordArtShapeType(int32_t spt) { return spt >= kFirstTextPath && spt <= kLastTextPath; }
+
 bool IsInlineSpecialShape(const vml::NVmlShape& shape) {
   if (!StandsInText(shape) || shape.IsBullet()) return false;
   const int32_t spt = shape.Spt();
-  return IsTextPath(spt) || spt == kPictureFrame || spt == kHostControl ||
+  return IsWordArtShapeType(spt) || spt == kPictureFrame || spt == kHostControl ||
          (spt == kRectangle && shape.Horizontal());
 }
 
 bool IsWordArtLikeShape(const vml::NVmlShape& shape) {
-  return shape.TestMasker(ShapeMasker::Spt) && IsTextPath(shape.Spt());
+  return shape.TestMasker(ShapeMasker::Spt) && IsWordArtShapeType(shape.Spt());
 }
 
 bool IsHorizontalRuleShape(const vml::NVmlShape& shape) {

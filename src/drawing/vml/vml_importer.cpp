@@ -1,6 +1,7 @@
 #include "drawing/vml/vml_importer.h"
 
 #include "drawing/host_shapes.h"
+#include "drawing/ole/layout_fix_up.h"
 #include "drawing/vml/object_fields.h"
 #include "drawing/vml/placement.h"
 #include "drawing/vml/shape_tests.h"
@@ -100,6 +101,7 @@ void NTxVmlImporter::ImportShape(std::shared_ptr<vml::NVmlShape> shape, NTxStory
     info->SetSize(size.width, size.height);
     built->SetSizeInfo(*info);
   }
+  FixUpPlacedLayout(m_state, *shape, *layout);
 }
 
 void NTxVmlImporter::ImportFirstShape(vml::NVmlPicture& picture) {

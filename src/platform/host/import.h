@@ -84,7 +84,11 @@ struct INTxImportTarget : IUnknown {
 
 /// What `SiteProperty::PasteOptions` points at. The site keeps it alive.
 struct NTxPasteOptions {
-  uint32_t reserved[6] = {};
+  uint32_t reserved[3] = {};
+  /// Not 0: a placed VML shape that shows an object, or that no plain VML shape stands for, is
+  /// related to the page again once it is built, in imports that flag their shapes.
+  uint32_t layoutFixUp = 0;
+  uint32_t reserved2[2] = {};
   /// Pasted paragraphs lie in at most so many of the tables around the insertion point.
   uint32_t maxTableDepth = UINT32_MAX;
 };
