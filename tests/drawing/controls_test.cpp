@@ -45,7 +45,8 @@ std::string CheckBoxFile() {
 TEST(ActiveXControls, AreMadeFromAStorageOrAPropertyBagOnShapesThatExist) {
   Package package(P(Control("c1", "CheckBox1", "box") + Control("b1", "Button1", "button") +
                     "<w:r><w:object><w:control r:id=\"button\" w:name=\"Lost\" w:shapeid=\"none\"/>"
-                    "</w:object></w:r>"));
+                    "</w:object></w:r>" +
+                    Control("", "Unnamed", "button")));
   AddControl(package, "box",
              ControlPart(R"(ax:classid="{8BD21D40-EC42-11CE-9E0D-00AA006002F3}")"
                          R"( ax:persistence="persistStorage" r:id="data")"),
@@ -92,14 +93,20 @@ TEST(ActiveXControls, AreMadeWithTheirIndexAndNoDataWhenTheirPartIsUnreadable) {
                              return nested;
                            }())},
   };
+  // An object after the control still finds its part from the document's.
+  const std::string object =
+      R"(<w:r><w:object><v:shape id="o1" style="width:20pt;height:20pt"/><o:OLEObject )"
+      R"(Type="Embed" ProgID="Package" ShapeID="o1" r:id="ole"/></w:object></w:r>)";
   for (const auto& [what, part] : parts) {
-    Package package(P(Control("c1", "Box", "box")));
+    Package package(P(Control("c1", "Box", "box") + object));
     AddControl(package, "box", part);
+    package.File("word/embeddings/o.bin", "bytes").Link("ole", "oleObject", "embeddings/o.bin");
     Imported doc;
     EXPECT_EQ(doc.TryImport(package), S_OK) << what;
-    EXPECT_THAT(doc.Json("/objects"), IsJson(R"([{"shape": 1025, "kind": "control", "flags": 2,
+    EXPECT_EQ(doc.Json("/objects/0/embedded/partName"), R"("/word/embeddings/o.bin")") << what;
+    EXPECT_THAT(doc.Json("/objects/1"), IsJson(R"({"shape": 1025, "kind": "control", "flags": 2,
       "progId": "", "controlIndex": 0, "embedded": null, "link": null, "storage": null,
-      "changed": 0, "stream": null, "propertyBag": false}])"))
+      "changed": 0, "stream": null, "propertyBag": false})"))
         << what;
   }
   const auto missing = Import(Package(P(Control("c1", "Box", "gone"))));

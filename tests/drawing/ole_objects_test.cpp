@@ -125,7 +125,8 @@ TEST(OleObjects, AreMadeWithoutAStorageWhenThePartIsMissingDamagedOrOutside) {
 TEST(OleObjects, KeepTheFirstRecordOfAShapeAndPutObjectsOnlyOnShapesThatExist) {
   const auto doc = Import(
       WithPart(P(Object(Embedded(R"(ProgID="First" r:id="ole")") + Embedded(R"(ProgID="Second")")) +
-                 Object(R"(<o:OLEObject Type="Embed" ProgID="Lost" ShapeID="nowhere"/>)", "other")),
+                 Object(R"(<o:OLEObject Type="Embed" ProgID="Lost" ShapeID="nowhere"/>)", "other") +
+                 Object(R"(<o:OLEObject Type="Embed" ProgID="Unnamed" ShapeID=""/>)", "")),
                PaintFile()));
   EXPECT_EQ(doc.Json("/objects/0/progId"), R"("First")");
   EXPECT_EQ(doc.Json("/objects/1"), "");

@@ -89,5 +89,22 @@ TEST(ThreadedCancel, AtAnyPointLeavesADocumentThatKeepsTheHostsRules) {
   }
 }
 
+TEST(ThreadedCancel, StillMakesTheObjectsThatWereRead) {
+  const auto object = [](std::string_view id, std::string_view progId) {
+    return "<w:r><w:object><v:shape id=\"" + std::string(id) +
+           R"(" style="width:20pt;height:20pt"/><o:OLEObject Type="Embed" ProgID=")" +
+           std::string(progId) + "\" ShapeID=\"" + std::string(id) + "\"/></w:object></w:r>";
+  };
+  const TemporaryFile file(
+      Package(P(object("s1", "Kept")) + P(object("s2", "Lost")) + Para("lost")).Build());
+  Imported doc;
+  const auto atTheFirstMark = [](std::string_view operation) {
+    return operation == "InsertParagraphMark";
+  };
+  EXPECT_EQ(ImportAndCancel(doc, file, atTheFirstMark), kCancelled);
+  EXPECT_EQ(doc.Json("/objects/0/progId"), R"("Kept")");
+  EXPECT_EQ(doc.Json("/objects/1"), "");
+}
+
 }  // namespace
 }  // namespace inlet::test
