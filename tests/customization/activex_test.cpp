@@ -7,6 +7,7 @@
 #include "host/drawing/drawing_layer.h"
 #include "host/objects/object_service.h"
 #include "platform/lum/package/package.h"
+#include "platform/os/class_table.h"
 #include "platform/os/std_font.h"
 #include "support/import.h"
 #include "support/json_matcher.h"
@@ -35,6 +36,7 @@ ControlRecord Read(const std::string& control,
     package.File("word/activeX/" + id + ".bin", bytes)
         .Link(id, "activeXControlBinary", id + ".bin", "word/activeX/activeX1.xml");
   }
+  package.Link("self", "activeXControlBinary", "activeX1.xml", "word/activeX/activeX1.xml");
   const auto opened = lum::Package::Open(package.ToStream());
   const auto part = wml::GetActiveXPart({*opened->FindPart("/word/document.xml")}, u"c");
   ControlRecord record;
@@ -43,15 +45,19 @@ ControlRecord Read(const std::string& control,
   return record;
 }
 
+std::string CheckBoxFile() {
+  const auto storage = NewStorage();
+  storage->SetClass(kCheckBox);
+  PutStream(*storage, u"contents", inlet::Bytes{1, 2});
+  return Bytes(ToCompoundFile(*storage));
+}
+
 HRESULT ReadProperty(IPropertyBag& bag, WStrView name, VARIANT& value) {
   return bag.Read(name, value, nullptr);
 }
 
 TEST(ActiveX, ReadsTheClassThePersistenceAndTheData) {
-  const auto storage = NewStorage();
-  storage->SetClass(kCheckBox);
-  PutStream(*storage, u"contents", inlet::Bytes{1, 2});
-  const std::string compound = Bytes(ToCompoundFile(*storage));
+  const std::string compound = CheckBoxFile();
 
   ControlRecord stored =
       Read(ControlPart(R"(ax:classid="{8BD21D40-EC42-11CE-9E0D-00AA006002F3}" ax:license="x")"
@@ -92,8 +98,10 @@ TEST(ActiveX, GivesOnlyTextsAndFontsFromItsReadOnlyBag) {
         <ax:ocxPr ax:name="Font"><ax:font ax:persistence="persistPropertyBag">
           <ax:ocxPr ax:name="Name" ax:value="Arial"/><ax:ocxPr ax:name="Size" ax:value="12"/>
         </ax:font></ax:ocxPr>
-        <ax:ocxPr ax:name="Kept"><ax:font r:id="font"/></ax:ocxPr>)"),
-                              {{"font", Bytes(fontStream)}});
+        <ax:ocxPr ax:name="Kept"><ax:font r:id="font"/></ax:ocxPr>
+        <ax:ocxPr ax:name="Loop"><ax:font r:id="self"/></ax:ocxPr>
+        <ax:ocxPr ax:name="Boxed"><ax:font ax:persistence="persistStorage" r:id="box"/></ax:ocxPr>)"),
+                              {{"font", Bytes(fontStream)}, {"box", CheckBoxFile()}});
   ASSERT_EQ(record.persistenceKind, PersistenceKind::PropertyBag);
   auto& bag = *Query<IPropertyBag>(record.persistedData.Get());
 
@@ -120,6 +128,12 @@ TEST(ActiveX, GivesOnlyTextsAndFontsFromItsReadOnlyBag) {
   EXPECT_EQ(fontOf(u"Kept", VARIANT(ComPtr<IUnknown>())), (FontDescription{u"Tahom", 90000}));
   // Read twice, the stream starts again at its class id.
   EXPECT_EQ(fontOf(u"Kept", VARIANT(ComPtr<IUnknown>())).name, u"Tahom");
+  // Only the standard font is ever made: the control part read as a font's bytes, and a storage
+  // of another class, make nothing.
+  for (const WStrView name : {u"Loop", u"Boxed"}) {
+    VARIANT asked{ComPtr<IUnknown>()};
+    EXPECT_EQ(ReadProperty(bag, name, asked), REGDB_E_CLASSNOTREG) << ToUtf8(name);
+  }
 }
 
 TEST(ActiveX, DropsTheClassIdOfAStreamAndKeepsTheStorageOfAControl) {
