@@ -168,6 +168,9 @@ TEST(LegacyPackage, RefusesWhatDoesNotHoldAMatchingDrawing) {
   EXPECT_EQ(Refill(doc, host::Source(FromUtf8(file.Path())), &shape), E_UNEXPECTED);
   EXPECT_EQ(Refill(doc, host::Source(StreamOf("no zip")), &shape), E_FAIL);
   EXPECT_EQ(Refill(doc, host::Source(MetroBlob({key}, Wsp(5)).ToStream()), nullptr), E_FAIL);
+  // Without a shape the stream is never read.
+  EXPECT_EQ(Refill(doc, host::Source(StreamOf("no zip")), nullptr), E_FAIL);
+  EXPECT_EQ(doc.Problems(), ": the host names no shape to refill");
   EXPECT_EQ(doc.Json("/shapes/0"), before);
 }
 
