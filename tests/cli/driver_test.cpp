@@ -87,6 +87,11 @@ TEST(Driver, PastesAndRefillsFromThePackagesThatHoldOnlyADrawing) {
   EXPECT_EQ(outcome.status, 0) << outcome.err;
   EXPECT_THAT(outcome.out, HasSubstr(R"("format":"graphics clipboard package")"));
   EXPECT_THAT(outcome.out, HasSubstr(R"("name":"S4")"));
+  // Into a shape of the document, the pasted shapes hang under it.
+  outcome =
+      drive({"--format", "0x3010000D", "--into", document.Path(), "--shape", "1025"}, clipboard);
+  EXPECT_EQ(outcome.status, 0) << outcome.err;
+  EXPECT_THAT(outcome.out, HasSubstr(R"("children":[{"kind":"shape","id":1026,"sourceId":4,)"));
 
   // The host numbers its shapes from 1025.
   outcome = drive({"--format", "0x20100022", "--into", document.Path(), "--shape", "1025"}, legacy);
