@@ -1,6 +1,7 @@
 // The graphics clipboard package: the shapes of its drawing pasted at the insertion point.
 
 #include "drawing/packages/gvml_document.h"
+#include "filter/drawing_import.h"
 #include "host/call_gate.h"
 #include "host/import/import_target.h"
 #include "platform/lum/problems.h"
@@ -43,6 +44,21 @@ TEST(ClipboardPackage, ComesOnlyAsAStreamThatHoldsAPackage) {
   EXPECT_EQ(doc.TryImport(host::Source(StreamOf("no zip")), kPaste), E_UNEXPECTED);
   EXPECT_NE(doc.Problems(), "");
   EXPECT_EQ(doc.MainText(), "¶");
+}
+
+TEST(ClipboardPackage, BothDrawingPackagesRefuseAnEmptyStreamOrAnotherKindOfSource) {
+  const auto doc = Import(P(""));
+  const auto target = MakeCom<host::ImportTarget>(doc.Host(), kPaste);
+  const ComPtr<IStream> stream = DrawingPackage(kThreeShapes).ToStream();
+  const NTxImportSource sources[] = {{SourceKind::Stream, nullptr},
+                                     {SourceKind::Storage, stream.Get()}};
+  for (const auto import : {&ImportGvmlPackage, &ImportMetroBlob}) {
+    for (const NTxImportSource& source : sources) {
+      EXPECT_EQ(import(source, *target), E_UNEXPECTED) << static_cast<uint32_t>(source.kind);
+    }
+  }
+  EXPECT_EQ(doc.MainText(), "¶");
+  lum::TakeProblems();
 }
 
 TEST(ClipboardPackage, WithoutAGroupOfShapesPastesNothingAndSaysWhy) {
