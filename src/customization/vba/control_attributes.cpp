@@ -23,6 +23,8 @@ int32_t ParseIndex(WStrView text) {
 }  // namespace
 
 void ParseVbControlAttributes(WStrView text, ControlIndexMap& indexes) {
+  // The source is text: what follows a NUL in it is none of its lines.
+  text = text.substr(0, text.find(u'\0'));
   for (size_t at = text.find(kMarker); at != WStrView::npos; at = text.find(kMarker, at)) {
     const size_t nameStart = at + kMarker.size();
     const size_t comma = text.find(u',', nameStart);

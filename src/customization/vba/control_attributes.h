@@ -12,7 +12,8 @@ namespace inlet {
 /// Control name to index.
 using ControlIndexMap = std::map<WStr, int32_t>;
 
-/// A later line of the same name overwrites the index. An index that is no number is 0.
+/// A later line of the same name overwrites the index. An index that is no number is 0. The text
+/// ends at its first NUL.
 void ParseVbControlAttributes(WStrView text, ControlIndexMap& indexes);
 
 }  // namespace inlet

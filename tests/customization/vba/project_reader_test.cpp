@@ -106,6 +106,9 @@ TEST(VbaControlAttributes, TakeTheNameToTheCommaAndTheNumberAfterIt) {
       {kMarker + u"A, 1\"\r\n" + kMarker + u"B, 2\"\r\n" + kMarker + u"A, 3\"",
        {{u"A", 3}, {u"B", 2}}},
       {kMarker + u"A, 1\"\r\n" + kMarker + u"B" + u"\r\n" + kMarker + u"C", {{u"A", 1}}},
+      {kMarker + u"A, 1\"\r\n" + std::u16string(1, u'\0') + kMarker + u"B, 2\"", {{u"A", 1}}},
+      {kMarker + u"A" + std::u16string(1, u'\0') + u", 4\"", {}},
+      {kMarker + u"A, 5" + std::u16string(1, u'\0') + u"6\"", {{u"A", 5}}},
   };
   for (const auto& [text, expected] : kCases) {
     ControlIndexMap indexes;
