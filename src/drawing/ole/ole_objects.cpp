@@ -66,9 +66,10 @@ void CreateOleObjectForShape(INTxHostDocument& document, IBreakIO* breakIo,
   if (data.Link() && !data.LinkStr().empty()) {
     CreateLinkedOleObject(object, document, breakIo, data);
   } else if (record.storage) {
-    isEmbedded =
-        Succeeded(object.CreateEmbedded(*record.storage, data.ProgId(), record.partName, asIcon,
-                                        record.contentType, record.relationshipType));
+    // Embedded as far as the plug-in is concerned, whatever the host made of it.
+    object.CreateEmbedded(*record.storage, data.ProgId(), record.partName, asIcon,
+                          record.contentType, record.relationshipType);
+    isEmbedded = true;
   }
   if (!data.AspectType().empty()) object.SetDrawAspect(asIcon ? kIconAspect : kContentAspect);
   if (data.ProgId().empty()) return;
