@@ -3,8 +3,10 @@
 
 #include <gmock/gmock.h>
 
+#include "drawing/ole/layout_fix_up.h"
 #include "host/call_gate.h"
 #include "host/document.h"
+#include "host/drawing/drawing_layer.h"
 #include "host/import/import_site.h"
 #include "platform/lum/limits.h"
 #include "support/import.h"
@@ -51,12 +53,13 @@ Package WithPart(std::string body, std::string bytes, std::string kind = "oleObj
   return package;
 }
 
-/// The names of the host's calls during an import.
-std::vector<std::string> CallsOf(Imported& doc, const Package& package) {
+/// The names of the host's calls during an import, in which the host refuses `refused`.
+std::vector<std::string> CallsOf(Imported& doc, const Package& package,
+                                 std::string_view refused = {}) {
   std::vector<std::string> calls;
   const host::CallGate gate([&](std::string_view operation) {
     calls.emplace_back(operation);
-    return S_OK;
+    return operation == refused ? E_FAIL : S_OK;
   });
   doc.Import(package);
   return calls;
@@ -81,6 +84,15 @@ TEST(OleObjects, EmbedAnInlineObjectWithItsStorageInAnEmbedField) {
       "streams": [{"path": "/\u0001Ole10Native", "size": 3,
         "sha256": "039058c6f2c0cb492c533b0a4d14ef77cc0f78abccced5287d84a1a2011cfb81"}]}}])"));
   EXPECT_EQ(doc.Json("/shapes/0/hostProperties"), R"({"hasObject":true})");
+  EXPECT_THAT(calls, Contains("SetProgIdText"));
+  EXPECT_THAT(calls, Not(Contains("SetProgId")));
+}
+
+TEST(OleObjects, NameTheProgIdAsTextAfterAnEmbeddingThatTheHostRefused) {
+  Imported doc;
+  const auto calls =
+      CallsOf(doc, WithPart(P(Object(Embedded(R"(ProgID="PBrush" r:id="ole")"))), PaintFile()),
+              "CreateEmbedded");
   EXPECT_THAT(calls, Contains("SetProgIdText"));
   EXPECT_THAT(calls, Not(Contains("SetProgId")));
 }
@@ -268,6 +280,32 @@ TEST(OleObjects, RelateTheirPlacedShapesToThePageInAnInsertThatFlagsItsShapes) {
               c.expected)
         << c.style << " " << c.importMode << " " << c.fixUp.value_or(99) << " " << c.ole.size();
   }
+}
+
+TEST(OleObjects, FindAShapeThatNoPlainVmlShapeStandsFor) {
+  Imported doc;
+  auto& layer = doc.Host().Get<host::DrawingLayer>();
+  const auto topLevel = [&](VmlShapeKind kind) {
+    drawing::AbstractShape* shape = nullptr;
+    layer.CreateTopLevelVmlShape(kind, {}, shape);
+    return shape;
+  };
+  const auto child = [&](drawing::AbstractShape& parent, int32_t type) {
+    drawing::AbstractShape* shape = nullptr;
+    layer.CreateShapeFromVml({type}, parent, shape);
+  };
+  drawing::AbstractShape* drawn = nullptr;
+  layer.CreateHostShape({}, drawn);
+  drawing::AbstractShape& group = *topLevel({0, true});
+  child(group, 1);
+  child(group, 75);
+  EXPECT_FALSE(ComputeDml2VmlGeometry(*drawn));
+  EXPECT_TRUE(ComputeDml2VmlGeometry(*topLevel({1})));
+  EXPECT_FALSE(ComputeDml2VmlGeometry(*topLevel({136})));
+  EXPECT_TRUE(ComputeDml2VmlGeometry(*topLevel({176})));
+  EXPECT_TRUE(ComputeDml2VmlGeometry(group));
+  child(group, 175);  // WordArt
+  EXPECT_FALSE(ComputeDml2VmlGeometry(group));
 }
 
 }  // namespace
