@@ -50,16 +50,16 @@ void NDxVbaContainerReader::Read(Bytes& out, int64_t count) {
   out.clear();
   if (m_isAtEnd || count <= 0) return;
   // Only what arrives is held, whatever a record says of its size.
-  while (std::ssize(out) < count && DecompressChunk()) {
+  while (std::ssize(out) < count && DecompressVbaChunk()) {
     Take(out, static_cast<size_t>(count - std::ssize(out)));
   }
 }
 
 void NDxVbaContainerReader::ReadToEnd(Bytes& out) {
-  while (DecompressChunk()) Take(out, SIZE_MAX);
+  while (DecompressVbaChunk()) Take(out, SIZE_MAX);
 }
 
-bool NDxVbaContainerReader::DecompressChunk() {
+bool NDxVbaContainerReader::DecompressVbaChunk() {
   if (m_position < m_chunk.size()) return !m_isAtEnd;
   if (m_isAtEnd) return false;
   m_chunk.clear();

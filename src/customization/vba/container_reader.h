@@ -30,7 +30,7 @@ class NDxVbaContainerReader {
 
  private:
   /// Whether the current chunk, or else the next one, has bytes to deliver.
-  bool DecompressChunk();
+  bool DecompressVbaChunk();
   void DecompressTokens(uint64_t dataSize);
   /// A short read ends the container.
   bool ReadExactly(std::span<uint8_t> buffer);
