@@ -88,6 +88,34 @@ TEST(VbaProject, ReadsNamesAndSourcesInTheProjectsCodePage) {
               ElementsAre(Pair(u"Ä", 5)));
 }
 
+TEST(VbaProject, StopsTheScanWhereTheImportMayUnpackNoMore) {
+  // Bomb unpacks to a hundred chunks of 4,096 bytes; the limit refuses such a chunk, but would
+  // still take the few bytes of Zeta: the scan stops at the first refusal and keeps Alpha's index.
+  DirRecords dir;
+  dir.Information(1252, 3).Module("Alpha", "Alpha", 0).Module("Bomb", "Bomb", 0);
+  dir.Module("Zeta", "Zeta", 0).End();
+  const auto project =
+      vba::Project(dir, {{"Alpha", Source("A", "1"), 0}, {"Zeta", Source("Z", "2"), 0}});
+  ComPtr<IStorage> vbaStorage;
+  project->OpenStorage(u"VBA", vbaStorage);
+  Bytes bomb = vba::Hex("01");
+  AppendBytes(bomb, vba::Repeat(vba::Hex("03 B0 02 41 FC 0F"), 100));
+  PutStream(*vbaStorage, u"Bomb", bomb);
+
+  uint64_t left = 10 * vba::kChunkSize;
+  int refusals = 0;
+  ControlIndexMap indexes;
+  NDxVbaProjectReader reader(*project, [&](uint64_t bytes) {
+    if (bytes > left) return ++refusals, false;
+    left -= bytes;
+    return true;
+  });
+  EXPECT_EQ(reader.Read(indexes), S_OK);
+  EXPECT_THAT(indexes, ElementsAre(Pair(u"A", 1)));
+  EXPECT_TRUE(reader.IsOverBudget());
+  EXPECT_EQ(refusals, 1);
+}
+
 TEST(VbaControlAttributes, TakeTheNameToTheCommaAndTheNumberAfterIt) {
   const std::u16string kMarker = u"Attribute VB_Control = \"";
   const struct {
