@@ -90,6 +90,17 @@ TEST(KeyMaps, StyleKeysOnlyOverridesFullMode) {
   EXPECT_EQ(ShortcutKeys(doc).size(), 3);
 }
 
+TEST(KeyMaps, AreBoundInFullOnlyInTheStatesThatAskForIt) {
+  const ScopeExit restore([] { lum::SetFeatureState(lum::Feature::FullKeyBindings, 0); });
+  for (const int32_t state : {0, 1, 2, 3}) {
+    lum::SetFeatureState(lum::Feature::FullKeyBindings, state);
+    const bool isFull = state == 1 || state == 3;
+    const auto doc = Import(StyleKeys());
+    EXPECT_EQ(doc.Json("/keyMaps") != "[]", isFull) << state;
+    EXPECT_EQ(ShortcutKeys(doc).size(), isFull ? 0 : 3) << state;
+  }
+}
+
 /// Commands of every kind on keys 0x0442 to 0x0445, 0x0247 and 0x0231.
 Package Commands() {
   const std::string acds =
@@ -144,6 +155,9 @@ TEST(KeyMaps, ReadArgumentsAndStyleReferencesAsStored) {
        "'type': 'command', 'name': 'Other', 'argument': 'AB'"},
       {R"(wne:fciBasedOn="Other")", "QQBC", "'type': 'command', 'name': 'Other', 'argument': 'A'"},
       {R"(wne:fciBasedOn="Other")", "QQ", "'type': 'command', 'name': 'Other'"},
+      // Letters outside the alphabet are not refused: each stands for all bits set.
+      {R"(wne:fciBasedOn="Other")", "!!!!",
+       "'type': 'command', 'name': 'Other', 'argument': '\\uffff'"},
       // In full mode a style's name is bound as it is written.
       {R"(wne:fciIndexBasedOn="0065")",
        Argument(u"\x02"
