@@ -105,11 +105,12 @@ TEST(VbaProject, StopsTheScanWhereTheImportMayUnpackNoMore) {
   uint64_t left = 10 * vba::kChunkSize;
   int refusals = 0;
   ControlIndexMap indexes;
-  NDxVbaProjectReader reader(*project, [&](uint64_t bytes) {
+  const ChargeUnpacked charge = [&](uint64_t bytes) {
     if (bytes > left) return ++refusals, false;
     left -= bytes;
     return true;
-  });
+  };
+  NDxVbaProjectReader reader(*project, charge);
   EXPECT_EQ(reader.Read(indexes), S_OK);
   EXPECT_THAT(indexes, ElementsAre(Pair(u"A", 1)));
   EXPECT_TRUE(reader.IsOverBudget());
