@@ -195,19 +195,19 @@ TEST(OleObjects, KeepNoLinkStorageForALinkToTheDocumentItselfOrToNothing) {
                   P(Object(R"(<o:OLEObject Type="Link" ProgID="Word.Document.12" ShapeID="none"
                                  r:id="missing"/>)",
                            "none")));
-  package.Link("self", "oleObject", "file:///work/report.docx");
+  package.Link("self", "oleObject", "file:///srv/reports/report.docx");
   Imported doc;
-  doc.Host().SetPath(u"file:///work/report.docx");
+  doc.Host().SetPath(u"file:///srv/reports/report.docx");
   doc.Import(package);
   // In the order of the ids. Without a link text it is an object of nothing, in a LINK field
   // all the same.
   EXPECT_EQ(doc.Json("/objects/0/kind"), R"("embedded")");
   EXPECT_EQ(doc.Json("/objects/0/storage"), "null");
   EXPECT_EQ(doc.Json("/objects/1/kind"), R"("link")");
-  EXPECT_EQ(doc.Json("/objects/1/link/file"), R"("file:///work/report.docx")");
+  EXPECT_EQ(doc.Json("/objects/1/link/file"), R"("file:///srv/reports/report.docx")");
   EXPECT_EQ(doc.Json("/objects/1/storage"), "null");
   EXPECT_EQ(doc.MainText(),
-            "{19} LINK Word.Document.12 file:///work/report.docx {20}{1}{21}¶"
+            "{19} LINK Word.Document.12 file:///srv/reports/report.docx {20}{1}{21}¶"
             "{19} LINK Word.Document.12  {20}{1}{21}¶");
 }
 
