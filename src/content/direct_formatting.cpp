@@ -86,8 +86,11 @@ lum::NPropertyBagRef DirectFormatting::ImportRunProperties(
     const lum::NPropertyBagRef& paragraphBag, const std::shared_ptr<const wml::RunPr>& properties) {
   const auto convert = [&] { return ConvertRun(m_document, paragraphBag, properties.get()); };
   if (IsTracked(properties.get())) return convert();
+  const NTxTableStyleBagSet* tableStyle = FindTableStyleText(m_document);
+  // The paragraph's style only counts against a character style's toggles or a table style's.
+  const bool isStyled = tableStyle || (properties && !properties->styleId.empty());
   return ConvertOnce(m_runs,
-                     {properties, FindTableStyleText(m_document), GetParagraphStyle(paragraphBag)},
+                     {properties, tableStyle, isStyled ? GetParagraphStyle(paragraphBag) : nullptr},
                      convert);
 }
 

@@ -40,7 +40,7 @@ class DirectFormatting {
   struct Look {
     std::shared_ptr<const void> model;
     const NTxTableStyleBagSet* tableStyle;
-    const INTxHostStyle* paragraphStyle;  // only for a run
+    const INTxHostStyle* paragraphStyle;  // only for a run that another style formats too
 
     bool operator==(const Look&) const = default;
   };
