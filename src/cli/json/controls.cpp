@@ -13,7 +13,7 @@ void WriteNode(Json& json, const host::NodeState& node) {
   json.Member("range", node.extent.Get());
   json.Member("id", node.id);
   json.Member("fileId", node.fileId);
-  json.Member("placeholder", node.placeholder);
+  json.Member("placeholder", node.placeholder.get());
   json.Member("showingPlaceholder", node.isShowingPlaceholder);
 }
 
@@ -67,20 +67,22 @@ void WriteControl(Json& json, const host::ContentControl& control) {
   json.Member("type", state.type);
   json.Member("level", state.level);
   json.Member("tag", state.tag);
-  json.Member("alias", state.alias);
+  json.Member("alias", state.alias.get());
   json.Member("color", ToHex(state.color));
   json.Member("appearance", state.appearance);
   json.Member("temporary", state.isTemporary);
   json.Member("controlLocked", state.isControlLocked);
   json.Member("contentsLocked", state.areContentsLocked);
   json.Object("settings", [&] {
-    std::visit([&](const auto& settings) { WriteControlSettings(json, settings); }, state.settings);
+    std::visit([&](const auto& settings) { WriteControlSettings(json, settings); },
+               state.GetSettings());
   });
-  if (!state.binding) return;
+  const host::DataBinding* binding = state.GetBinding();
+  if (!binding) return;
   json.Object("binding", [&] {
-    json.Member("xpath", state.binding->xpath);
-    json.Member("prefixMappings", state.binding->prefixMappings);
-    json.Member("storeItemId", state.binding->storeItemId);
+    json.Member("xpath", binding->xpath);
+    json.Member("prefixMappings", binding->prefixMappings);
+    json.Member("storeItemId", binding->storeItemId);
   });
 }
 

@@ -23,6 +23,15 @@ TypeSettings DefaultSettingsOf(ControlType type) {
 
 }  // namespace
 
+const TypeSettings& ControlState::GetSettings() const {
+  static const TypeSettings kNone;
+  return details ? details->settings : kNone;
+}
+
+const DataBinding* ControlState::GetBinding() const {
+  return details && details->binding ? &*details->binding : nullptr;
+}
+
 template <class Interface>
 HRESULT ControlNode<Interface>::SetId(int32_t id) {
   ADMIT_CALL();
@@ -40,7 +49,7 @@ HRESULT ControlNode<Interface>::SetFileId(int32_t id) {
 template <class Interface>
 HRESULT ControlNode<Interface>::SetPlaceholder(WStrView buildingBlock) {
   ADMIT_CALL();
-  m_node.placeholder = buildingBlock;
+  m_node.placeholder = m_texts.Share(buildingBlock);
   return S_OK;
 }
 
@@ -61,9 +70,19 @@ HRESULT ControlNode<Interface>::GetKey(WStr& key) {
 template class ControlNode<INTxSdtNode>;
 template class ControlNode<INTxHostSdt>;
 
+template <class Settings>
+Settings* ContentControl::FindSettings() {
+  return m_state.details ? std::get_if<Settings>(&m_state.details->settings) : nullptr;
+}
+
+ControlDetails& ContentControl::EditDetails() {
+  if (!m_state.details) m_state.details = std::make_unique<ControlDetails>();
+  return *m_state.details;
+}
+
 template <class Settings, class Field, class Value>
 HRESULT ContentControl::Change(Field Settings::*field, Value&& value) {
-  auto* settings = std::get_if<Settings>(&m_state.settings);
+  auto* settings = FindSettings<Settings>();
   if (!settings) return RefuseCall(kOtherType);
   settings->*field = std::forward<Value>(value);
   return S_OK;
@@ -72,7 +91,10 @@ HRESULT ContentControl::Change(Field Settings::*field, Value&& value) {
 HRESULT ContentControl::SetType(ControlType type) {
   ADMIT_CALL();
   m_state.type = type;
-  m_state.settings = DefaultSettingsOf(type);
+  TypeSettings settings = DefaultSettingsOf(type);
+  if (m_state.details || !std::holds_alternative<std::monostate>(settings)) {
+    EditDetails().settings = std::move(settings);
+  }
   return S_OK;
 }
 
@@ -84,7 +106,7 @@ HRESULT ContentControl::SetLevel(ControlLevel level) {
 
 HRESULT ContentControl::SetAlias(WStrView alias) {
   ADMIT_CALL();
-  m_state.alias = alias;
+  m_state.alias = Texts().Share(alias);
   return S_OK;
 }
 
@@ -126,14 +148,13 @@ HRESULT ContentControl::LockContents() {
 
 HRESULT ContentControl::SetMapping(WStrView xpath, WStrView prefixMappings, WStrView storeItemId) {
   ADMIT_CALL();
-  m_state.binding = std::make_unique<DataBinding>(
-      DataBinding{WStr(xpath), WStr(prefixMappings), WStr(storeItemId)});
+  EditDetails().binding = DataBinding{WStr(xpath), WStr(prefixMappings), WStr(storeItemId)};
   return S_OK;
 }
 
 HRESULT ContentControl::AddListEntry(WStrView text, WStrView value) {
   ADMIT_CALL();
-  auto* list = std::get_if<ListSettings>(&m_state.settings);
+  auto* list = FindSettings<ListSettings>();
   if (!list) return RefuseCall(kOtherType);
   list->entries.push_back({WStr(text), WStr(value)});
   return S_OK;
@@ -206,15 +227,15 @@ HRESULT ContentControl::SetSectionTitle(WStrView title) {
 
 HRESULT ContentControl::CreateRepeatingItem(TextRange range, ComPtr<INTxSdtNode>& item) {
   ADMIT_CALL();
-  auto* section = std::get_if<RepeatingSettings>(&m_state.settings);
+  auto* section = FindSettings<RepeatingSettings>();
   if (!section) return RefuseCall(kOtherType);
   const TrackedRange& extent = GetNode().extent;
   if (range.start <= extent.Get().start || range.length <= 0 ||
       range.length >= extent.Get().End() - range.start) {
     return RefuseCall("a repeating item lies outside its section");
   }
-  item =
-      section->items.emplace_back(MakeCom<RepeatingItem>(TrackedRange(extent.GetStory(), range)));
+  item = section->items.emplace_back(
+      MakeCom<RepeatingItem>(TrackedRange(extent.GetStory(), range), Texts()));
   return S_OK;
 }
 

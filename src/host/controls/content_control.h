@@ -1,8 +1,10 @@
 // A content control of the reference host, and an item of one that is a repeating section.
 #pragma once
 
+#include <optional>
 #include <variant>
 
+#include "host/controls/shared_texts.h"
 #include "host/text/tracked_range.h"
 #include "platform/host/content_controls.h"
 
@@ -11,17 +13,18 @@ namespace inlet::host {
 /// What controls and repeating items both have.
 struct NodeState {
   TrackedRange extent;
+  SharedText placeholder = SharedTexts::Empty();
   int32_t id = 0;
   int32_t fileId = 0;
   bool isShowingPlaceholder = false;
-  WStr placeholder{};
 };
 
 /// Implements `INTxSdtNode` and `INTxSdtKey` for an interface that derives from the first.
 template <class Interface>
 class ControlNode : public ComObject<Interface, INTxSdtKey> {
  public:
-  explicit ControlNode(TrackedRange extent) : m_node{extent} {}
+  /// The texts of the node are kept in `texts`.
+  ControlNode(TrackedRange extent, SharedTexts& texts) : m_node{extent}, m_texts(texts) {}
 
   HRESULT SetId(int32_t id) override;
   HRESULT SetFileId(int32_t id) override;
@@ -32,8 +35,12 @@ class ControlNode : public ComObject<Interface, INTxSdtKey> {
 
   const NodeState& GetNode() const { return m_node; }
 
+ protected:
+  SharedTexts& Texts() const { return m_texts; }
+
  private:
   NodeState m_node;
+  SharedTexts& m_texts;
 };
 
 using RepeatingItem = ControlNode<INTxSdtNode>;
@@ -90,9 +97,16 @@ struct DataBinding {
   WStr storeItemId;
 };
 
+/// What only some controls have.
+struct ControlDetails {
+  std::optional<DataBinding> binding;
+  TypeSettings settings;
+};
+
+/// A document may hold a great many controls, so what few of them have is kept apart.
 struct ControlState {
-  WStr alias;
   WStr tag;
+  SharedText alias = SharedTexts::Empty();
   ControlType type = ControlType::RichText;
   ControlLevel level = ControlLevel::Inline;
   ControlAppearance appearance = ControlAppearance::BoundingBox;
@@ -100,8 +114,11 @@ struct ControlState {
   bool isTemporary = false;
   bool isControlLocked = false;
   bool areContentsLocked = false;
-  std::unique_ptr<DataBinding> binding;
-  TypeSettings settings;
+  /// Null while the control has neither a mapping nor settings of its type.
+  std::unique_ptr<ControlDetails> details;
+
+  const TypeSettings& GetSettings() const;
+  const DataBinding* GetBinding() const;
 };
 
 class ContentControl final : public ControlNode<INTxHostSdt> {
@@ -140,6 +157,9 @@ class ContentControl final : public ControlNode<INTxHostSdt> {
   /// Refuses a setting of another type of control.
   template <class Settings, class Field, class Value>
   HRESULT Change(Field Settings::*field, Value&& value);
+  template <class Settings>
+  Settings* FindSettings();
+  ControlDetails& EditDetails();
 
   ControlState m_state;
 };
