@@ -43,7 +43,8 @@ HRESULT List::SetLevels(int32_t first, std::span<const NTxListLevelRecord> recor
 HRESULT List::LinkStyle(int32_t level, INTxHostStyle& style) {
   ADMIT_CALL();
   if (!IsListLevel(level)) return RefuseCall("a list has no such level");
-  m_styles[level] = &style;
+  if (!m_styles) m_styles = std::make_unique<std::array<INTxHostStyle*, kListLevelCount>>();
+  (*m_styles)[level] = &style;
   return S_OK;
 }
 

@@ -1,6 +1,7 @@
 // The lists of a document.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/host/lists.h"
@@ -30,13 +31,16 @@ class List final : public ComObject<INTxHostList> {
   /// A derived list gives the level of its base with its own overrides.
   NTxListLevelRecord GetLevel(int32_t level) const;
   /// Null when no style is linked to the level.
-  INTxHostStyle* GetLinkedStyle(int32_t level) const { return m_styles[level]; }
+  INTxHostStyle* GetLinkedStyle(int32_t level) const {
+    return m_styles ? (*m_styles)[level] : nullptr;
+  }
 
  private:
   Document& m_document;
   Identity m_identity;
   std::vector<NTxListLevelRecord> m_levels;  // up to the last one that was set
-  std::array<INTxHostStyle*, kListLevelCount> m_styles{};
+  // Few lists have styles, so the table is made with the first.
+  std::unique_ptr<std::array<INTxHostStyle*, kListLevelCount>> m_styles;
 };
 
 class ListService final : public ComObject<INTxListService> {

@@ -8,6 +8,7 @@
 #include "platform/host/properties/run.h"
 #include "platform/lum/wml/numbering/numbering.h"
 #include "platform/os/enum_map.h"
+#include "values/bag_pool.h"
 
 namespace inlet {
 namespace {
@@ -36,7 +37,7 @@ uint16_t MapNumberFormat(wml::NumberFormat format) {
 }  // namespace
 
 NTxListLevelRecord ConvertListLevel(NDxDocument& document, const wml::Level& level,
-                                    PictureBullets& bullets) {
+                                    PictureBullets& bullets, BagPool& looks) {
   NTxListLevelRecord record;
   record.text = ConvertLevelText(level.text);
   record.start = level.start.value_or(0);
@@ -56,18 +57,20 @@ NTxListLevelRecord ConvertListLevel(NDxDocument& document, const wml::Level& lev
     record.pictureFormat = bullet->format;
   }
 
-  record.paragraphBag = lum::NPropertyBagRef(GetDefaultParagraphTemplate());
+  lum::NPropertyBagRef paragraphBag(GetDefaultParagraphTemplate());
   ConvertParagraphProperties(document, level.paragraphProperties.get(), ConversionMode::ListLevel,
-                             record.paragraphBag);
-  record.runBag = lum::NPropertyBagRef(GetDefaultRunTemplate());
-  ConvertRunProperties(document, level.runProperties.get(), record.runBag);
+                             paragraphBag);
+  record.paragraphBag = *looks.Share(paragraphBag);
+  lum::NPropertyBagRef runBag(GetDefaultRunTemplate());
+  ConvertRunProperties(document, level.runProperties.get(), runBag);
+  record.runBag = *looks.Share(runBag);
   return record;
 }
 
 NTxListLevelRecord ConvertLevelOverride(NDxDocument& document, const wml::LevelOverride& source,
-                                        PictureBullets& bullets) {
+                                        PictureBullets& bullets, BagPool& looks) {
   NTxListLevelRecord record;
-  if (source.level) record = ConvertListLevel(document, *source.level, bullets);
+  if (source.level) record = ConvertListLevel(document, *source.level, bullets, looks);
   record.overridesLevel = source.level != nullptr;
   record.overridesStart = source.start.has_value();
   // A level of its own is whole: its start, given or not, beats the override's.

@@ -5,6 +5,7 @@
 
 namespace inlet {
 
+class BagPool;
 class NDxDocument;
 class PictureBullets;
 
@@ -13,9 +14,10 @@ struct Level;
 struct LevelOverride;
 }  // namespace wml
 
+/// Lists repeat the looks of their levels, so the record's bags are those of `looks`.
 NTxListLevelRecord ConvertListLevel(NDxDocument& document, const wml::Level& level,
-                                    PictureBullets& bullets);
+                                    PictureBullets& bullets, BagPool& looks);
 NTxListLevelRecord ConvertLevelOverride(NDxDocument& document, const wml::LevelOverride& source,
-                                        PictureBullets& bullets);
+                                        PictureBullets& bullets, BagPool& looks);
 
 }  // namespace inlet

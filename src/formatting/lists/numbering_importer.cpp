@@ -101,7 +101,7 @@ INTxHostList* NTxNumberingImporter::ConvertNumbering(const Entry& entry) {
   LevelOverrides overridden;
   for (int32_t i = 0; i < kListLevelCount && !m_document.IsCancelled(); ++i) {
     if (overrides[i]) {
-      overridden[i] = ConvertLevelOverride(m_document, *overrides[i], *m_pictureBullets);
+      overridden[i] = ConvertLevelOverride(m_document, *overrides[i], *m_pictureBullets, m_looks);
     }
   }
 
@@ -136,8 +136,9 @@ std::vector<NTxListLevelRecord> NTxNumberingImporter::ConvertAbstractLevels(
   }
   std::vector<NTxListLevelRecord> records;
   for (int32_t i = 0; i < count && !m_document.IsCancelled(); ++i) {
-    records.push_back(levels[i] ? ConvertListLevel(m_document, *levels[i], *m_pictureBullets)
-                                : NTxListLevelRecord());
+    records.push_back(levels[i]
+                          ? ConvertListLevel(m_document, *levels[i], *m_pictureBullets, m_looks)
+                          : NTxListLevelRecord());
   }
   return records;
 }

@@ -10,6 +10,7 @@
 #include "formatting/lists/picture_bullets.h"
 #include "platform/host/lists.h"
 #include "platform/lum/wml/numbering/numbering.h"
+#include "values/bag_pool.h"
 
 namespace inlet {
 
@@ -49,6 +50,7 @@ class NTxNumberingImporter {
   int m_nesting = 0;  // numberings being converted, one within another
   wml::Numbering m_numbering;
   std::optional<PictureBullets> m_pictureBullets;  // once there is a numbering part
+  BagPool m_looks;                                 // of the levels
   std::unordered_map<int32_t, Entry> m_entries;    // by numbering id
   std::unordered_map<const wml::AbstractNum*, INTxHostList*> m_abstractLists;
 };
