@@ -1,11 +1,11 @@
 #include "formatting/styles/sheet/style_lists.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "formatting/lists/list_level_lookup.h"
 #include "formatting/styles/effective_value.h"
 #include "formatting/styles/host_style.h"
-#include "formatting/styles/style_sheet_builder.h"
 #include "framework/importer.h"
 
 namespace inlet {
@@ -22,6 +22,29 @@ std::vector<INTxHostStyle*> ListParagraphStylesById(const StyleBuild& build) {
   styles.reserve(entries.size());
   for (const auto& entry : entries) styles.push_back(entry.second);
   return styles;
+}
+
+/// Goes up to the first style whose number is known, which also ends a loop, and counts on the way
+/// back.
+size_t CountBases(INTxHostStyle* style, std::unordered_map<INTxHostStyle*, size_t>& counts) {
+  std::vector<size_t*> path;
+  for (INTxHostStyle* next = style; next; next = BaseOf(next)) {
+    const auto [entry, isNew] = counts.try_emplace(next, 0);
+    path.push_back(&entry->second);
+    if (!isNew) break;
+  }
+  for (size_t i = path.size() - 1; i > 0; --i) *path[i - 1] = *path[i] + 1;
+  return *path.front();
+}
+
+/// In the order of their number of bases, and otherwise as they were.
+void SortBasesFirst(std::vector<INTxHostStyle*>& styles) {
+  std::unordered_map<INTxHostStyle*, size_t> counts;
+  std::vector<std::pair<size_t, INTxHostStyle*>> entries;
+  entries.reserve(styles.size());
+  for (INTxHostStyle* style : styles) entries.emplace_back(CountBases(style, counts), style);
+  std::ranges::stable_sort(entries, {}, &std::pair<size_t, INTxHostStyle*>::first);
+  for (size_t i = 0; i < styles.size(); ++i) styles[i] = entries[i].second;
 }
 
 void LinkStyleToListLevel(StyleBuild& build, INTxHostStyle& style) {
@@ -71,9 +94,7 @@ void LinkStyleLists(StyleBuild& build, StyleTabHolders& holders) {
   }
 
   // Bases first, so that each style inherits tab stops that are final.
-  StyleChains& chains = build.importer.GetStyleSheetBuilder().GetStyleChains();
-  std::ranges::stable_sort(styles, {},
-                           [&](INTxHostStyle* style) { return chains.Of(style).depth; });
+  SortBasesFirst(styles);
   for (INTxHostStyle* style : styles) {
     if (build.importer.IsCancelled()) return;
     ResolveStyleTabStops(build, *style, holders);
