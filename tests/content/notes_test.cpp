@@ -37,6 +37,36 @@ TEST(Notes, AreEmptyWhenMissingOrAlreadyUsed) {
   EXPECT_EQ(doc.Json("/notes/2/text"), RangeJson(kFootnotes + 7, 1));
 }
 
+// Each case: the ids of the part's notes, each note holding its id and place, the ids that the
+// references name, and the notes that they get.
+TEST(Notes, AreFoundByTheirIdsInAnyOrder) {
+  struct Case {
+    std::vector<std::string> notes;
+    std::vector<std::string> references;
+    std::string text;
+  };
+  const Case cases[] = {
+      {{"9", "10", "11"}, {"10", "9", "11", "10"}, "10@1¶9@0¶11@2¶¶"},
+      {{"2", "10", "3", "10", "2"}, {"10", "2", "3", "4"}, "10@1¶2@0¶3@2¶¶"},
+      {{"1", "1", "2"}, {"1", "1", "2"}, "1@0¶¶2@2¶"},
+      {{"b", "a", "ab", "a"}, {"a", "ab", "b", "a"}, "a@1¶ab@2¶b@0¶¶"},
+      {{"1", "01", "001"}, {"01", "001", "1"}, "01@1¶001@2¶1@0¶"},
+  };
+  for (const auto& [ids, references, text] : cases) {
+    std::string part;
+    for (size_t place = 0; place < ids.size(); ++place) {
+      part += "<w:footnote w:id='" + ids[place] + "'>" +
+              Para(ids[place] + "@" + std::to_string(place)) + "</w:footnote>";
+    }
+    std::string body;
+    for (const std::string& id : references) {
+      body += "<w:r><w:footnoteReference w:id='" + id + "'/></w:r>";
+    }
+    const auto doc = Import(Package(P(body)).Part("footnotes", part));
+    EXPECT_EQ(doc.Text(StoryKind::Footnote), text) << part << body;
+  }
+}
+
 TEST(Notes, KeepMovedBlocksAndResolveTheirOwnRelationships) {
   const std::string note = "<w:moveTo w:id='5' w:author='A'>" +
                            P("<w:hyperlink r:id='x' w:history='1'/>") + "</w:moveTo>";

@@ -37,9 +37,8 @@ void NDxFootEndnote::ImportNoteContent(StoryKind kind, const WStr& id) {
   Notes& notes = Read(kind);
   if (!notes.part) return;
   const PartScope scope(m_document, notes.part);
-  const auto note = notes.contents.find(id);
-  ImportContentList(m_document,
-                    note == notes.contents.end() ? wml::WmlContents() : std::move(note->second));
+  wml::WmlContents* contents = notes.contents.Find(id);
+  ImportContentList(m_document, contents ? std::move(*contents) : wml::WmlContents());
 }
 
 NDxFootEndnote::Notes& NDxFootEndnote::Read(StoryKind kind) {
@@ -54,9 +53,8 @@ NDxFootEndnote::Notes& NDxFootEndnote::Read(StoryKind kind) {
 }
 
 HRESULT NDxFootEndnote::EnterNote(Notes& notes, const wml::WmlNote& note) {
-  const auto [entry, isNew] = notes.contents.try_emplace(note.id);
-  m_current = isNew ? &entry->second : nullptr;
-  if (isNew && note.type == wml::NoteType::Separator) {
+  m_current = notes.contents.Add(note.id);
+  if (m_current && note.type == wml::NoteType::Separator) {
     notes.separators.push_back({note.id, m_current});
   }
   return m_document.CancelResult();

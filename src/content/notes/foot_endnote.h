@@ -2,9 +2,8 @@
 // part is read into memory once, and a note is imported when its reference is written.
 #pragma once
 
-#include <unordered_map>
-
 #include "content/common_content.h"
+#include "content/notes/note_table.h"
 #include "platform/host/text.h"
 #include "platform/lum/package/part.h"
 
@@ -42,7 +41,7 @@ class NDxFootEndnote final : public NDxCommonContent {
   struct Notes {
     bool isRead = false;
     std::optional<lum::Part> part;
-    std::unordered_map<WStr, wml::WmlContents> contents;
+    NTxNoteTable contents;
     std::vector<Separator> separators;
   };
 
