@@ -33,6 +33,8 @@ struct INDgDmlCallback : INDmlPictureSource {
   virtual void RegisterShape(drawing::AbstractShape& shape, uint32_t id) = 0;
   /// Called for the root of a tree once all of it is converted.
   virtual void FinishShape(drawing::AbstractShape& root) = 0;
+  /// Called for each shape once it is converted. Equal looks of the import's shapes keep one copy.
+  virtual void ShareLook(drawing::AbstractShape& shape) = 0;
   /// Names the existing shape that the next `CreateShape` is to refill.
   virtual void SetCurrentGroup(drawing::AbstractShape* shape) = 0;
 

@@ -14,6 +14,7 @@
 #include "platform/host/lists.h"
 #include "platform/host/properties/records.h"
 #include "platform/lum/drawing/abstract_shape.h"
+#include "platform/lum/drawing/look_sharing.h"
 #include "platform/os/storage.h"
 
 namespace inlet {
@@ -106,6 +107,7 @@ class NTxDrawingImportState {
   int32_t insertedCount = 0;  // of the shapes that took consecutive places from the base on
 
   std::map<std::string, MediaEntry> mediaRegistry;  // by `GetPartUrl`
+  drawing::LookSharing looks;                       // of DrawingML shapes
   ConnectorRegistry connectorRegistry;
   std::vector<INTxHostShape*> shapesForHost;
   std::vector<drawing::AbstractShape*> groupBoundsShapes;

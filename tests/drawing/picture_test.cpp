@@ -35,6 +35,22 @@ TEST(Picture, IsPlacedInlineOrFloatingAndSharesTheMediaOfItsPart) {
       R"([{"contentType":"image/png","size":10,"sha256":"657d1db5b2eed5ff95bd099c1e697bb2daf3562330335946153781c60cb271f5"}])");
 }
 
+TEST(Picture, ShapesInARowThatLookAlikeShareOneCopyOfTheirLook) {
+  const auto picture = [](std::string_view preset) {
+    return Inline(
+        Pic(R"(r:embed="image")", R"(<a:prstGeom prst=")" + std::string(preset) + "\"/>"));
+  };
+  const auto doc = Import(WithImage(P(picture("rect") + picture("rect") + picture("ellipse"))));
+
+  const auto& [first, second, third] = std::tie(
+      ShapeAt(doc, 0).properties(), ShapeAt(doc, 1).properties(), ShapeAt(doc, 2).properties());
+  EXPECT_TRUE(second.picture.IsSharedWith(first.picture));
+  EXPECT_TRUE(third.picture.IsSharedWith(first.picture));
+  EXPECT_TRUE(second.geometry.IsSharedWith(first.geometry));
+  EXPECT_FALSE(third.geometry.IsSharedWith(second.geometry));
+  EXPECT_NE(doc.Json("/shapes/2/properties/geometry"), doc.Json("/shapes/1/properties/geometry"));
+}
+
 TEST(Picture, InAHeaderResolvesAgainstThatPartAndJoinsItsLayer) {
   const auto doc = Import(
       WithImage(P(Inline(Pic())) +

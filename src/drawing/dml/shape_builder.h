@@ -34,6 +34,7 @@ class NTxDgDmlCallback final : public INDgDmlCallback {
   Shape* CreateShape(const dml::DmlShape* source, Shape* parent) override;
   void RegisterShape(Shape& shape, uint32_t id) override;
   void FinishShape(Shape& root) override;
+  void ShareLook(Shape& shape) override { m_state.looks.Share(shape.properties()); }
   void SetCurrentGroup(Shape* shape) override;
   HRESULT ReadSmartArt(Shape& shape, const dml::GraphicData& graphic) override;
   HRESULT ReadInk(Shape& shape, const dml::DmlShape& contentPart) override;

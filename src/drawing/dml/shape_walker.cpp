@@ -51,7 +51,9 @@ HRESULT NDmlShapeWalker::ImportFrameContent(const dml::GraphicData& graphic) {
 Shape* NDmlShapeWalker::BuildDmlShape(const dml::DmlShape& source, Shape* parent) {
   Shape* shape = m_callback.CreateShape(&source, parent);
   if (!shape || (shape->isGroup() && m_callback.IsImportModeClass2())) return shape;
-  return Failed(ConvertByKind(source, *shape)) ? nullptr : shape;
+  if (Failed(ConvertByKind(source, *shape))) return nullptr;
+  m_callback.ShareLook(*shape);
+  return shape;
 }
 
 HRESULT NDmlShapeWalker::ConvertByKind(const dml::DmlShape& source, Shape& shape) {

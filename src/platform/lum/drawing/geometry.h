@@ -70,6 +70,8 @@ struct Guide {
   std::string name;
   GuideOperator operation = GuideOperator::MultiplyDivide;
   std::array<AdjArgument, 3> arguments;
+
+  bool operator==(const Guide&) const = default;
 };
 
 /// The guide that a handle changes along one axis, and how far it may go.
@@ -77,6 +79,8 @@ struct HandleAxis {
   AdjArgument guide;
   AdjArgument minimum;
   AdjArgument maximum;
+
+  bool operator==(const HandleAxis&) const = default;
 };
 
 struct AdjustHandle {
@@ -84,12 +88,16 @@ struct AdjustHandle {
   AdjArgument x;
   AdjArgument y;
   std::array<HandleAxis, 2> axes;  // x and y, or radius and angle
+
+  bool operator==(const AdjustHandle&) const = default;
 };
 
 struct ConnectionSite {
   AdjArgument angle = 0.0;
   AdjArgument x;
   AdjArgument y;
+
+  bool operator==(const ConnectionSite&) const = default;
 };
 
 struct TextBoxRect {
@@ -97,12 +105,16 @@ struct TextBoxRect {
   AdjArgument top;
   AdjArgument right;
   AdjArgument bottom;
+
+  bool operator==(const TextBoxRect&) const = default;
 };
 
 struct PathCommand {
   PathVerb verb = PathVerb::Close;
   /// The x and y of each point; for an arc its two radii, its start angle and its swing.
   std::vector<AdjArgument> arguments;
+
+  bool operator==(const PathCommand&) const = default;
 };
 
 struct Path2D {
@@ -112,6 +124,8 @@ struct Path2D {
   std::optional<bool> stroke;
   std::optional<bool> extrusionOk;
   std::vector<PathCommand> commands;
+
+  bool operator==(const Path2D&) const = default;
 };
 
 struct CustomGeometry2D {
@@ -120,12 +134,16 @@ struct CustomGeometry2D {
   std::vector<ConnectionSite> connectionSites;
   std::optional<TextBoxRect> textBoxRect;
   std::vector<Path2D> paths;
+
+  bool operator==(const CustomGeometry2D&) const = default;
 };
 
 struct Geometry2D {
   PresetShapeType preset = PresetShapeType::Rectangle;
   std::map<std::string, double> adjustValues;
   Boxed<CustomGeometry2D> custom;
+
+  bool operator==(const Geometry2D&) const = default;
 };
 
 }  // namespace inlet::drawing

@@ -41,6 +41,8 @@ struct ConnectionInfo {
 struct StyleMatrixReference {
   uint32_t index = 0;
   std::optional<Color> color;
+
+  bool operator==(const StyleMatrixReference&) const = default;
 };
 
 /// The index of a font reference.
@@ -51,6 +53,8 @@ struct ShapeStyle {
   StyleMatrixReference fillReference;
   StyleMatrixReference effectReference;
   StyleMatrixReference fontReference;
+
+  bool operator==(const ShapeStyle&) const = default;
 };
 
 struct ShapeProperties {

@@ -26,6 +26,8 @@ struct TextInsets {
   int32_t right = 0;
   int32_t top = 0;
   int32_t bottom = 0;
+
+  bool operator==(const TextInsets&) const = default;
 };
 
 struct TextFrameProperties {
@@ -54,6 +56,8 @@ struct TextFrameProperties {
   Boxed<Geometry2D> textWarp;
   Boxed<Scene3D> scene3D;
   Boxed<Shape3D> shape3D;
+
+  bool operator==(const TextFrameProperties&) const = default;
 };
 
 }  // namespace inlet::drawing

@@ -56,5 +56,23 @@ TEST(DrawingEffects, AreCopiedDeeply) {
   EXPECT_NE(copy, original);
 }
 
+TEST(DrawingBoxed, CopiesShareOneValueUntilOneOfThemIsEdited) {
+  Boxed<Fill> original = Fill::Solid(Color{Color::Rgb{0xFF0000}});
+  Boxed<Fill> copy = original;
+  EXPECT_TRUE(copy.IsSharedWith(original));
+  copy.Edit().type = FillType::No;
+  EXPECT_FALSE(copy.IsSharedWith(original));
+  EXPECT_EQ(original->type, FillType::Solid);
+  EXPECT_EQ(copy->type, FillType::No);
+
+  Boxed<Fill> empty;
+  EXPECT_EQ(empty, Boxed<Fill>{});
+  EXPECT_NE(empty, original);
+  empty = original;
+  original = {};
+  EXPECT_FALSE(original);
+  EXPECT_EQ(empty->type, FillType::Solid);
+}
+
 }  // namespace
 }  // namespace inlet::drawing

@@ -1,0 +1,38 @@
+// A document repeats a few looks for many shapes in a row, so each shape's look is kept once.
+#pragma once
+
+#include "platform/lum/drawing/shape_properties.h"
+
+namespace inlet::drawing {
+
+/// Remembers the last value of each part of a look, and gives an equal one the same copy.
+class LookSharing {
+ public:
+  void Share(ShapeProperties& properties) {
+    ShareEqual(properties.geometry, m_last.geometry);
+    ShareEqual(properties.outline, m_last.outline);
+    ShareEqual(properties.fill, m_last.fill);
+    ShareEqual(properties.picture, m_last.picture);
+    ShareEqual(properties.effects, m_last.effects);
+    ShareEqual(properties.scene3D, m_last.scene3D);
+    ShareEqual(properties.shape3D, m_last.shape3D);
+    ShareEqual(properties.style, m_last.style);
+    ShareEqual(properties.textFrame, m_last.textFrame);
+    ShareEqual(properties.textPath, m_last.textPath);
+  }
+
+ private:
+  template <class T>
+  static void ShareEqual(Boxed<T>& value, Boxed<T>& last) {
+    if (!value || value.IsSharedWith(last)) return;
+    if (value == last) {
+      value = last;
+    } else {
+      last = value;
+    }
+  }
+
+  ShapeProperties m_last;  // only its looks
+};
+
+}  // namespace inlet::drawing
