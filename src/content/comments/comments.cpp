@@ -27,13 +27,18 @@ HRESULT NDxComments::LeaveComment() {
   NTxCommentRecord& record = m_records.back();
   m_isInComment = false;
   record.hostComment = m_document.EndStory();
-  m_unreferenced.emplace(record.id, &record);
+  if (const NTxCommentRecord** unreferenced = m_unreferenced.Add(record.id)) {
+    *unreferenced = &record;
+  }
   return m_document.CancelResult();
 }
 
 const NTxCommentRecord& NDxComments::FindCommentRecord(const WStr& id) {
   EnsureCommentsRead();
-  if (const auto entry = m_unreferenced.extract(id)) return *entry.mapped();
+  if (const NTxCommentRecord** unreferenced = m_unreferenced.Find(id);
+      unreferenced && *unreferenced) {
+    return *std::exchange(*unreferenced, nullptr);
+  }
 
   m_document.BeginStory(StoryKind::Comment);
   WriteEmptyParagraph(m_document);

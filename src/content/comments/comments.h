@@ -3,9 +3,9 @@
 #pragma once
 
 #include <deque>
-#include <unordered_map>
 
 #include "content/common_content.h"
+#include "content/id_table.h"
 #include "platform/host/authors.h"
 #include "platform/host/ranges.h"
 
@@ -41,7 +41,7 @@ class NDxComments final : public NDxCommonContent {
   bool m_isRead = false;
   bool m_isInComment = false;
   std::deque<NTxCommentRecord> m_records;
-  std::unordered_map<WStrView, const NTxCommentRecord*> m_unreferenced;
+  NTxIdTable<const NTxCommentRecord*> m_unreferenced;  // null once given out
 };
 
 /// A comment, a reference or a range mark that has no id counts as having the id "0".

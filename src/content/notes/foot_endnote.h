@@ -3,7 +3,7 @@
 #pragma once
 
 #include "content/common_content.h"
-#include "content/notes/note_table.h"
+#include "content/id_table.h"
 #include "platform/host/text.h"
 #include "platform/lum/package/part.h"
 
@@ -41,7 +41,7 @@ class NDxFootEndnote final : public NDxCommonContent {
   struct Notes {
     bool isRead = false;
     std::optional<lum::Part> part;
-    NTxNoteTable contents;
+    NTxIdTable<wml::WmlContents> contents;
     std::vector<Separator> separators;
   };
 
