@@ -62,6 +62,7 @@ void NTxNumberingImporter::ReadNumbering() {
   const auto part = m_document.GetMainPart().GetNumberingPart();
   if (!part) return;
   part->Read(m_numbering);
+  m_abstractLists.assign(m_numbering.abstractNums.size() + 1, nullptr);
   m_pictureBullets.emplace(m_document, *part, m_numbering.pictureBullets);
 
   std::unordered_map<int32_t, const wml::AbstractNum*> abstracts;
@@ -94,7 +95,7 @@ void NTxNumberingImporter::SetParagraphList(int32_t numId, lum::NPropertyBagRef&
 
 /// The levels are converted before the lists are made, so a list that a level names comes first.
 INTxHostList* NTxNumberingImporter::ConvertNumbering(const Entry& entry) {
-  INTxHostList*& base = m_abstractLists[entry.abstract];
+  INTxHostList*& base = AbstractListOf(entry.abstract);
   std::vector<NTxListLevelRecord> levels;
   if (!base && entry.abstract) levels = ConvertAbstractLevels(FollowNumStyleLink(*entry.abstract));
   const ByLevel<wml::LevelOverride> overrides = SortOverrides(*entry.num);
@@ -122,6 +123,12 @@ INTxHostList* NTxNumberingImporter::CreateAbstractList(const wml::AbstractNum* a
     list->SetLevels(static_cast<int32_t>(i), levels.subspan(i, 1));
   }
   return list.Get();
+}
+
+INTxHostList*& NTxNumberingImporter::AbstractListOf(const wml::AbstractNum* abstract) {
+  const std::vector<wml::AbstractNum>& abstracts = m_numbering.abstractNums;
+  return m_abstractLists[abstract ? static_cast<size_t>(abstract - abstracts.data())
+                                  : abstracts.size()];
 }
 
 /// Up to the last level defined; those not defined are empty.

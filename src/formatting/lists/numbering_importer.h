@@ -35,6 +35,7 @@ class NTxNumberingImporter {
   using LevelOverrides = std::array<std::optional<NTxListLevelRecord>, kListLevelCount>;
 
   void ReadNumbering();
+  INTxHostList*& AbstractListOf(const wml::AbstractNum* abstract);
   void SetParagraphList(int32_t numId, lum::NPropertyBagRef& bag);
   INTxHostList* ConvertNumbering(const Entry& entry);
   INTxHostList* CreateAbstractList(const wml::AbstractNum* abstract,
@@ -52,7 +53,8 @@ class NTxNumberingImporter {
   std::optional<PictureBullets> m_pictureBullets;  // once there is a numbering part
   BagPool m_looks;                                 // of the levels
   std::unordered_map<int32_t, Entry> m_entries;    // by numbering id
-  std::unordered_map<const wml::AbstractNum*, INTxHostList*> m_abstractLists;
+  /// By the place of the abstract numbering in the part, and last for those that are missing.
+  std::vector<INTxHostList*> m_abstractLists;
 };
 
 }  // namespace inlet
