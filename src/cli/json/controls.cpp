@@ -9,12 +9,13 @@
 namespace inlet::cli {
 namespace {
 
-void WriteNode(Json& json, const host::NodeState& node) {
-  json.Member("range", node.extent.Get());
-  json.Member("id", node.id);
-  json.Member("fileId", node.fileId);
-  json.Member("placeholder", node.placeholder.get());
-  json.Member("showingPlaceholder", node.isShowingPlaceholder);
+template <class Interface>
+void WriteNode(Json& json, const host::ControlNode<Interface>& node) {
+  json.Member("range", node.GetExtent().Get());
+  json.Member("id", node.GetId());
+  json.Member("fileId", node.GetFileId());
+  json.Member("placeholder", node.GetPlaceholder());
+  json.Member("showingPlaceholder", node.IsShowingPlaceholder());
 }
 
 void WriteControlSettings(Json&, std::monostate) {}
@@ -58,21 +59,22 @@ void WriteControlSettings(Json& json, const host::CheckBoxSettings& box) {
 void WriteControlSettings(Json& json, const host::RepeatingSettings& section) {
   json.Member("title", section.title);
   json.Member("allowsInsertDelete", section.allowsInsertDelete);
-  json.Objects("items", section.items, [&](const auto& item) { WriteNode(json, item->GetNode()); });
+  json.Objects("items", section.items, [&](const auto& item) { WriteNode(json, *item); });
 }
 
 void WriteControl(Json& json, const host::ContentControl& control) {
   const host::ControlState& state = control.GetState();
-  WriteNode(json, control.GetNode());
-  json.Member("type", state.type);
-  json.Member("level", state.level);
+  const host::ControlLook& look = *state.look;
+  WriteNode(json, control);
+  json.Member("type", look.type);
+  json.Member("level", look.level);
   json.Member("tag", state.tag);
-  json.Member("alias", state.alias.get());
-  json.Member("color", ToHex(state.color));
-  json.Member("appearance", state.appearance);
-  json.Member("temporary", state.isTemporary);
-  json.Member("controlLocked", state.isControlLocked);
-  json.Member("contentsLocked", state.areContentsLocked);
+  json.Member("alias", look.alias.get());
+  json.Member("color", ToHex(look.color));
+  json.Member("appearance", look.appearance);
+  json.Member("temporary", look.isTemporary);
+  json.Member("controlLocked", look.isControlLocked);
+  json.Member("contentsLocked", look.areContentsLocked);
   json.Object("settings", [&] {
     std::visit([&](const auto& settings) { WriteControlSettings(json, settings); },
                state.GetSettings());

@@ -35,35 +35,35 @@ const DataBinding* ControlState::GetBinding() const {
 template <class Interface>
 HRESULT ControlNode<Interface>::SetId(int32_t id) {
   ADMIT_CALL();
-  m_node.id = id;
+  m_id = id;
   return S_OK;
 }
 
 template <class Interface>
 HRESULT ControlNode<Interface>::SetFileId(int32_t id) {
   ADMIT_CALL();
-  m_node.fileId = id;
+  m_fileId = id;
   return S_OK;
 }
 
 template <class Interface>
 HRESULT ControlNode<Interface>::SetPlaceholder(WStrView buildingBlock) {
   ADMIT_CALL();
-  m_node.placeholder = m_texts.Share(buildingBlock);
+  m_placeholder = m_pool.Share(buildingBlock);
   return S_OK;
 }
 
 template <class Interface>
 HRESULT ControlNode<Interface>::SetShowingPlaceholder(bool isShowing) {
   ADMIT_CALL();
-  m_node.isShowingPlaceholder = isShowing;
+  m_isShowingPlaceholder = isShowing;
   return S_OK;
 }
 
 template <class Interface>
 HRESULT ControlNode<Interface>::GetKey(WStr& key) {
   ADMIT_CALL();
-  key = m_node.placeholder;
+  key = m_placeholder.get();
   return S_OK;
 }
 
@@ -73,6 +73,13 @@ template class ControlNode<INTxHostSdt>;
 template <class Settings>
 Settings* ContentControl::FindSettings() {
   return m_state.details ? std::get_if<Settings>(&m_state.details->settings) : nullptr;
+}
+
+template <class Field, class Value>
+void ContentControl::ChangeLook(Field ControlLook::*field, Value value) {
+  ControlLook look = *m_state.look;
+  look.*field = value;
+  if (look != *m_state.look) m_state.look = &Pool().Share(look);
 }
 
 ControlDetails& ContentControl::EditDetails() {
@@ -90,7 +97,7 @@ HRESULT ContentControl::Change(Field Settings::*field, Value&& value) {
 
 HRESULT ContentControl::SetType(ControlType type) {
   ADMIT_CALL();
-  m_state.type = type;
+  ChangeLook(&ControlLook::type, type);
   TypeSettings settings = DefaultSettingsOf(type);
   if (m_state.details || !std::holds_alternative<std::monostate>(settings)) {
     EditDetails().settings = std::move(settings);
@@ -100,13 +107,13 @@ HRESULT ContentControl::SetType(ControlType type) {
 
 HRESULT ContentControl::SetLevel(ControlLevel level) {
   ADMIT_CALL();
-  m_state.level = level;
+  ChangeLook(&ControlLook::level, level);
   return S_OK;
 }
 
 HRESULT ContentControl::SetAlias(WStrView alias) {
   ADMIT_CALL();
-  m_state.alias = Texts().Share(alias);
+  ChangeLook(&ControlLook::alias, Pool().Share(alias));
   return S_OK;
 }
 
@@ -118,31 +125,31 @@ HRESULT ContentControl::SetTag(WStrView tag) {
 
 HRESULT ContentControl::SetColour(uint32_t argb) {
   ADMIT_CALL();
-  m_state.color = argb;
+  ChangeLook(&ControlLook::color, argb);
   return S_OK;
 }
 
 HRESULT ContentControl::SetAppearance(ControlAppearance appearance) {
   ADMIT_CALL();
-  m_state.appearance = appearance;
+  ChangeLook(&ControlLook::appearance, appearance);
   return S_OK;
 }
 
 HRESULT ContentControl::SetTemporary(bool isTemporary) {
   ADMIT_CALL();
-  m_state.isTemporary = isTemporary;
+  ChangeLook(&ControlLook::isTemporary, isTemporary);
   return S_OK;
 }
 
 HRESULT ContentControl::LockControl() {
   ADMIT_CALL();
-  m_state.isControlLocked = true;
+  ChangeLook(&ControlLook::isControlLocked, true);
   return S_OK;
 }
 
 HRESULT ContentControl::LockContents() {
   ADMIT_CALL();
-  m_state.areContentsLocked = true;
+  ChangeLook(&ControlLook::areContentsLocked, true);
   return S_OK;
 }
 
@@ -229,13 +236,13 @@ HRESULT ContentControl::CreateRepeatingItem(TextRange range, ComPtr<INTxSdtNode>
   ADMIT_CALL();
   auto* section = FindSettings<RepeatingSettings>();
   if (!section) return RefuseCall(kOtherType);
-  const TrackedRange& extent = GetNode().extent;
+  const TrackedRange& extent = GetExtent();
   if (range.start <= extent.Get().start || range.length <= 0 ||
       range.length >= extent.Get().End() - range.start) {
     return RefuseCall("a repeating item lies outside its section");
   }
   item = section->items.emplace_back(
-      MakeCom<RepeatingItem>(TrackedRange(extent.GetStory(), range), Texts()));
+      MakeCom<RepeatingItem>(TrackedRange(extent.GetStory(), range), Pool()));
   return S_OK;
 }
 

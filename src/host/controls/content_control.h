@@ -4,27 +4,18 @@
 #include <optional>
 #include <variant>
 
-#include "host/controls/shared_texts.h"
+#include "host/controls/control_pool.h"
 #include "host/text/tracked_range.h"
 #include "platform/host/content_controls.h"
 
 namespace inlet::host {
 
-/// What controls and repeating items both have.
-struct NodeState {
-  TrackedRange extent;
-  SharedText placeholder = SharedTexts::Empty();
-  int32_t id = 0;
-  int32_t fileId = 0;
-  bool isShowingPlaceholder = false;
-};
-
 /// Implements `INTxSdtNode` and `INTxSdtKey` for an interface that derives from the first.
 template <class Interface>
 class ControlNode : public ComObject<Interface, INTxSdtKey> {
  public:
-  /// The texts of the node are kept in `texts`.
-  ControlNode(TrackedRange extent, SharedTexts& texts) : m_node{extent}, m_texts(texts) {}
+  /// What the node repeats of others is kept in `pool`.
+  ControlNode(TrackedRange extent, ControlPool& pool) : m_extent(extent), m_pool(pool) {}
 
   HRESULT SetId(int32_t id) override;
   HRESULT SetFileId(int32_t id) override;
@@ -33,14 +24,24 @@ class ControlNode : public ComObject<Interface, INTxSdtKey> {
   HRESULT SetKey(WStrView key) override { return SetPlaceholder(key); }
   HRESULT GetKey(WStr& key) override;
 
-  const NodeState& GetNode() const { return m_node; }
+  const TrackedRange& GetExtent() const { return m_extent; }
+  int32_t GetId() const { return m_id; }
+  int32_t GetFileId() const { return m_fileId; }
+  const WStr& GetPlaceholder() const { return m_placeholder; }
+  bool IsShowingPlaceholder() const { return m_isShowingPlaceholder; }
 
  protected:
-  SharedTexts& Texts() const { return m_texts; }
+  ControlPool& Pool() const { return m_pool; }
 
  private:
-  NodeState m_node;
-  SharedTexts& m_texts;
+  // A document may hold a great many controls, so the members are in the order that packs them
+  // tightest.
+  int32_t m_id = 0;
+  TrackedRange m_extent;
+  SharedText m_placeholder = EmptyText();
+  ControlPool& m_pool;
+  int32_t m_fileId = 0;
+  bool m_isShowingPlaceholder = false;
 };
 
 using RepeatingItem = ControlNode<INTxSdtNode>;
@@ -103,17 +104,10 @@ struct ControlDetails {
   TypeSettings settings;
 };
 
-/// A document may hold a great many controls, so what few of them have is kept apart.
+/// Controls share their look, and keep what few of them have apart.
 struct ControlState {
+  const ControlLook* look;  // in the pool
   WStr tag;
-  SharedText alias = SharedTexts::Empty();
-  ControlType type = ControlType::RichText;
-  ControlLevel level = ControlLevel::Inline;
-  ControlAppearance appearance = ControlAppearance::BoundingBox;
-  uint32_t color = 0;
-  bool isTemporary = false;
-  bool isControlLocked = false;
-  bool areContentsLocked = false;
   /// Null while the control has neither a mapping nor settings of its type.
   std::unique_ptr<ControlDetails> details;
 
@@ -123,7 +117,8 @@ struct ControlState {
 
 class ContentControl final : public ControlNode<INTxHostSdt> {
  public:
-  using ControlNode::ControlNode;
+  ContentControl(TrackedRange extent, ControlPool& pool)
+      : ControlNode(extent, pool), m_state{&pool.Share(ControlLook()), {}, {}} {}
 
   HRESULT SetType(ControlType type) override;
   HRESULT SetLevel(ControlLevel level) override;
@@ -160,6 +155,8 @@ class ContentControl final : public ControlNode<INTxHostSdt> {
   template <class Settings>
   Settings* FindSettings();
   ControlDetails& EditDetails();
+  template <class Field, class Value>
+  void ChangeLook(Field ControlLook::*field, Value value);
 
   ControlState m_state;
 };

@@ -12,7 +12,7 @@ HRESULT ControlService::CreateControl(TextRange range, ComPtr<INTxHostSdt>& cont
   if (!story || !IsBracketed(*story, range, SpecialChar::ControlStart, SpecialChar::ControlEnd)) {
     return RefuseCall("a content control lacks its brackets");
   }
-  control = m_controls.emplace_back(MakeCom<ContentControl>(TrackedRange(*story, range), m_texts));
+  control = m_controls.emplace_back(MakeCom<ContentControl>(TrackedRange(*story, range), m_pool));
   return S_OK;
 }
 

@@ -20,7 +20,7 @@ class ControlService final : public ComObject<INTxSdtService> {
  private:
   Document& m_document;
   int32_t m_lastId = 0;
-  SharedTexts m_texts;  // before the controls, which refer to it
+  ControlPool m_pool;  // before the controls, which refer to it
   std::vector<ComPtr<ContentControl>> m_controls;
 };
 

@@ -64,6 +64,28 @@ TEST(Controls, EachTypeBringsItsSettings) {
   }
 }
 
+TEST(Controls, EachKeepsItsOwnLookAmongOthersThatLookAlike) {
+  const struct {
+    const char* properties;
+    const char* look;  // alias, temporary, control locked
+  } cases[] = {{"<w:alias w:val='N'/><w:lock w:val='sdtLocked'/>", R"("N",false,true)"},
+               {"", R"("",false,false)"},
+               {"<w:alias w:val='N'/>", R"("N",false,false)"},
+               {"<w:alias w:val='N'/><w:temporary/>", R"("N",true,false)"},
+               {"<w:alias w:val='M'/><w:lock w:val='sdtLocked'/>", R"("M",false,true)"},
+               {"<w:alias w:val='N'/><w:lock w:val='sdtLocked'/>", R"("N",false,true)"}};
+  std::string body;
+  for (const auto& each : cases) body += P(Sdt(R("x"), each.properties));
+  const auto doc = Import(body);
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const std::string control = "/contentControls/" + std::to_string(i);
+    EXPECT_EQ(doc.Json(control + "/alias") + "," + doc.Json(control + "/temporary") + "," +
+                  doc.Json(control + "/controlLocked"),
+              cases[i].look)
+        << cases[i].properties;
+  }
+}
+
 TEST(Controls, ClosingBracketHasTheOpeningOnesFormattingUnderItsOwn) {
   const auto doc =
       Import(P("<w:sdt><w:sdtPr><w:rPr><w:i/><w:sz w:val='8'/></w:rPr></w:sdtPr>"
