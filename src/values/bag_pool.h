@@ -1,6 +1,7 @@
 // Keeps one bag for each set of values. A document repeats a few looks many thousand times.
 #pragma once
 
+#include <array>
 #include <deque>
 #include <unordered_set>
 
@@ -28,6 +29,9 @@ class BagPool {
     }
   };
 
+  /// Writers mostly pass the very storage that the pool already holds. A kept bag is shared, so
+  /// no write can change that storage, and the pool keeps it from being freed and reused.
+  std::array<PooledBag, 64> m_recent{};
   std::unordered_set<lum::NPropertyBagRef, Hash, Equal> m_bags;
   std::deque<lum::NPropertyBagRef> m_uniqueBags;
 };

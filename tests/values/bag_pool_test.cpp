@@ -1,0 +1,41 @@
+#include "values/bag_pool.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/host/properties/run.h"
+
+namespace inlet {
+namespace {
+
+using lum::NPropertyBagRef;
+
+NPropertyBagRef Bold(bool value) {
+  NPropertyBagRef bag(GetDefaultRunTemplate());
+  bag.Set(run::kBold, value);
+  return bag;
+}
+
+TEST(BagPool, GivesOneBagForEqualValuesAndFollowsWritesToAKeptBag) {
+  BagPool pool;
+  NPropertyBagRef bag = Bold(true);
+  const PooledBag bold = pool.Share(bag);
+  EXPECT_EQ(pool.Share(bag), bold);
+  EXPECT_EQ(pool.Share(Bold(true)), bold);
+
+  // The writer's bag is the pool's storage until it writes; then it is a look of its own.
+  bag.Set(run::kBold, false);
+  const PooledBag plain = pool.Share(bag);
+  EXPECT_NE(plain, bold);
+  EXPECT_EQ(plain->Get(run::kBold), false);
+  EXPECT_EQ(bold->Get(run::kBold), true);
+  EXPECT_EQ(pool.Share(Bold(false)), plain);
+
+  // Storage that is freed and made again may come back at the same address with other values.
+  for (int i = 0; i < 100; ++i) {
+    const bool value = i % 2 == 0;
+    EXPECT_EQ(pool.Share(Bold(value)), value ? bold : plain);
+  }
+}
+
+}  // namespace
+}  // namespace inlet
