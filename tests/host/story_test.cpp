@@ -73,6 +73,28 @@ TEST(Host, RefusesAndReportsAWriteOutsideEveryStory) {
   EXPECT_EQ(doc.MainText(), "a¶");
 }
 
+TEST(Host, FlagsExactlyTheSpecialCharactersWhicheverBagTheyComeWith) {
+  Imported doc;
+  auto& text = doc.Host().Get<host::TextService>();
+  const host::Story& story = doc.Host().GetStory(StoryKind::Main);
+  lum::NPropertyBagRef bold(GetDefaultRunTemplate());
+  bold.Set(run::kBold, true);
+  lum::NPropertyBagRef flagged = bold;
+  flagged.Set(run::kSpecial, true);
+
+  // Twice, so that the second round meets what the first one left in the pool.
+  const lum::NPropertyBagRef bags[] = {bold, flagged, {}, bold, flagged, {}};
+  for (const lum::NPropertyBagRef& bag : bags) {
+    ASSERT_EQ(text.InsertText(story.GetRange().End(), u"a", bag), S_OK);
+    ASSERT_EQ(text.InsertSpecialChar(story.GetRange().End(), SpecialChar::FieldBegin, bag), S_OK);
+  }
+  for (int32_t i = 0; i < 2 * static_cast<int32_t>(std::size(bags)); ++i) {
+    const lum::NPropertyBagRef& bag = story.BagAt(story.GetRange().start + i);
+    EXPECT_EQ(bag.Get(run::kSpecial), i % 2 == 1) << i;
+    EXPECT_EQ(bag.Get(run::kBold), i % 6 < 4) << i;
+  }
+}
+
 TEST(Host, ASubStoryTakesInTextAtItsStartUntilANewOneClaimsIt) {
   Imported doc;
   auto& text = doc.Host().Get<host::TextService>();

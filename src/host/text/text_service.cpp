@@ -95,15 +95,20 @@ PooledBag TextService::ShareParagraphBag(const lum::NPropertyBagRef& bag) {
 }
 
 PooledBag TextService::ShareRunBag(const lum::NPropertyBagRef& bag, bool isSpecial) {
-  if (bag && bag.Get(run::kSpecial) == isSpecial) return m_document.GetBags().Share(bag);
+  BagPool& pool = m_document.GetBags();
+  if (bag && bag.Get(run::kSpecial) == isSpecial) return pool.Share(bag);
 
-  lum::NPropertyBagRef corrected = bag ? bag : lum::NPropertyBagRef(GetDefaultRunTemplate());
+  // A look that lacks the flag, or has it wrongly, is corrected once.
+  PooledBag& corrected = m_corrections[isSpecial][pool.Share(bag)];
+  if (corrected) return corrected;
+  lum::NPropertyBagRef copy = bag ? bag : lum::NPropertyBagRef(GetDefaultRunTemplate());
   if (isSpecial) {
-    corrected.Set(run::kSpecial, true);
+    copy.Set(run::kSpecial, true);
   } else {
-    corrected.Remove(run::kSpecial);
+    copy.Remove(run::kSpecial);
   }
-  return m_document.GetBags().Share(corrected);
+  corrected = pool.Share(copy);
+  return corrected;
 }
 
 }  // namespace inlet::host

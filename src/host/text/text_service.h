@@ -1,6 +1,8 @@
 // The service through which text is written into the document's stories and read back.
 #pragma once
 
+#include <array>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/host/text.h"
@@ -38,6 +40,8 @@ class TextService final : public ComObject<INTxTextStory> {
 
   Document& m_document;
   std::vector<TextRange> m_updatedRanges;
+  /// For each pooled run bag, the one with the special flag removed ([0]) or set ([1]).
+  std::array<std::unordered_map<PooledBag, PooledBag>, 2> m_corrections;
 };
 
 }  // namespace inlet::host
