@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "platform/os/text.h"
@@ -24,6 +25,13 @@ struct MarkRevisions {
   std::optional<WmlChangeAttr> moveTo;
   std::optional<WmlChangeAttr> deletion;
   std::optional<WmlChangeAttr> moveFrom;
+};
+
+/// A tracked change of properties, with those from before it, which may have been none.
+template <class Properties>
+struct FormerPropertiesChange {
+  WmlChangeAttr attributes;
+  std::unique_ptr<Properties> former;  // null when there were none
 };
 
 WmlChangeAttr ReadChangeAttr(const xml::Element& element);

@@ -71,10 +71,7 @@ enum class TextAlignment : uint8_t { Auto, Top, Center, Bottom, Baseline };
 
 struct ParagraphPr;
 
-struct ParagraphPrChange {
-  WmlChangeAttr attributes;
-  std::unique_ptr<ParagraphPr> former;  // null when the paragraph had no properties
-};
+using ParagraphPrChange = FormerPropertiesChange<ParagraphPr>;
 
 struct ParagraphPr {
   WStr styleId;  // empty when absent

@@ -130,10 +130,7 @@ struct RareRunPr {
 
 struct RunPr;
 
-struct RunPrChange {
-  WmlChangeAttr attributes;
-  std::unique_ptr<RunPr> former;  // null when the run had no properties
-};
+using RunPrChange = FormerPropertiesChange<RunPr>;
 
 struct RunPr {
   WStr styleId;  // empty when absent
