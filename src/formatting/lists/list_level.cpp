@@ -1,14 +1,10 @@
 #include "formatting/lists/list_level.h"
 
+#include "formatting/lists/level_looks.h"
 #include "formatting/lists/level_text.h"
 #include "formatting/lists/picture_bullets.h"
-#include "formatting/properties/paragraph_properties.h"
-#include "formatting/properties/run_properties.h"
-#include "platform/host/properties/paragraph.h"
-#include "platform/host/properties/run.h"
 #include "platform/lum/wml/numbering/numbering.h"
 #include "platform/os/enum_map.h"
-#include "values/bag_pool.h"
 
 namespace inlet {
 namespace {
@@ -37,7 +33,7 @@ uint16_t MapNumberFormat(wml::NumberFormat format) {
 }  // namespace
 
 NTxListLevelRecord ConvertListLevel(NDxDocument& document, const wml::Level& level,
-                                    PictureBullets& bullets, BagPool& looks) {
+                                    PictureBullets& bullets, LevelLooks& looks) {
   NTxListLevelRecord record;
   record.text = ConvertLevelText(level.text);
   record.start = level.start.value_or(0);
@@ -57,18 +53,13 @@ NTxListLevelRecord ConvertListLevel(NDxDocument& document, const wml::Level& lev
     record.pictureFormat = bullet->format;
   }
 
-  lum::NPropertyBagRef paragraphBag(GetDefaultParagraphTemplate());
-  ConvertParagraphProperties(document, level.paragraphProperties.get(), ConversionMode::ListLevel,
-                             paragraphBag);
-  record.paragraphBag = *looks.Share(paragraphBag);
-  lum::NPropertyBagRef runBag(GetDefaultRunTemplate());
-  ConvertRunProperties(document, level.runProperties.get(), runBag);
-  record.runBag = *looks.Share(runBag);
+  record.paragraphBag = looks.OfParagraph(document, level.paragraphProperties);
+  record.runBag = looks.OfRun(document, level.runProperties);
   return record;
 }
 
 NTxListLevelRecord ConvertLevelOverride(NDxDocument& document, const wml::LevelOverride& source,
-                                        PictureBullets& bullets, BagPool& looks) {
+                                        PictureBullets& bullets, LevelLooks& looks) {
   NTxListLevelRecord record;
   if (source.level) record = ConvertListLevel(document, *source.level, bullets, looks);
   record.overridesLevel = source.level != nullptr;

@@ -5,7 +5,7 @@
 
 namespace inlet {
 
-class BagPool;
+class LevelLooks;
 class NDxDocument;
 class PictureBullets;
 
@@ -14,10 +14,9 @@ struct Level;
 struct LevelOverride;
 }  // namespace wml
 
-/// Lists repeat the looks of their levels, so the record's bags are those of `looks`.
 NTxListLevelRecord ConvertListLevel(NDxDocument& document, const wml::Level& level,
-                                    PictureBullets& bullets, BagPool& looks);
+                                    PictureBullets& bullets, LevelLooks& looks);
 NTxListLevelRecord ConvertLevelOverride(NDxDocument& document, const wml::LevelOverride& source,
-                                        PictureBullets& bullets, BagPool& looks);
+                                        PictureBullets& bullets, LevelLooks& looks);
 
 }  // namespace inlet

@@ -7,10 +7,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "formatting/lists/level_looks.h"
 #include "formatting/lists/picture_bullets.h"
 #include "platform/host/lists.h"
 #include "platform/lum/wml/numbering/numbering.h"
-#include "values/bag_pool.h"
 
 namespace inlet {
 
@@ -51,8 +51,8 @@ class NTxNumberingImporter {
   int m_nesting = 0;  // numberings being converted, one within another
   wml::Numbering m_numbering;
   std::optional<PictureBullets> m_pictureBullets;  // once there is a numbering part
-  BagPool m_looks;                                 // of the levels
-  std::unordered_map<int32_t, Entry> m_entries;    // by numbering id
+  LevelLooks m_looks;
+  std::unordered_map<int32_t, Entry> m_entries;  // by numbering id
   /// By the place of the abstract numbering in the part, and last for those that are missing.
   std::vector<INTxHostList*> m_abstractLists;
 };

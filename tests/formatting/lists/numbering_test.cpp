@@ -201,6 +201,16 @@ TEST(Numbering, LevelThatNamesANumberingGetsItsListUnlessItIsBeingConverted) {
   EXPECT_EQ(levelList(1, 0), nullptr);  // numbering 1 was still being converted
 }
 
+TEST(Numbering, LevelsAlikeNameTheListThatTheirNumberingHasWhenEachIsConverted) {
+  const std::string naming = Lvl(0, "<w:pPr>" + NumPr(1, "") + "</w:pPr>");
+  const auto doc = Import(
+      Package(Item(1) + Item(2))
+          .Part("numbering", Abstract(0, naming) + Abstract(5, naming) + Num(1, 0) + Num(2, 5)));
+  INTxHostList* const first = doc.ParagraphBag(0).Get(paragraph::kList);
+  EXPECT_EQ(LevelOf(doc, 0, 0).paragraphBag.Get(paragraph::kList), nullptr);
+  EXPECT_EQ(LevelOf(doc, 1, 0).paragraphBag.Get(paragraph::kList), first);
+}
+
 TEST(Numbering, SurvivesALongChainOfLevelsThatNameLists) {
   std::string numbering;
   for (int i = 1; i <= 20'000; ++i) {

@@ -3,6 +3,7 @@
 #include "platform/lum/wml/main_part.h"
 #include "platform/lum/xml/alternate_content.h"
 #include "platform/lum/xml/element.h"
+#include "platform/lum/xml/markup_cache.h"
 
 namespace inlet::wml {
 namespace {
@@ -18,7 +19,7 @@ LegacyLevel ReadLegacy(const xml::Element& element) {
           .indent = element.Twips(w_legacyIndent).value_or(0)};
 }
 
-void ReadLevelChild(const xml::Element& child, Level& level) {
+void ReadLevelChild(const xml::Element& child, const lum::Part& part, Level& level) {
   switch (child.GetToken()) {
     case w_start: level.start = child.Int(w_val); break;
     case w_lvlRestart: level.restart = child.Int(w_val); break;
@@ -33,20 +34,22 @@ void ReadLevelChild(const xml::Element& child, Level& level) {
     case w_isLgl: level.isLegal = child.OnOff().value_or(false); break;
     case w_legacy: level.legacy = ReadLegacy(child); break;
     case w_lvlText: level.text = child.String(w_val).value_or(WStr()); break;
-    case w_pPr: level.paragraphProperties = ReadParagraphPr(child); break;
-    case w_rPr: level.runProperties = ReadRunPr(child); break;
+    case w_pPr:
+      level.paragraphProperties = part.GetMarkupCache().Read(child, ReadParagraphPr);
+      break;
+    case w_rPr: level.runProperties = part.GetMarkupCache().Read(child, ReadRunPr); break;
     default: break;
   }
 }
 
-Level ReadLevel(const xml::Element& element) {
+Level ReadLevel(const xml::Element& element, const lum::Part& part) {
   Level level;
   level.index = element.Int(w_ilvl).value_or(0);
-  for (const xml::Element& child : element) ReadLevelChild(child, level);
+  for (const xml::Element& child : element) ReadLevelChild(child, part, level);
   return level;
 }
 
-AbstractNum ReadAbstractNum(const xml::Element& element) {
+AbstractNum ReadAbstractNum(const xml::Element& element, const lum::Part& part) {
   AbstractNum abstract;
   abstract.id = element.Int(w_abstractNumId);
   for (const xml::Element& child : element) {
@@ -54,33 +57,33 @@ AbstractNum ReadAbstractNum(const xml::Element& element) {
       case w_nsid: abstract.nsid = child.Hex(w_val); break;
       case w_name: abstract.name = child.String(w_val).value_or(WStr()); break;
       case w_numStyleLink: abstract.numStyleLink = child.String(w_val).value_or(WStr()); break;
-      case w_lvl: abstract.levels.push_back(ReadLevel(child)); break;
+      case w_lvl: abstract.levels.push_back(ReadLevel(child, part)); break;
       default: break;
     }
   }
   return abstract;
 }
 
-LevelOverride ReadLevelOverride(const xml::Element& element) {
+LevelOverride ReadLevelOverride(const xml::Element& element, const lum::Part& part) {
   LevelOverride result;
   result.index = element.Int(w_ilvl);
   for (const xml::Element& child : element) {
     switch (child.GetToken()) {
       case w_startOverride: result.start = child.Int(w_val); break;
-      case w_lvl: result.level = std::make_unique<Level>(ReadLevel(child)); break;
+      case w_lvl: result.level = std::make_unique<Level>(ReadLevel(child, part)); break;
       default: break;
     }
   }
   return result;
 }
 
-Num ReadNum(const xml::Element& element) {
+Num ReadNum(const xml::Element& element, const lum::Part& part) {
   Num num;
   num.id = element.Int(w_numId);
   for (const xml::Element& child : element) {
     switch (child.GetToken()) {
       case w_abstractNumId: num.abstractNumId = child.Int(w_val); break;
-      case w_lvlOverride: num.overrides.push_back(ReadLevelOverride(child)); break;
+      case w_lvlOverride: num.overrides.push_back(ReadLevelOverride(child, part)); break;
       default: break;
     }
   }
@@ -112,8 +115,8 @@ HRESULT WmlNumberingPart::Read(Numbering& numbering) const {
       case w_numPicBullet:
         numbering.pictureBullets.push_back(ReadPictureBullet(child, *this));
         break;
-      case w_abstractNum: numbering.abstractNums.push_back(ReadAbstractNum(child)); break;
-      case w_num: numbering.nums.push_back(ReadNum(child)); break;
+      case w_abstractNum: numbering.abstractNums.push_back(ReadAbstractNum(child, *this)); break;
+      case w_num: numbering.nums.push_back(ReadNum(child, *this)); break;
       default: break;
     }
   });

@@ -28,8 +28,9 @@ struct Level {
   bool isLegal = false;
   LegacyLevel legacy;
   WStr text;  // "%1.%2."
-  std::unique_ptr<ParagraphPr> paragraphProperties;
-  std::unique_ptr<RunPr> runProperties;
+  // The same for the same markup, as elsewhere in the package.
+  std::shared_ptr<const ParagraphPr> paragraphProperties;
+  std::shared_ptr<const RunPr> runProperties;
 };
 
 struct AbstractNum {
