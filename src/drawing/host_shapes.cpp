@@ -68,11 +68,8 @@ void AssignHostShapeId(INTxHostShape& shape, uint32_t indexId, bool keep) {
   INTxHostIdAllocator* ids = shape.GetIdAllocator();
   if (!ids) return;
   INTxHostIdTable& table = ids->GetIdTable();
-  if (!keep) {
-    drawingShape.setShapeId(table.MakeShapeId(ids->NewId()));
-  } else if (indexId != 0) {
-    drawingShape.setShapeId(table.MakeShapeId(table.Reserve(indexId)));
-  }
+  const uint32_t id = keep ? table.Reserve(indexId) : ids->NewId();
+  drawingShape.setShapeId(table.MakeShapeId(id));
 }
 
 drawing::AbstractShape* QueryImportTarget(const NTxDocumentImporter& importer) {

@@ -33,8 +33,8 @@ void SetHostShapeProperty(INTxHostShape& shape, const Property<T>& property, Val
     shape.SetProperty(property.id, static_cast<uint32_t>(value));
   }
 }
-/// With `keep`, the shape takes the document's id when the host has not given it away; an id of 0
-/// is none, and the shape keeps the one that it has.
+/// With `keep`, the shape takes the document's id when the host has not given it away; else, and
+/// for an id of 0, which is none, a new one.
 void AssignHostShapeId(INTxHostShape& shape, uint32_t indexId, bool keep);
 
 /// The shape into which the host is inserting, or null.

@@ -73,7 +73,7 @@ TEST(OleObjects, EmbedAnInlineObjectWithItsStorageInAnEmbedField) {
                                                        "<o:FieldCodes>\\s</o:FieldCodes>"))),
                             PaintFile()));
   EXPECT_EQ(doc.MainText(), "A{19} EMBED PBrush \\s {20}{1}{21}¶");
-  EXPECT_THAT(doc.Json("/objects"), IsJson(R"([{"shape": 1026, "kind": "embedded", "flags": 0,
+  EXPECT_THAT(doc.Json("/objects"), IsJson(R"([{"shape": 1025, "kind": "embedded", "flags": 0,
     "progId": "PBrush", "drawAspect": 1, "link": null, "stream": null, "propertyBag": false,
     "changed": 0, "embedded": {"partName": "/word/embeddings/oleObject1.bin",
       "contentType": "application/vnd.openxmlformats-officedocument.oleObject",
@@ -127,7 +127,7 @@ TEST(OleObjects, AreMadeWithoutAStorageWhenThePartIsMissingDamagedOrOutside) {
     Imported doc;
     EXPECT_EQ(doc.TryImport(package), S_OK);
     EXPECT_EQ(doc.MainText(), "{19} EMBED PBrush {20}{1}{21}¶");
-    EXPECT_THAT(doc.Json("/objects"), IsJson(R"([{"shape": 1026, "kind": "embedded", "flags": 0,
+    EXPECT_THAT(doc.Json("/objects"), IsJson(R"([{"shape": 1025, "kind": "embedded", "flags": 0,
       "progId": "PBrush", "embedded": null, "link": null, "storage": null, "changed": 0,
       "stream": null, "propertyBag": false}])"));
     EXPECT_EQ(doc.Problems(), problems);
@@ -154,7 +154,7 @@ TEST(OleObjects, LinkARangeAsTextWithItsFlagsAndNoStorage) {
             R"({19} LINK Excel.Sheet.12 "file:///C:\\Data Files\\Book1.xlsx" Sheet1!R1C1:R2C2 )"
             R"(\a \b {20}{1}{21}¶)");
   EXPECT_EQ(doc.Json("/fields/0/locked"), "true");
-  EXPECT_THAT(doc.Json("/objects"), IsJson(R"([{"shape": 1026, "kind": "link", "flags": 0,
+  EXPECT_THAT(doc.Json("/objects"), IsJson(R"([{"shape": 1025, "kind": "link", "flags": 0,
     "progId": "Excel.Sheet.12", "embedded": null, "storage": null, "changed": 0, "stream": null,
     "propertyBag": false, "link": {"file": "file:///C:\\Data Files\\Book1.xlsx",
       "item": "Sheet1!R1C1:R2C2", "flags": 257}}])"));

@@ -302,6 +302,28 @@ TEST(Vml, AShapeIsNamedByItsId) {
   EXPECT_EQ(doc.Json("/shapes/0/children/1/name"), "");
 }
 
+TEST(Vml, AShapeKeepsTheIdOfTheDocumentAndANewIdTakesNoneOfThem) {
+  const auto rect = [](std::string_view spid) {
+    return Pict(R"(<v:rect o:spid="_x0000_s)" + std::string(spid) +
+                R"(" style="position:absolute;width:1pt;height:1pt"/>)");
+  };
+  const auto doc = Import(
+      Package(P(rect("1025") + rect("1026") +
+                Pict(R"(<v:group id="_x0000_s1027" style="width:2pt;height:2pt" coordsize="2,2">
+                <v:rect id="_x0000_s1028" style="width:1pt;height:1pt"/><v:oval/></v:group>)") +
+                Pict(R"(<v:rect style="position:absolute;width:1pt;height:1pt"/>)") + rect("1025") +
+                Inline(Wsp(1)))));
+
+  std::vector<std::string> ids;
+  for (const std::string path : {"/shapes/0", "/shapes/1", "/shapes/2", "/shapes/2/children/0",
+                                 "/shapes/2/children/1", "/shapes/3", "/shapes/4", "/shapes/5"}) {
+    ids.push_back(doc.Json(path + "/id"));
+  }
+  // The oval and the shapes without an id of their own, or with one already taken, get new ones.
+  EXPECT_THAT(ids,
+              testing::ElementsAre("1025", "1026", "1027", "1028", "1029", "1030", "1031", "1032"));
+}
+
 TEST(Vml, APatternFillsThePageBackground) {
   const auto doc = Import(Package().File(
       Package::kMainPart,

@@ -79,20 +79,21 @@ bool DrawingLayer::Owns(const INTxHostShape& shape) const {
   });
 }
 
-Shape& DrawingLayer::Make(ModelType type) {
-  return *m_shapes.emplace_back(MakeCom<Shape>(type, *m_ids));
+Shape& DrawingLayer::Make(ModelType type, ShapeId id) {
+  return *m_shapes.emplace_back(MakeCom<Shape>(type, *m_ids, id));
 }
 
-Shape& DrawingLayer::MakeTopLevel(ModelType type, const ShapeDestination& destination) {
-  Shape& shape = Make(type);
+Shape& DrawingLayer::MakeTopLevel(ModelType type, const ShapeDestination& destination, ShapeId id) {
+  Shape& shape = Make(type, id);
   if (!destination.hasShapeParent) GetLayer(destination.layer).Add(shape);
   return shape;
 }
 
-HRESULT DrawingLayer::MakeChild(ModelType type, AbstractShape& parent, AbstractShape*& child) {
+HRESULT DrawingLayer::MakeChild(ModelType type, AbstractShape& parent, AbstractShape*& child,
+                                ShapeId id) {
   AbstractShape* group = static_cast<Shape&>(parent).GetInnerGroup();
   if (!group) return RefuseCall("the shape cannot have children");
-  child = &Make(type);
+  child = &Make(type, id);
   group->addChild(*child);
   return S_OK;
 }
@@ -134,7 +135,7 @@ HRESULT DrawingLayer::CreateShapeFromVml(VmlShapeKind kind, AbstractShape& paren
                                          AbstractShape*& shape) {
   ADMIT_CALL();
   const HRESULT result =
-      MakeChild(kind.isGroup ? ModelType::Group : ModelType::Shape, parent, shape);
+      MakeChild(kind.isGroup ? ModelType::Group : ModelType::Shape, parent, shape, ShapeId::Later);
   if (Succeeded(result)) shape->setVmlShapeType(kind.type);
   return result;
 }
@@ -142,7 +143,8 @@ HRESULT DrawingLayer::CreateShapeFromVml(VmlShapeKind kind, AbstractShape& paren
 HRESULT DrawingLayer::CreateTopLevelVmlShape(VmlShapeKind kind, const ShapeDestination& destination,
                                              AbstractShape*& shape) {
   ADMIT_CALL();
-  shape = &MakeTopLevel(kind.isGroup ? ModelType::Group : ModelType::Shape, destination);
+  shape = &MakeTopLevel(kind.isGroup ? ModelType::Group : ModelType::Shape, destination,
+                        ShapeId::Later);
   shape->setVmlShapeType(kind.type);
   return S_OK;
 }

@@ -69,9 +69,11 @@ class DrawingLayer final : public ComObject<INTxHostDrawingLayer> {
   }
 
  private:
-  Shape& Make(drawing::ModelType type);
-  Shape& MakeTopLevel(drawing::ModelType type, const ShapeDestination& destination);
-  HRESULT MakeChild(drawing::ModelType type, AbstractShape& parent, AbstractShape*& child);
+  Shape& Make(drawing::ModelType type, ShapeId id = ShapeId::New);
+  Shape& MakeTopLevel(drawing::ModelType type, const ShapeDestination& destination,
+                      ShapeId id = ShapeId::New);
+  HRESULT MakeChild(drawing::ModelType type, AbstractShape& parent, AbstractShape*& child,
+                    ShapeId id = ShapeId::New);
 
   Document& m_document;
   ComPtr<INTxHostIdAllocator> m_ids;

@@ -57,9 +57,9 @@ HRESULT SizeInfo::SetSize(int32_t width, int32_t height) {
   return S_OK;
 }
 
-Shape::Shape(drawing::ModelType type, INTxHostIdAllocator& ids) : m_ids(ids) {
+Shape::Shape(drawing::ModelType type, INTxHostIdAllocator& ids, ShapeId id) : m_ids(ids) {
   setModelType(type);
-  if (type != drawing::ModelType::Container) setShapeId(ids.NewId());
+  if (id == ShapeId::New && type != drawing::ModelType::Container) setShapeId(ids.NewId());
 }
 
 uint32_t Shape::GetProperty(PropertyId id) {

@@ -54,10 +54,13 @@ class SizeInfo final : public ComObject<INTxHostSizeInfo> {
   LayoutExtent m_size;
 };
 
+/// Whether a shape takes a new id when it is made, or waits for the one that its import gives it.
+enum class ShapeId : uint8_t { New, Later };
+
 class Shape final : public ComObject<drawing::AbstractShape, INTxHostShape, INTxHostLineShape,
                                      INTxHostObjectShape> {
  public:
-  Shape(drawing::ModelType type, INTxHostIdAllocator& ids);
+  Shape(drawing::ModelType type, INTxHostIdAllocator& ids, ShapeId id = ShapeId::New);
 
   /// Every shape of this host is a `Shape`.
   static const Shape& From(const drawing::AbstractShape& shape) {

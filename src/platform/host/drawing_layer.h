@@ -53,7 +53,9 @@ struct INTxHostDrawingLayer : IUnknown {
   /// Both refuse a parent that cannot have children.
   virtual HRESULT CreateChildShape(AbstractShape& parent, AbstractShape*& shape) = 0;
   virtual HRESULT CreateChildGroup(AbstractShape& parent, AbstractShape*& group) = 0;
-  /// A shape that knows its VML type. `parent` is a group or the inner group of a canvas.
+  /// A shape that knows its VML type. It has no id until the import gives it one, so that the
+  /// ids that the document gives its shapes are still free. `parent` is a group or the inner
+  /// group of a canvas.
   virtual HRESULT CreateShapeFromVml(VmlShapeKind kind, AbstractShape& parent,
                                      AbstractShape*& shape) = 0;
   virtual HRESULT CreateTopLevelVmlShape(VmlShapeKind kind, const ShapeDestination& destination,
