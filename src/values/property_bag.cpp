@@ -127,6 +127,28 @@ NPropertyGroup& NPropertyBagRef::DetachPropertyGroup(PropertyId id) {
   return *group;
 }
 
+void NPropertyBagRef::MergeMissingGroups(const NPropertyBagRef& source) {
+  const PropertyInfo* entries = Template().entries.data();
+  const std::span<NPropertyGroup*> groups = source.m_bag->Groups();
+  for (size_t index = 0; index < groups.size(); ++index) {
+    NPropertyGroup* group = groups[index];
+    const NPropertyGroup* own = m_bag->Groups()[index];
+    const uint8_t ownSlots = own ? own->Present() : 0;
+    const uint8_t missing = group ? group->Present() & ~ownSlots : 0;
+    if (missing == 0) continue;
+    if (ownSlots != 0) {
+      ForEachSlot(missing, [&](uint32_t slot) {
+        SetProperty(entries[index * NPropertyGroup::kSize + slot].id, *group->Find(slot));
+      });
+      continue;
+    }
+    DetachPropertyBag();
+    m_bag->m_hash.store(0, std::memory_order_relaxed);
+    group->AddRef();
+    if (NPropertyGroup* empty = std::exchange(m_bag->Groups()[index], group)) empty->Release();
+  }
+}
+
 bool IsPropertyBagEmpty(const NPropertyBagRef& bag) {
   bool isEmpty = true;
   bag.ForEachProperty([&](PropertyId, PropertyValue) { isEmpty = false; });
@@ -140,9 +162,13 @@ void CopyPropertiesExceptParent(const NPropertyBagRef& source, NPropertyBagRef& 
 }
 
 void MergeMissingProperties(const NPropertyBagRef& source, NPropertyBagRef& target) {
-  source.ForEachProperty([&](PropertyId id, PropertyValue value) {
-    if (!target.FindPropertyValue(id)) target.SetProperty(id, value);
-  });
+  if (!source || !target || &source.Template() != &target.Template()) {
+    source.ForEachProperty([&](PropertyId id, PropertyValue value) {
+      if (!target.FindPropertyValue(id)) target.SetProperty(id, value);
+    });
+    return;
+  }
+  target.MergeMissingGroups(source);
 }
 
 }  // namespace inlet::lum

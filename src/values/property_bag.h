@@ -157,8 +157,12 @@ class NPropertyBagRef {
     SetEncoded(id, reinterpret_cast<PropertyValue>(block.Get()));
   }
 
+  friend void MergeMissingProperties(const NPropertyBagRef& source, NPropertyBagRef& target);
+
   void DetachPropertyBag();
   NPropertyGroup& DetachPropertyGroup(PropertyId id);
+  /// Where this bag has none of a group of `source`, the two share that group.
+  void MergeMissingGroups(const NPropertyBagRef& source);
 
   ComPtr<NPropertyBag> m_bag;
 };
@@ -168,7 +172,8 @@ bool IsPropertyBagEmpty(const NPropertyBagRef& bag);
 /// Sets every property of `source` but its parent bag on `target`.
 void CopyPropertiesExceptParent(const NPropertyBagRef& source, NPropertyBagRef& target);
 
-/// Sets on `target` the properties of `source` that it lacks.
+/// Sets on `target` the properties of `source` that it lacks. Where `target` has none of a group
+/// of `source`, the two share that group until one of them writes to it.
 void MergeMissingProperties(const NPropertyBagRef& source, NPropertyBagRef& target);
 
 }  // namespace inlet::lum

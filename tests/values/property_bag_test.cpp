@@ -87,6 +87,35 @@ TEST(PropertyBag, CopyOverwritesButForTheParentAndMergeOnlyAdds) {
   EXPECT_TRUE(merged.Get(run::kBold));
 }
 
+TEST(PropertyBag, AMergedBagAndItsSourceStayApartWhateverTheyShare) {
+  NPropertyBagRef source(GetDefaultRunTemplate());
+  source.Set(run::kColor, Color(7));
+  source.Set(run::kFontSize, 240);
+  source.Set(run::kBold, true);
+  NPropertyBagRef partial(GetDefaultRunTemplate());
+  partial.Set(run::kItalic, true);
+  for (NPropertyBagRef target : {NPropertyBagRef(GetDefaultRunTemplate()), partial}) {
+    NPropertyBagRef merged = target;
+    MergeMissingProperties(source, merged);
+    EXPECT_EQ(+merged.Get(run::kColor)->value, 7u);
+    EXPECT_EQ(merged.Get(run::kFontSize), 240);
+    EXPECT_EQ(merged.Has(run::kItalic), target.Has(run::kItalic));
+
+    NPropertyBagRef kept = source;
+    merged.Set(run::kColor, Color(8));
+    merged.Remove(run::kBold);
+    kept.Set(run::kFontSize, 100);
+    EXPECT_EQ(+source.Get(run::kColor)->value, 7u);
+    EXPECT_TRUE(source.Get(run::kBold));
+    EXPECT_EQ(merged.Get(run::kFontSize), 240);
+    EXPECT_FALSE(merged.HasSameValues(source));
+  }
+  NPropertyBagRef last(GetDefaultRunTemplate());
+  MergeMissingProperties(NPropertyBagRef(source), last);
+  source = {};
+  EXPECT_EQ(+last.Get(run::kColor)->value, 7u);
+}
+
 TEST(PropertyBag, ComparesRecordsByTheirBytes) {
   NPropertyBagRef a(GetDefaultRunTemplate());
   NPropertyBagRef b(GetDefaultRunTemplate());
