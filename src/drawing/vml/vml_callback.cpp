@@ -222,10 +222,17 @@ HRESULT NTxDgVmlCallback::DecodeGfxData(const vml::NVmlShape& shape, AbstractSha
 
 HRESULT NTxDgVmlCallback::AppendPending(AbstractShape& shape) {
   INTxHostShape& hostShape = GetHostInterface(shape);
-  if (m_state.pendingVmlShapeSet.insert(&hostShape).second) {
+  // A shape built here is handed over once; only the shapes that the host had come again.
+  if (!IsHostsOwnShape(hostShape) || m_state.pendingVmlShapeSet.insert(&hostShape).second) {
     m_state.pendingVmlShapes.push_back(&hostShape);
   }
   return S_OK;
+}
+
+bool NTxDgVmlCallback::IsHostsOwnShape(INTxHostShape& shape) {
+  INTxHostDrawingLayer* layer = m_state.GetDrawingContext().GetLayer();
+  return &shape == m_state.targetShape ||
+         (layer && &shape.GetDrawingShape() == layer->GetBackgroundShape());
 }
 
 int32_t NTxDgVmlCallback::SubmitSortedIds(std::span<const uint32_t> ids) {

@@ -57,6 +57,8 @@ class NTxDgVmlCallback final : public vml::INDgDomAdaptor {
   int32_t FinishCurrentShape(const vml::NVmlShape& shape, AbstractShape*& out);
   /// The product's own data of the shape's id.
   void AttachExtData(const vml::NVmlShape& shape, AbstractShape& built);
+  /// The capture's target or the page background, which the acceptor may meet more than once.
+  bool IsHostsOwnShape(INTxHostShape& shape);
   /// Anchor layout, text box and hyperlink of a built shape.
   void FinishShape(const vml::NVmlShape& shape, INTxHostShape& hostShape);
 
