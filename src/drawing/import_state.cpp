@@ -94,15 +94,11 @@ const wml::CustomShapeInfo* NTxDrawingImportState::LookUpCustomShapeInfo(const W
 }
 
 void NTxDrawingImportState::AddShapeToIdList(WStrView id, INTxHostShape& shape) {
-  auto found = shapesById.find(id);
-  if (found == shapesById.end())
-    found = shapesById.emplace(WStr(id), std::vector<INTxHostShape*>{}).first;
-  found->second.push_back(&shape);
+  shapesById.Add(id, shape);
 }
 
 INTxHostShape* NTxDrawingImportState::GetFirstShapeForId(WStrView id) const {
-  const auto found = shapesById.find(id);
-  return found == shapesById.end() || found->second.empty() ? nullptr : found->second.front();
+  return shapesById.FindFirst(id);
 }
 
 void NTxDrawingImportState::RegisterOleObject(OleObjectRecord record) {

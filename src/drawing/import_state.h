@@ -5,12 +5,12 @@
 #include <map>
 #include <memory>
 #include <set>
-#include <unordered_map>
 
 #include "customization/vba/control_attributes.h"
 #include "drawing/drawing_callback.h"
 #include "drawing/drawing_context.h"
 #include "drawing/ole/ole_records.h"
+#include "drawing/vml/shape_ids.h"
 #include "platform/host/lists.h"
 #include "platform/host/properties/records.h"
 #include "platform/lum/drawing/abstract_shape.h"
@@ -123,19 +123,13 @@ class NTxDrawingImportState {
 
   // Of VML.
 
-  /// Looks a VML id up without copying it.
-  struct IdHash {
-    using is_transparent = void;
-    size_t operator()(WStrView id) const { return std::hash<WStrView>{}(id); }
-  };
-  /// Each host shape made for a VML id, in the order made.
-  std::unordered_map<WStr, std::vector<INTxHostShape*>, IdHash, std::equal_to<>> shapesById;
+  NTxVmlShapeIds shapesById;
   /// The text box of each shape that names the next of its chain.
   std::vector<std::pair<WStr, INTxHostShape*>> vmlTextBoxLinks;
   std::map<WStr, std::shared_ptr<const vml::NVmlShape>, std::less<>> vmlShapesById;
   std::vector<INTxHostShape*> pendingVmlShapes;  // each once, in the order handed over
-  std::set<INTxHostShape*> pendingVmlShapeSet;
-  std::vector<WStr> keptStrings;  // each once, in the order kept
+  std::set<INTxHostShape*> pendingVmlShapeSet;   // of those that the host had
+  std::vector<WStr> keptStrings;                 // each once, in the order kept
   std::set<WStr, std::less<>> keptStringSet;
   std::map<WStr, wml::CustomShapeInfo, std::less<>> customShapes;  // by spid
 

@@ -16,12 +16,8 @@ constexpr WStrView kControlNameStream = u"\3OCXNAME";
 
 /// The first shape of the id that is no child: a control stands on a shape of its own.
 INTxHostShape* FindShapeForControl(const NTxDrawingImportState& state, WStrView id) {
-  const auto found = state.shapesById.find(id);
-  if (found == state.shapesById.end()) return nullptr;
-  for (INTxHostShape* shape : found->second) {
-    if (!shape->GetDrawingShape().isChild()) return shape;
-  }
-  return nullptr;
+  return state.shapesById.Find(
+      id, [](INTxHostShape& shape) { return !shape.GetDrawingShape().isChild(); });
 }
 
 /// The smallest index that neither the macros nor an earlier control has taken.
