@@ -66,6 +66,8 @@ void NTxNumberingImporter::ReadNumbering() {
   m_pictureBullets.emplace(m_document, *part, m_numbering.pictureBullets);
 
   std::unordered_map<int32_t, const wml::AbstractNum*> abstracts;
+  abstracts.reserve(m_numbering.abstractNums.size());
+  m_entries.reserve(m_numbering.nums.size());
   for (const wml::AbstractNum& abstract : m_numbering.abstractNums) {
     if (m_document.IsCancelled()) return;
     abstracts.try_emplace(RequireAbstractNumId(abstract.id), &abstract);

@@ -52,9 +52,12 @@ HRESULT StyleSheet::GetStyleByIndex(BuiltinStyle index, ComPtr<INTxHostStyle>& s
 HRESULT StyleSheet::CreateStyle(BuiltinStyle index, WStrView name, StyleType type, StyleFlags flags,
                                 int32_t uiPriority, ComPtr<INTxHostStyle>& style) {
   ADMIT_CALL();
-  if (name.empty() || Find(name)) return RefuseCall("a new style's name is empty or taken");
+  WStr folded = FoldCase(name);
+  if (name.empty() || m_stylesByFoldedName.contains(folded)) {
+    return RefuseCall("a new style's name is empty or taken");
+  }
   if (Style* const former = Find(index)) former->m_definition.index = BuiltinStyle::None;
-  style = &Add({WStr(name), type, index, flags, uiPriority});
+  style = &Add({WStr(name), type, index, flags, uiPriority}, std::move(folded));
   return S_OK;
 }
 
@@ -88,9 +91,9 @@ Style* StyleSheet::Find(BuiltinStyle index) const {
   return found == m_builtinStyles.end() ? nullptr : found->second;
 }
 
-Style& StyleSheet::Add(StyleDefinition definition) {
+Style& StyleSheet::Add(StyleDefinition definition, WStr foldedName) {
   Style& style = *m_styles.emplace_back(MakeCom<Style>(std::move(definition)));
-  m_stylesByFoldedName.emplace(FoldCase(style.m_definition.name), &style);
+  m_stylesByFoldedName.emplace(std::move(foldedName), &style);
   if (IsBuiltin(style.GetBuiltinIndex())) m_builtinStyles[style.GetBuiltinIndex()] = &style;
   return style;
 }
@@ -98,7 +101,9 @@ Style& StyleSheet::Add(StyleDefinition definition) {
 Style& StyleSheet::AddWithEmptyBag(WStr name, StyleType type, BuiltinStyle index) {
   const lum::NPropertyBagRef bag(type == StyleType::Character ? GetDefaultRunTemplate()
                                                               : GetDefaultParagraphTemplate());
-  return Add({.name = std::move(name), .type = type, .index = index, .bag = bag});
+  WStr folded = FoldCase(name);
+  return Add({.name = std::move(name), .type = type, .index = index, .bag = bag},
+             std::move(folded));
 }
 
 }  // namespace inlet::host

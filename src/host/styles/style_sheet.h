@@ -32,7 +32,7 @@ class StyleSheet final : public ComObject<INTxStyleSheet> {
   Style* Find(BuiltinStyle index) const;
 
  private:
-  Style& Add(StyleDefinition definition);
+  Style& Add(StyleDefinition definition, WStr foldedName);
   Style& AddWithEmptyBag(WStr name, StyleType type, BuiltinStyle index);
 
   std::vector<ComPtr<Style>> m_styles;

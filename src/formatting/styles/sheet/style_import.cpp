@@ -68,6 +68,8 @@ void StyleImport::ApplyLatentStyles() {
 
 void StyleImport::ImportStyles() {
   std::vector<NTxStyle>& styles = m_build.collected.styles;
+  m_build.collectedById.reserve(styles.size());
+  m_build.stylesById.reserve(styles.size());
   for (const NTxStyle& style : styles) {
     if (!style.id.empty()) m_build.collectedById[style.id] = &style;
   }
