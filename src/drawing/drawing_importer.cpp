@@ -105,12 +105,12 @@ void NTxDrawingImporter::ImportShapeDefaults(std::shared_ptr<vml::NVmlShape> sha
   if (m_state.GetImportMode().IsOpenMode()) GetVmlImporter().ImportShapeDefaults(std::move(shape));
 }
 
-void NTxDrawingImporter::ImportShapeLayouts(std::shared_ptr<vml::NVmlShapeLayout> main,
-                                            std::shared_ptr<vml::NVmlShapeLayout> header) {
+void NTxDrawingImporter::ImportShapeLayouts(const std::shared_ptr<vml::NVmlShapeLayout>& main,
+                                            const std::shared_ptr<vml::NVmlShapeLayout>& header) {
   const NTxImportMode& mode = m_state.GetImportMode();
   if (!mode.IsOpenMode() && !mode.IsModeClass01Or04()) return;
   SeedShapeIdFromHost();
-  GetVmlImporter().ImportShapeLayouts(std::move(main), std::move(header));
+  GetVmlImporter().ImportShapeLayouts(main, header);
 }
 
 void NTxDrawingImporter::ApplyColorSchemeMapping(const wml::ColorMapping& mapping) {

@@ -50,8 +50,8 @@ class NTxDrawingImporter {
   void ImportBackground(const ColorRecord& color, std::shared_ptr<vml::NVmlShape> shape);
   /// Only a plain open takes the document's default shape.
   void ImportShapeDefaults(std::shared_ptr<vml::NVmlShape> shape);
-  void ImportShapeLayouts(std::shared_ptr<vml::NVmlShapeLayout> main,
-                          std::shared_ptr<vml::NVmlShapeLayout> header);
+  void ImportShapeLayouts(const std::shared_ptr<vml::NVmlShapeLayout>& main,
+                          const std::shared_ptr<vml::NVmlShapeLayout>& header);
   void ApplyColorSchemeMapping(const wml::ColorMapping& mapping);
 
   HRESULT GetMediaForRelationship(WStrView id, ComPtr<INTxHostMedia>& media) {

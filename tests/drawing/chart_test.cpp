@@ -87,7 +87,7 @@ TEST(Charts, ThatCannotBeReadLeaveARectangularFrameAndItsSiblings) {
     std::string name;
     Package package;
     std::string chart;  // the frame's member, empty for none
-    std::string problems = "";
+    std::string problems{};
   };
   const Case cases[] = {
       {"no id", WithChart(P(group("")), good), ""},

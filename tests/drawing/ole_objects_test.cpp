@@ -46,8 +46,9 @@ std::string Embedded(std::string_view attributes, std::string_view content = "")
          std::string(content) + "</o:OLEObject>";
 }
 
-Package WithPart(std::string body, std::string bytes, std::string kind = "oleObject") {
-  Package package(std::move(body));
+Package WithPart(const std::string& body, const std::string& bytes,
+                 const std::string& kind = "oleObject") {
+  Package package(body);
   package.File("word/embeddings/oleObject1.bin", bytes, kOleType)
       .Link("ole", kind, "embeddings/oleObject1.bin");
   return package;

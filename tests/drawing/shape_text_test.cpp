@@ -108,7 +108,7 @@ TEST(ShapeText, EmptyBodiesAreSkippedUnlessTheShapeIsATextBox) {
   for (const auto& [cNvSpPr, body, text] : cases) {
     const auto doc = Import(P(shape(cNvSpPr, body)));
     EXPECT_EQ(doc.Text(StoryKind::TextBox), text) << body;
-    EXPECT_EQ(doc.Json("/stories/1") == "", text.empty()) << body;
+    EXPECT_EQ(doc.Json("/stories/1").empty(), text.empty()) << body;
   }
 }
 

@@ -29,8 +29,8 @@ inline constexpr const char* kLegacyDrawing = "drs/e2oDoc.xml";
 
 struct DownRev {
   std::string shapeCheckSum;
-  std::string bounds = "";        // the attributes l, t, r and b of a:bounds; none when empty
-  std::string effectOffset = "";  // the attributes of effectOffset; none when empty
+  std::string bounds{};        // the attributes l, t, r and b of a:bounds; none when empty
+  std::string effectOffset{};  // the attributes of effectOffset; none when empty
 };
 
 /// A legacy drawing package: its DownRev part holds `storage` as it is, and its drawing part's

@@ -134,7 +134,7 @@ inline void KeepAsSeed(std::string_view seed) {
 
 /// PROJECT, VBA/dir with the records compressed, and the modules' streams in VBA.
 inline ComPtr<IStorage> Project(const DirRecords& dir, const std::vector<ModuleStream>& modules) {
-  const auto project = NewStorage();
+  auto project = NewStorage();
   PutStream(*project, u"PROJECT", AsBytes(std::string_view("ID=\"{00000000}\"\r\n")));
   ComPtr<IStorage> vba;
   project->CreateStorage(u"VBA", vba);
@@ -168,7 +168,7 @@ inline ComPtr<IStorage> ThreeModules(uint8_t dirSignature = 1) {
       .End();
   const std::string button =
       "Attribute VB_Control = \"CommandButton1, 0, 0, MSForms, CommandButton\"\r\n";
-  const auto project =
+  auto project =
       Project(dir, {{"ThisDocument", button + Source("TextBox2", "12, 1, MSForms, TextBox"), 37},
                     {"Zeta", Source("Frame1", "3, 2, MSForms, Frame"), 0},
                     {"Alpha", Source("Frame1", "7, 2, MSForms, Frame"), 5}});

@@ -125,8 +125,8 @@ void NTxVmlImporter::ImportShapeDefaults(std::shared_ptr<vml::NVmlShape> shape) 
   acceptor->ImportShape(std::move(shape));
 }
 
-void NTxVmlImporter::ImportShapeLayouts(std::shared_ptr<vml::NVmlShapeLayout> main,
-                                        std::shared_ptr<vml::NVmlShapeLayout> header) {
+void NTxVmlImporter::ImportShapeLayouts(const std::shared_ptr<vml::NVmlShapeLayout>& main,
+                                        const std::shared_ptr<vml::NVmlShapeLayout>& header) {
   if ((!main && !header) || m_state.GetImporter().IsCancelled()) return;
   BeginPass();
   for (auto& [layout, layer] :

@@ -26,8 +26,8 @@ class NTxVmlImporter {
   void ImportBackgroundShape(std::shared_ptr<vml::NVmlShape> shape);
   void ImportShapeDefaults(std::shared_ptr<vml::NVmlShape> shape);
   /// The header's layout goes first.
-  void ImportShapeLayouts(std::shared_ptr<vml::NVmlShapeLayout> main,
-                          std::shared_ptr<vml::NVmlShapeLayout> header);
+  void ImportShapeLayouts(const std::shared_ptr<vml::NVmlShapeLayout>& main,
+                          const std::shared_ptr<vml::NVmlShapeLayout>& header);
 
  private:
   void ImportShape(std::shared_ptr<vml::NVmlShape> shape, NTxStoryContext& story,

@@ -11,7 +11,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Pair;
 using vba::DirRecords;
-using vba::ModuleStream;
 using vba::Source;
 
 ControlIndexMap Scan(IStorage* project) {

@@ -128,9 +128,7 @@ std::optional<drawing::Path2D> ParsePath(WStrView commands, const NVmlPoint& siz
     if ((c >= u'0' && c <= u'9') || c == u'-' || c == u'.') {
       if (c == u'-' && !number.empty() && !flush()) return std::nullopt;
       number.push_back(static_cast<char>(c));
-    } else if (c == u',' || c == u' ') {
-      if (!flush()) return std::nullopt;
-    } else if (c == u'e') {
+    } else if (c == u',' || c == u' ' || c == u'e') {  // an end of path only ends the number
       if (!flush()) return std::nullopt;
     } else if (const auto verb = c < 0x80 ? Lookup(kVerbs, static_cast<char>(c)) : std::nullopt) {
       if (!flush()) return std::nullopt;
