@@ -1,6 +1,7 @@
 #include "platform/os/text.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include <QString>
 
@@ -8,6 +9,8 @@ namespace inlet {
 namespace {
 
 constexpr unsigned kFirstNonAscii = 0x80;
+constexpr size_t kWordSize = sizeof(uint64_t);
+constexpr uint64_t kHighBits = 0x8080808080808080;  // of each byte of a word
 
 template <class Char>
 bool IsAscii(std::basic_string_view<Char> text) {
@@ -21,16 +24,26 @@ QStringView ToQt(WStrView text) { return {text.data(), static_cast<qsizetype>(te
 }  // namespace
 
 WStr FromUtf8(std::string_view text) {
-  // Most text is ASCII, so it is widened and checked in one pass.
+  // Most text is ASCII, so it is widened and checked in one pass, a word at a time.
   WStr widened(text.size(), u'\0');
   char16_t* out = widened.data();
-  unsigned bits = 0;
-  for (const char c : text) {
-    const auto unit = static_cast<unsigned char>(c);
-    bits |= unit;
-    *out++ = unit;
+  const char* in = text.data();
+  uint64_t bits = 0;
+  for (const char* const wordsEnd = in + text.size() / kWordSize * kWordSize; in != wordsEnd;
+       in += kWordSize, out += kWordSize) {
+    // A copy of its own, which the writes cannot alias, lets the compiler widen it as one.
+    unsigned char units[kWordSize];
+    std::memcpy(units, in, kWordSize);
+    uint64_t word;
+    std::memcpy(&word, units, kWordSize);
+    bits |= word;
+    for (size_t i = 0; i < kWordSize; ++i) out[i] = units[i];
   }
-  if (bits < kFirstNonAscii) return widened;
+  for (; in != text.data() + text.size(); ++in, ++out) {
+    bits |= static_cast<unsigned char>(*in);
+    *out = static_cast<unsigned char>(*in);
+  }
+  if ((bits & kHighBits) == 0) return widened;
 
   // Qt drops a leading U+FEFF as a byte-order mark, but in a document it is a character.
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
