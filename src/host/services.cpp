@@ -2,6 +2,7 @@
 
 #include "host/annotations/author_list.h"
 #include "host/annotations/comments.h"
+#include "host/annotations/notes.h"
 #include "host/controls/control_service.h"
 #include "host/controls/custom_xml.h"
 #include "host/controls/glossary.h"
@@ -54,6 +55,7 @@ void OfferServices(Document& document) {
   document.Offer<SectionList>();
   document.Offer<StoryCollection>();
   SetUpComments(document);
+  SetUpNotes(document);
   document.Offer<StoryContainer>();
   document.Offer<StyleSheet>();
   document.Offer<TextService>();

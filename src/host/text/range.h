@@ -18,9 +18,12 @@ class Range : public ComObject<INTxHostRange> {
 
   TextRange Get() const { return m_extent.Get(); }
   const Story& GetStory() const { return m_extent.GetStory(); }
-  const lum::NPropertyBagRef& GetBag() const { return m_bag; }
+  virtual lum::NPropertyBagRef GetBag() const { return m_bag; }
   /// Only the place of an equation has one.
   const INTxMathObject* GetObject() const { return m_object.Get(); }
+
+ protected:
+  void ForgetBag() { m_bag = {}; }
 
  private:
   friend class RangeCollection;
