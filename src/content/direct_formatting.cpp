@@ -46,6 +46,18 @@ ParagraphBags ConvertParagraph(NDxDocument& document, const wml::ParagraphPr* pr
   return bags;
 }
 
+ParagraphBags ConvertSectionBreak(NDxDocument& document, const wml::ParagraphPr* properties) {
+  ParagraphBags bags{lum::NPropertyBagRef(GetDefaultParagraphTemplate()),
+                     lum::NPropertyBagRef(GetDefaultRunTemplate())};
+  ConvertParagraphProperties(document, properties, ConversionMode::Paragraph, bags.paragraph,
+                             &bags.mark);
+  if (!document.GetImportMode().IsModeClass02()) {
+    NormalizeRunDirectFormatting(document, bags.paragraph, bags.mark);
+    NormalizeParagraphDirectFormatting(document, bags.paragraph);
+  }
+  return bags;
+}
+
 lum::NPropertyBagRef ConvertRun(NDxDocument& document, const lum::NPropertyBagRef& paragraphBag,
                                 const wml::RunPr* properties) {
   lum::NPropertyBagRef bag(GetDefaultRunTemplate());
@@ -92,6 +104,13 @@ lum::NPropertyBagRef DirectFormatting::ImportRunProperties(
   return ConvertOnce(m_runs,
                      {properties, tableStyle, isStyled ? GetParagraphStyle(paragraphBag) : nullptr},
                      convert);
+}
+
+ParagraphBags DirectFormatting::ImportSectionBreakProperties(
+    const std::shared_ptr<const wml::ParagraphPr>& properties) {
+  const auto convert = [&] { return ConvertSectionBreak(m_document, properties.get()); };
+  if (IsTracked(properties.get())) return convert();
+  return ConvertOnce(m_sectionBreaks, {properties, nullptr, nullptr}, convert);
 }
 
 size_t DirectFormatting::LookHash::operator()(const Look& look) const noexcept {

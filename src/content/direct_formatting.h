@@ -34,6 +34,10 @@ class DirectFormatting {
       const std::shared_ptr<const wml::ParagraphPr>& properties);
   lum::NPropertyBagRef ImportRunProperties(const lum::NPropertyBagRef& paragraphBag,
                                            const std::shared_ptr<const wml::RunPr>& properties);
+  /// The bags of the break that stands for the mark of a paragraph that ends a section: of the
+  /// paragraph's own properties alone, as a break is never in a table.
+  ParagraphBags ImportSectionBreakProperties(
+      const std::shared_ptr<const wml::ParagraphPr>& properties);
 
  private:
   /// All that a conversion depends on, unless it is of a tracked change.
@@ -55,6 +59,7 @@ class DirectFormatting {
   NDxDocument& m_document;
   Cache<ParagraphBags> m_paragraphs;
   Cache<lum::NPropertyBagRef> m_runs;
+  Cache<ParagraphBags> m_sectionBreaks;
 };
 
 }  // namespace inlet

@@ -58,7 +58,7 @@ void ImportParagraph(NDxDocument& document, wml::WmlParagraph& source) {
     paragraph.AddParagraphEnd(std::move(bags.mark));
   }
   document.WriteParagraph(paragraph);
-  if (endsSection) ImportSectionBreak(document, *source.properties);
+  if (endsSection) ImportSectionBreak(document, source.properties);
 }
 
 void ImportParagraphChild(NDxDocument& document, wml::WmlContentItem& child,

@@ -1,13 +1,10 @@
 #include "content/sections/section_import.h"
 
-#include "formatting/properties/paragraph_properties.h"
-#include "formatting/revisions/change_reduction.h"
+#include "content/direct_formatting.h"
 #include "formatting/sections/section_properties.h"
 #include "formatting/settings/settings_sink.h"
 #include "framework/capture_target.h"
 #include "framework/dx_document.h"
-#include "platform/host/properties/paragraph.h"
-#include "platform/host/properties/run.h"
 #include "platform/host/properties/section.h"
 
 namespace inlet {
@@ -55,17 +52,12 @@ bool EndsSection(NDxDocument& document, const wml::ParagraphPr* source) {
          (!document.HasCurrentStory() || document.GetCurrentStory().CanInsertSectionBreak());
 }
 
-void ImportSectionBreak(NDxDocument& document, const wml::ParagraphPr& source) {
-  SectionRecord record{ConvertSectionProperties(document, *source.section),
-                       NPropertyBagRef(GetDefaultParagraphTemplate()),
-                       NPropertyBagRef(GetDefaultRunTemplate())};
-  ConvertParagraphProperties(document, &source, ConversionMode::Paragraph, record.paragraphBag,
-                             &record.runBag);
-  if (!document.GetImportMode().IsModeClass02()) {
-    NormalizeRunDirectFormatting(document, record.paragraphBag, record.runBag);
-    NormalizeParagraphDirectFormatting(document, record.paragraphBag);
-  }
-  WriteSectionRecord(document, std::move(record));
+void ImportSectionBreak(NDxDocument& document,
+                        const std::shared_ptr<const wml::ParagraphPr>& source) {
+  NPropertyBagRef sectionBag = ConvertSectionProperties(document, *source->section);
+  ParagraphBags bags = document.GetDirectFormatting().ImportSectionBreakProperties(source);
+  WriteSectionRecord(document,
+                     {std::move(sectionBag), std::move(bags.paragraph), std::move(bags.mark)});
 }
 
 void ImportFinalSection(NDxDocument& document, const wml::SectPr& source) {

@@ -11,7 +11,8 @@ class NDxDocument;
 bool EndsSection(NDxDocument& document, const wml::ParagraphPr* source);
 
 /// Ends the section, once the text of a paragraph for which `EndsSection` holds is written.
-void ImportSectionBreak(NDxDocument& document, const wml::ParagraphPr& source);
+void ImportSectionBreak(NDxDocument& document,
+                        const std::shared_ptr<const wml::ParagraphPr>& source);
 
 void ImportFinalSection(NDxDocument& document, const wml::SectPr& source);
 

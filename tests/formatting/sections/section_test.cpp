@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "host/text/section_list.h"
+#include "platform/host/properties/run.h"
 #include "platform/host/ranges.h"
 #include "support/bag_values.h"
 #include "support/own_product.h"
@@ -58,6 +59,19 @@ TEST(Sections, EndInABreakThatStandsForTheMark) {
       Holds(SectionBag(doc, 1),
             {{0xE000000B, 11906}, {0xE000000C, 16838}, {0xE000001E, 1}, {0xE0000020, 312}}));
   EXPECT_EQ(StoryIn(doc, 1, section::kHeader), "-");
+}
+
+TEST(Sections, GiveEachBreakTheLookOfItsOwnParagraph) {
+  const std::string kept = "<w:keepNext/><w:rPr><w:b/></w:rPr>" + Section("");
+  const std::string plain = "<w:jc w:val='center'/>" + Section("");
+  const auto doc = Import(Package(P(R("A"), kept) + P(R("B"), plain) + P(R("C"), kept)));
+  EXPECT_EQ(doc.MainText(), "A§B§C§¶");
+  for (const Position at : {1, 5}) {
+    EXPECT_EQ(doc.ParagraphBag(at).Find(paragraph::kKeepWithNext), true) << at;
+    EXPECT_EQ(doc.RunBag(at).Find(run::kBold), true) << at;
+  }
+  EXPECT_FALSE(doc.ParagraphBag(3).Has(paragraph::kKeepWithNext));
+  EXPECT_FALSE(doc.RunBag(3).Has(run::kBold));
 }
 
 TEST(Sections, ReachTheHostUnderItsIds) {
