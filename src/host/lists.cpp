@@ -1,6 +1,6 @@
 #include "host/lists.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "host/call_gate.h"
 #include "host/document.h"
@@ -10,6 +10,14 @@ namespace {
 
 bool AreLevels(int32_t first, size_t count) {
   return IsListLevel(first) && std::cmp_less_equal(count, kListLevelCount - first);
+}
+
+/// Levels mostly come one at a time, and room for twice as many would leave a list of nine with
+/// room for sixteen.
+void GrowTo(std::vector<NTxListLevelRecord>& levels, size_t count) {
+  if (count <= levels.size()) return;
+  levels.reserve(count);
+  levels.resize(count);
 }
 
 }  // namespace
@@ -27,7 +35,7 @@ HRESULT List::GetLevels(int32_t first, std::span<NTxListLevelRecord> records) {
 HRESULT List::SetLevels(int32_t first, std::span<const NTxListLevelRecord> records) {
   ADMIT_CALL();
   if (!AreLevels(first, records.size())) return RefuseCall("a list has no such level");
-  m_levels.resize(std::max(m_levels.size(), first + records.size()));
+  GrowTo(m_levels, first + records.size());
   for (const NTxListLevelRecord& record : records) {
     NTxListLevelRecord& level = m_levels[first++];
     if (!m_identity.base || record.overridesLevel) {
@@ -51,7 +59,7 @@ HRESULT List::LinkStyle(int32_t level, INTxHostStyle& style) {
 HRESULT List::SetLevelPicture(int32_t level, PictureFormat format, INLockBuffer& picture) {
   ADMIT_CALL();
   if (!IsListLevel(level)) return RefuseCall("a list has no such level");
-  m_levels.resize(std::max<size_t>(m_levels.size(), level + 1));
+  GrowTo(m_levels, static_cast<size_t>(level) + 1);
   m_levels[level].picture = &picture;
   m_levels[level].pictureFormat = format;
   return S_OK;
