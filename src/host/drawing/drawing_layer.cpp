@@ -17,16 +17,17 @@ using drawing::ModelType;
 class IdAllocator final : public ComObject<INTxHostIdAllocator, INTxHostIdTable> {
  public:
   uint32_t NewId() override {
-    while (m_used.contains(m_nextId)) ++m_nextId;
-    m_used.insert(m_nextId);
+    while (m_kept.erase(m_nextId) != 0) ++m_nextId;
     return m_nextId++;
   }
   INTxHostIdTable& GetIdTable() override { return *this; }
 
-  bool IsUsable(uint32_t id) override { return id != 0 && !m_used.contains(id); }
+  bool IsUsable(uint32_t id) override {
+    return id != 0 && !(id >= kFirstId && id < m_nextId) && !m_kept.contains(id);
+  }
   uint32_t Reserve(uint32_t id) override {
     if (!IsUsable(id)) return NewId();
-    m_used.insert(id);
+    m_kept.insert(id);
     return id;
   }
   uint32_t MakeShapeId(uint32_t id) override { return id; }
@@ -34,8 +35,9 @@ class IdAllocator final : public ComObject<INTxHostIdAllocator, INTxHostIdTable>
  private:
   static constexpr uint32_t kFirstId = 1024;
 
+  // Every id from the first up to the next is used; of the others, those that were kept.
   uint32_t m_nextId = kFirstId;
-  std::unordered_set<uint32_t> m_used;
+  std::unordered_set<uint32_t> m_kept;
 };
 
 /// The top-level shapes of both layers, as they were when it was made.

@@ -62,9 +62,26 @@ Shape::Shape(drawing::ModelType type, INTxHostIdAllocator& ids, ShapeId id) : m_
   if (id == ShapeId::New && type != drawing::ModelType::Container) setShapeId(ids.NewId());
 }
 
+Shape::Extras& Shape::EditExtras() {
+  if (!m_extras) m_extras = std::make_unique<Extras>();
+  return *m_extras;
+}
+
+const lum::NPropertyBagRef& Shape::GetHostProperties() const {
+  static const lum::NPropertyBagRef kNone;
+  return m_extras ? m_extras->hostProperties : kNone;
+}
+
+lum::NPropertyBagRef& Shape::EditHostProperties() {
+  lum::NPropertyBagRef& properties = EditExtras().hostProperties;
+  if (!properties) properties = lum::NPropertyBagRef(GetHostShapeTemplate());
+  return properties;
+}
+
 uint32_t Shape::GetProperty(PropertyId id) {
-  if (!m_hostProperties) return 0;
-  const PropertyValue* value = m_hostProperties.FindPropertyValue(id);
+  const lum::NPropertyBagRef& properties = GetHostProperties();
+  if (!properties) return 0;
+  const PropertyValue* value = properties.FindPropertyValue(id);
   return value ? static_cast<uint32_t>(*value) : 0;
 }
 
@@ -72,13 +89,13 @@ HRESULT Shape::SetProperty(PropertyId id, uint32_t value) {
   ADMIT_CALL();
   constexpr PropertyId kPlainKind = 0xE;
   if (id >> 28 != kPlainKind) return RefuseCall("a shape keeps only plain values");
-  if (!m_hostProperties) m_hostProperties = lum::NPropertyBagRef(GetHostShapeTemplate());
-  return m_hostProperties.SetProperty(id, value);
+  return EditHostProperties().SetProperty(id, value);
 }
 
 HRESULT Shape::GetObject(ComPtr<IUnknown>& object) {
   ADMIT_CALL();
-  object = m_object ? m_object->Unknown() : nullptr;
+  OleObject* shown = GetHostObject();
+  object = shown ? shown->Unknown() : nullptr;
   return S_OK;
 }
 
@@ -95,19 +112,19 @@ HRESULT Shape::SetName(WStrView name) {
 
 HRESULT Shape::SetShapeOrderEntry(int32_t entry) {
   ADMIT_CALL();
-  m_shapeOrderEntry = entry;
+  EditExtras().shapeOrderEntry = entry;
   return S_OK;
 }
 
 HRESULT Shape::SetLineKind(LineKind kind) {
   ADMIT_CALL();
-  m_lineKind = kind;
+  EditExtras().lineKind = kind;
   return S_OK;
 }
 
 HRESULT Shape::SetRectValue(const ShapeRect& bounds) {
   ADMIT_CALL();
-  m_bounds = bounds;
+  EditExtras().bounds = bounds;
   return S_OK;
 }
 
@@ -115,8 +132,8 @@ HRESULT Shape::GetRectValue(ShapeRect& bounds) {
   ADMIT_CALL();
   const drawing::Point offset = properties().offset.value_or(drawing::Point{});
   const drawing::Size size = properties().size.value_or(drawing::Size{});
-  bounds = m_bounds
-               ? *m_bounds
+  const ShapeRect* own = GetBounds();
+  bounds = own ? *own
                : ShapeRect{EmuToTwips(offset.x), EmuToTwips(offset.y),
                            EmuToTwips(offset.x + size.width), EmuToTwips(offset.y + size.height)};
   return S_OK;
@@ -133,9 +150,8 @@ HRESULT Shape::SetRuleInfo(INTxHostRuleInfo& info) {
 HRESULT Shape::SetStringProperty(PropertyId id, WStrView text) {
   ADMIT_CALL();
   if (KindOf(id) != ValueKind::Block) return RefuseCall("not a text of a shape");
-  if (!m_hostProperties) m_hostProperties = lum::NPropertyBagRef(GetHostShapeTemplate());
   const auto block = lum::CreateRefCountedString(text);
-  return m_hostProperties.SetProperty(id, reinterpret_cast<PropertyValue>(block.Get()));
+  return EditHostProperties().SetProperty(id, reinterpret_cast<PropertyValue>(block.Get()));
 }
 
 HRESULT Shape::SetSizeInfo(INTxHostSizeInfo& info) {

@@ -87,14 +87,23 @@ class Shape final : public ComObject<drawing::AbstractShape, INTxHostShape, INTx
   /// Of a shape in the text, the position and size of its layout in twips; of any other, its
   /// transform in EMU: "x,y,width,height".
   WStr downRevKey() const override;
-  IStream* metroBlobStream() const override { return m_metroBlob.Get(); }
+  IStream* metroBlobStream() const override {
+    return m_extras ? m_extras->metroBlob.Get() : nullptr;
+  }
   /// Keeps the package of a legacy drawing object with the shape.
-  void KeepMetroBlob(ComPtr<IStream> stream) { m_metroBlob = std::move(stream); }
+  void KeepMetroBlob(ComPtr<IStream> stream) { EditExtras().metroBlob = std::move(stream); }
 
   const std::optional<WStr>& GetName() const { return m_name; }
-  std::optional<LineKind> GetLineKind() const { return m_lineKind; }
-  std::optional<int32_t> GetShapeOrderEntry() const { return m_shapeOrderEntry; }
-  const drawing::Boxed<ShapeRect>& GetBounds() const { return m_bounds; }
+  std::optional<LineKind> GetLineKind() const {
+    return m_extras ? m_extras->lineKind : std::nullopt;
+  }
+  std::optional<int32_t> GetShapeOrderEntry() const {
+    return m_extras ? m_extras->shapeOrderEntry : std::nullopt;
+  }
+  /// Null unless the bounds were set.
+  const ShapeRect* GetBounds() const {
+    return m_extras && m_extras->bounds ? &*m_extras->bounds : nullptr;
+  }
   const SizeInfo* GetSizeInfo() const { return m_sizeInfo.Get(); }
   const RuleInfo* GetRuleRecord() const { return m_ruleInfo.Get(); }
   /// Whether the VML import handed the shape over at its end.
@@ -102,37 +111,45 @@ class Shape final : public ComObject<drawing::AbstractShape, INTxHostShape, INTx
   void SetProcessed() { m_isProcessed = true; }
   /// Null unless this very shape stands in the text.
   const Layout* GetLayout() const;
-  const lum::NPropertyBagRef& GetHostProperties() const { return m_hostProperties; }
+  const lum::NPropertyBagRef& GetHostProperties() const;
   /// The object that the shape shows, which the object service makes.
-  OleObject* GetHostObject() const { return m_object.Get(); }
-  void SetHostObject(ComPtr<OleObject> object) { m_object = std::move(object); }
+  OleObject* GetHostObject() const { return m_extras ? m_extras->object.Get() : nullptr; }
+  void SetHostObject(ComPtr<OleObject> object) { EditExtras().object = std::move(object); }
 
   // A text box: its text, and the boxes before and after it in the chain that its text flows
   // through. Each is null when the shape has none.
 
   const Range* GetTextBox() const { return m_textBox.Get(); }
   void SetTextBox(ComPtr<Range> story) { m_textBox = std::move(story); }
-  Shape* GetNextBox() const { return m_nextBox; }
-  Shape* GetPreviousBox() const { return m_previousBox; }
+  Shape* GetNextBox() const { return m_extras ? m_extras->nextBox : nullptr; }
+  Shape* GetPreviousBox() const { return m_extras ? m_extras->previousBox : nullptr; }
   void LinkBox(Shape& next) {
-    m_nextBox = &next;
-    next.m_previousBox = this;
+    EditExtras().nextBox = &next;
+    next.EditExtras().previousBox = this;
   }
 
  private:
+  /// What few shapes have, so that the others do not pay for it.
+  struct Extras {
+    std::optional<LineKind> lineKind;
+    std::optional<int32_t> shapeOrderEntry;
+    std::optional<ShapeRect> bounds;
+    lum::NPropertyBagRef hostProperties;
+    ComPtr<OleObject> object;
+    Shape* nextBox = nullptr;  // the drawing layer owns both
+    Shape* previousBox = nullptr;
+    ComPtr<IStream> metroBlob;
+  };
+
+  Extras& EditExtras();
+  lum::NPropertyBagRef& EditHostProperties();
+
   INTxHostIdAllocator& m_ids;
   std::optional<WStr> m_name;
-  std::optional<LineKind> m_lineKind;
-  std::optional<int32_t> m_shapeOrderEntry;
-  drawing::Boxed<ShapeRect> m_bounds;
   ComPtr<RuleInfo> m_ruleInfo;
   ComPtr<SizeInfo> m_sizeInfo;
-  lum::NPropertyBagRef m_hostProperties;
-  ComPtr<OleObject> m_object;
   ComPtr<Range> m_textBox;
-  Shape* m_nextBox = nullptr;  // the drawing layer owns both
-  Shape* m_previousBox = nullptr;
-  ComPtr<IStream> m_metroBlob;
+  std::unique_ptr<Extras> m_extras;
   bool m_isProcessed = false;
 };
 

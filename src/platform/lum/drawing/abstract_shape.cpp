@@ -17,14 +17,27 @@ void ResolveConnectorEnd(const ShapesBySourceId& shapes, std::optional<Connectio
 
 }  // namespace
 
+AbstractShape::Extras& AbstractShape::editExtras() {
+  if (!m_extras) m_extras = std::make_unique<Extras>();
+  return *m_extras;
+}
+
 chart::NCTChartLayer& AbstractShape::setChartLayer() {
-  m_chartLayer = std::make_unique<chart::NCTChartLayer>();
-  return *m_chartLayer;
+  return *(editExtras().chartLayer = std::make_unique<chart::NCTChartLayer>());
 }
 
 smartart::SmartArt& AbstractShape::setSmartArt(smartart::SmartArtData data) {
-  m_smartArt = std::make_unique<smartart::SmartArt>(std::move(data));
-  return *m_smartArt;
+  return *(editExtras().smartArt = std::make_unique<smartart::SmartArt>(std::move(data)));
+}
+
+const Bytes& AbstractShape::gfxData() const {
+  static const Bytes kNone;
+  return m_extras ? m_extras->gfxData : kNone;
+}
+
+const std::vector<std::pair<WStr, WStr>>& AbstractShape::extData() const {
+  static const std::vector<std::pair<WStr, WStr>> kNone;
+  return m_extras ? m_extras->extData : kNone;
 }
 
 bool AbstractShape::isConnector() const {

@@ -52,8 +52,12 @@ class AbstractShape : public IUnknown {
   CanvasKind canvasKind() const { return m_canvasKind; }
   void setCanvasKind(CanvasKind kind) { m_canvasKind = kind; }
   /// The shape that carries the fill and outline of a canvas, asked of it or of its inner group.
-  AbstractShape* canvasBackground() const { return m_canvasBackground; }
-  void setCanvasBackground(AbstractShape& background) { m_canvasBackground = &background; }
+  AbstractShape* canvasBackground() const {
+    return m_extras ? m_extras->canvasBackground : nullptr;
+  }
+  void setCanvasBackground(AbstractShape& background) {
+    editExtras().canvasBackground = &background;
+  }
 
   /// Whether the shape lies inside another shape.
   bool isChild() const { return m_parent && m_parent->m_modelType != ModelType::Container; }
@@ -70,16 +74,22 @@ class AbstractShape : public IUnknown {
   // A chart, a diagram or ink that the shape holds, one of each at most. They are no children:
   // children are shapes. Setting one replaces the one that the shape had.
 
-  const chart::NCTChartLayer* chartLayer() const { return m_chartLayer.get(); }
+  const chart::NCTChartLayer* chartLayer() const {
+    return m_extras ? m_extras->chartLayer.get() : nullptr;
+  }
   chart::NCTChartLayer& setChartLayer();
-  void removeChartLayer() { m_chartLayer.reset(); }
-  const smartart::SmartArt* smartArt() const { return m_smartArt.get(); }
+  void removeChartLayer() {
+    if (m_extras) m_extras->chartLayer.reset();
+  }
+  const smartart::SmartArt* smartArt() const {
+    return m_extras ? m_extras->smartArt.get() : nullptr;
+  }
   smartart::SmartArt& setSmartArt(smartart::SmartArtData data);
-  bool isInk() const { return static_cast<bool>(m_ink); }
-  const ink::Ink* ink() const { return m_ink.get(); }
+  bool isInk() const { return ink() != nullptr; }
+  const ink::Ink* ink() const { return m_extras ? m_extras->ink.get() : nullptr; }
   /// Null unless the shape holds ink.
-  ink::Ink* mutableInk() { return m_ink.get(); }
-  void setInk(ink::Ink ink) { m_ink = std::make_unique<ink::Ink>(std::move(ink)); }
+  ink::Ink* mutableInk() { return m_extras ? m_extras->ink.get() : nullptr; }
+  void setInk(ink::Ink ink) { editExtras().ink = std::make_unique<ink::Ink>(std::move(ink)); }
 
   /// The id that the host gave the shape; unique in its document.
   uint32_t shapeId() const { return m_shapeId; }
@@ -92,13 +102,15 @@ class AbstractShape : public IUnknown {
   std::optional<uint32_t> sourceId() const { return m_sourceId; }
   void setSourceId(uint32_t id) { m_sourceId = id; }
   /// The VML shape type of a shape that was made for VML; none for any other.
-  std::optional<int32_t> vmlShapeType() const { return m_vmlShapeType; }
-  bool isVmlTypedShape() const { return m_vmlShapeType.has_value(); }
-  void setVmlShapeType(int32_t type) { m_vmlShapeType = type; }
+  std::optional<int32_t> vmlShapeType() const {
+    return m_extras ? m_extras->vmlShapeType : std::nullopt;
+  }
+  bool isVmlTypedShape() const { return vmlShapeType().has_value(); }
+  void setVmlShapeType(int32_t type) { editExtras().vmlShapeType = type; }
 
   /// The graphic that an older program stored with the shape, as it is.
-  const Bytes& gfxData() const { return m_gfxData; }
-  void setGfxData(Bytes data) { m_gfxData = std::move(data); }
+  const Bytes& gfxData() const;
+  void setGfxData(Bytes data) { editExtras().gfxData = std::move(data); }
 
   /// Makes a connector name its shapes by `shapeId`, and removes an end that names none of them.
   void resolveConnections(const ShapesBySourceId& shapes);
@@ -106,9 +118,9 @@ class AbstractShape : public IUnknown {
   void finishSourceIds(uint32_t id);
 
   /// Data of the product's own that travels with the shape, as {type, data}, in the order given.
-  const std::vector<std::pair<WStr, WStr>>& extData() const { return m_extData; }
+  const std::vector<std::pair<WStr, WStr>>& extData() const;
   void addExtDataToShape(WStr type, WStr data) {
-    m_extData.emplace_back(std::move(type), std::move(data));
+    editExtras().extData.emplace_back(std::move(type), std::move(data));
   }
 
   // A legacy drawing object keeps the package that described it when it was last written, with
@@ -126,17 +138,24 @@ class AbstractShape : public IUnknown {
   void setModelType(ModelType type) { m_modelType = type; }
 
  private:
+  /// What few shapes have, so that the others do not pay for it.
+  struct Extras {
+    AbstractShape* canvasBackground = nullptr;
+    std::unique_ptr<chart::NCTChartLayer> chartLayer;
+    std::unique_ptr<smartart::SmartArt> smartArt;
+    std::unique_ptr<ink::Ink> ink;
+    std::optional<int32_t> vmlShapeType;
+    Bytes gfxData;
+    std::vector<std::pair<WStr, WStr>> extData;
+  };
+
+  Extras& editExtras();
+
   ShapeProperties m_properties;
   AbstractShape* m_parent = nullptr;
-  AbstractShape* m_canvasBackground = nullptr;
   std::vector<AbstractShape*> m_children;
-  std::unique_ptr<chart::NCTChartLayer> m_chartLayer;
-  std::unique_ptr<smartart::SmartArt> m_smartArt;
-  std::unique_ptr<ink::Ink> m_ink;
+  std::unique_ptr<Extras> m_extras;
   std::optional<uint32_t> m_sourceId;
-  std::optional<int32_t> m_vmlShapeType;
-  Bytes m_gfxData;
-  std::vector<std::pair<WStr, WStr>> m_extData;
   uint32_t m_shapeId = 0;
   ModelType m_modelType = ModelType::Shape;
   CanvasKind m_canvasKind = CanvasKind::Canvas;
