@@ -1,5 +1,8 @@
+#include "content/comments/comments.h"
+
 #include <random>
 
+#include "content/ranges/comment_manager.h"
 #include "content/ranges/shifted_positions.h"
 #include "platform/host/properties/run.h"
 #include "support/import.h"
@@ -143,6 +146,41 @@ TEST(Comments, APartCutInsideACommentLeavesTheBodyInItsStory) {
             E_FAIL);
   EXPECT_EQ(doc.MainText(), "a{5}¶rest¶");
   EXPECT_EQ(doc.Text(StoryKind::Comment), "kept¶");
+}
+
+// Each case: the ids and lengths of ranges that follow each other, the ids that the references
+// name in turn, and the lengths that they get. A range gets the earliest of its id that is left,
+// and one more for its mark; a reference without one gets only the mark.
+TEST(CommentRanges, AreTakenEarliestFirstInAnyOrder) {
+  struct Case {
+    std::vector<std::pair<std::u16string, int>> ranges;
+    std::u16string references;
+    std::vector<int> lengths;
+  };
+  const Case cases[] = {
+      {{{u"a", 2}, {u"b", 3}, {u"a", 4}}, u"aaa", {3, 5, 1}},
+      {{{u"a", 2}, {u"b", 3}, {u"a", 4}}, u"baa", {4, 3, 5}},
+      {{{u"a", 2}, {u"b", 3}, {u"a", 4}}, u"acab", {3, 1, 5, 4}},
+      {{{u"a", 2}, {u"b", 3}, {u"a", 4}, {u"c", 5}}, u"acaba", {3, 6, 5, 4, 1}},
+  };
+  for (const auto& [ranges, references, lengths] : cases) {
+    NTxDocxCommentManager manager;
+    Position position = 0;
+    for (const auto& [id, length] : ranges) {
+      manager.OnStart({id}, position);
+      manager.OnEnd({id}, position += length);
+      ++position;
+    }
+    std::deque<NTxCommentRecord> records;
+    for (const char16_t id : references) {
+      manager.AddReference(records.emplace_back(NTxCommentRecord{WStr(1, id)}), position, {});
+    }
+    std::vector<int> taken;
+    for (const NTxCommentReference& reference : manager.References()) {
+      taken.push_back(manager.TakeRange(reference.record->id, reference.position).length);
+    }
+    EXPECT_EQ(taken, lengths) << ToUtf8(references);
+  }
 }
 
 TEST(ShiftedPositions, AgreeWithShiftingEachInTurn) {
