@@ -1,8 +1,15 @@
 #include "framework/pending_paragraph.h"
 
 namespace inlet {
+namespace {
+
+// Most paragraphs are a few runs and their end.
+constexpr size_t kFirstItems = 4;
+
+}  // namespace
 
 NTxRunList& NTxPendingParagraph::AddRunList(lum::NPropertyBagRef runBag) {
+  if (m_items.empty()) m_items.reserve(kFirstItems);
   auto runList = std::make_unique<NTxRunList>();
   NTxRunList& added = *runList;
   added.bag = std::move(runBag);
