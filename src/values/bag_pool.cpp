@@ -9,14 +9,49 @@ namespace {
 // The low bits of an address are alike for every allocation.
 constexpr int kAlignmentBits = std::countr_zero(alignof(std::max_align_t));
 
+constexpr size_t kFirstSlotCount = 64;
+
 }  // namespace
 
 PooledBag BagPool::Share(const lum::NPropertyBagRef& bag) {
   const auto address = reinterpret_cast<uintptr_t>(bag.Bag());
   PooledBag& recent = m_recent[(address >> kAlignmentBits) % m_recent.size()];
   if (recent && recent->Bag() == bag.Bag()) return recent;
-  recent = &*m_bags.insert(bag).first;
+  recent = FindOrAdd(bag);
   return recent;
+}
+
+PooledBag BagPool::FindOrAdd(const lum::NPropertyBagRef& bag) {
+  // At most three quarters of the places are taken.
+  if (4 * (m_sharedCount + 1) > 3 * m_slots.size()) Grow();
+  const size_t hash = bag.Hash();
+  const size_t mask = m_slots.size() - 1;
+  for (size_t index = FirstSlotOf(hash);; index = (index + 1) & mask) {
+    Slot& slot = m_slots[index];
+    if (!slot.bag) {
+      slot = {hash, &m_bags.emplace_back(bag)};
+      ++m_sharedCount;
+      return slot.bag;
+    }
+    if (slot.hash == hash && slot.bag->HasSameValues(bag)) return slot.bag;
+  }
+}
+
+void BagPool::Grow() {
+  std::vector<Slot> slots(m_slots.empty() ? kFirstSlotCount : 2 * m_slots.size());
+  std::swap(slots, m_slots);
+  const size_t mask = m_slots.size() - 1;
+  for (const Slot& slot : slots) {
+    if (!slot.bag) continue;
+    size_t index = FirstSlotOf(slot.hash);
+    while (m_slots[index].bag) index = (index + 1) & mask;
+    m_slots[index] = slot;
+  }
+}
+
+size_t BagPool::FirstSlotOf(size_t hash) const {
+  // The high bits of a bag's hash are its best mixed.
+  return (hash ^ std::rotr(hash, 32)) & (m_slots.size() - 1);
 }
 
 }  // namespace inlet

@@ -3,7 +3,7 @@
 
 #include <array>
 #include <deque>
-#include <unordered_set>
+#include <vector>
 
 #include "values/property_bag.h"
 
@@ -17,23 +17,27 @@ class BagPool {
   /// The result lives as long as the pool.
   PooledBag Share(const lum::NPropertyBagRef& bag);
   /// The same without the search, for a bag that no other can equal.
-  PooledBag Keep(const lum::NPropertyBagRef& bag) { return &m_uniqueBags.emplace_back(bag); }
+  PooledBag Keep(const lum::NPropertyBagRef& bag) { return &m_bags.emplace_back(bag); }
 
  private:
-  struct Hash {
-    size_t operator()(const lum::NPropertyBagRef& bag) const { return bag.Hash(); }
+  /// A place of the table: empty while it has no bag.
+  struct Slot {
+    size_t hash;
+    PooledBag bag;
   };
-  struct Equal {
-    bool operator()(const lum::NPropertyBagRef& a, const lum::NPropertyBagRef& b) const {
-      return a.HasSameValues(b);
-    }
-  };
+
+  PooledBag FindOrAdd(const lum::NPropertyBagRef& bag);
+  void Grow();
+  size_t FirstSlotOf(size_t hash) const;
 
   /// Writers mostly pass the very storage that the pool already holds. A kept bag is shared, so
   /// no write can change that storage, and the pool keeps it from being freed and reused.
   std::array<PooledBag, 64> m_recent{};
-  std::unordered_set<lum::NPropertyBagRef, Hash, Equal> m_bags;
-  std::deque<lum::NPropertyBagRef> m_uniqueBags;
+  std::deque<lum::NPropertyBagRef> m_bags;  // they never move
+  // The shared bags by their hashes, with open addressing, so that a search mostly reads one
+  // place; the pool may hold one bag for each of many thousand controls or notes.
+  std::vector<Slot> m_slots;
+  size_t m_sharedCount = 0;
 };
 
 }  // namespace inlet

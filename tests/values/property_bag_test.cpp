@@ -1,9 +1,12 @@
 #include "values/property_bag.h"
 
+#include <map>
+
 #include <gtest/gtest.h>
 
 #include "platform/host/properties/paragraph.h"
 #include "platform/host/properties/run.h"
+#include "values/bag_pool.h"
 
 namespace inlet {
 namespace {
@@ -130,6 +133,29 @@ TEST(PropertyBag, ComparesRecordsByTheirBytes) {
   EXPECT_FALSE(a.HasSameValues(b));
   b.SetNull(run::kColor);
   EXPECT_FALSE(a.HasSameValues(b));
+}
+
+TEST(BagPool, GivesEqualBagsOneCopyAcrossItsGrowth) {
+  BagPool pool;
+  const auto bagWith = [](int32_t id) {
+    NPropertyBagRef bag(GetDefaultRunTemplate());
+    bag.Set(run::kContentControlId, id);
+    return bag;
+  };
+  const PooledBag plain = pool.Share(NPropertyBagRef(GetDefaultRunTemplate()));
+  const PooledBag none = pool.Share(NPropertyBagRef());
+  std::map<int32_t, PooledBag> first;
+  for (int32_t id = 1; id <= 3000; ++id) first[id] = pool.Share(bagWith(id));
+  // Once the pool has grown many times over, each bag is still found, and no two are mixed up.
+  for (int32_t id = 3000; id >= 1; --id) {
+    const PooledBag again = pool.Share(bagWith(id));
+    ASSERT_EQ(again, first[id]) << id;
+    ASSERT_EQ(again->Get(run::kContentControlId), id);
+  }
+  EXPECT_EQ(pool.Share(NPropertyBagRef(GetDefaultRunTemplate())), plain);
+  EXPECT_EQ(pool.Share(NPropertyBagRef()), none);
+  EXPECT_NE(plain, none);
+  EXPECT_NE(pool.Keep(bagWith(1)), first[1]);
 }
 
 }  // namespace
