@@ -46,8 +46,16 @@ NTxDrawingImportState::Placement NTxDrawingImportState::CanPlaceGraphicHere(bool
 }
 
 HRESULT NTxDrawingImportState::GetMediaForRelationship(WStrView id, ComPtr<INTxHostMedia>& media) {
-  const auto [place, isNew] = mediaRegistry.try_emplace(m_callback.GetPartUrl(id));
-  MediaEntry& entry = place->second;
+  // Within one reading of a part, an id names the same target each time.
+  const uint32_t reading = m_callback.GetPartReading();
+  const bool isLast = m_lastMedia.entry && m_lastMedia.reading == reading && m_lastMedia.id == id;
+  bool isNew = false;
+  if (!isLast) {
+    const auto place = mediaRegistry.try_emplace(m_callback.GetPartUrl(id));
+    isNew = place.second;
+    m_lastMedia = {reading, WStr(id), &place.first->second};
+  }
+  MediaEntry& entry = *m_lastMedia.entry;
   if (isNew) {
     RelationshipTarget target = m_callback.ResolveRelationship(id);
     auto made = GetDrawingContext().CreateMediaForTarget(target.url, currentTopShape);

@@ -45,7 +45,8 @@ class NTxDrawingImportState {
 
   struct ConnectorRegistry {
     std::vector<drawing::AbstractShape*> connectors;  // those that are roots
-    drawing::ShapesBySourceId shapes;
+    /// Each shape by its source id, in the order registered: of one id, the last counts.
+    std::vector<std::pair<uint32_t, const drawing::AbstractShape*>> shapes;
   };
 
   /// A chain id of DrawingML text boxes, which holds within one reading of a part.
@@ -142,9 +143,17 @@ class NTxDrawingImportState {
   const OleObjectRecord* FindOleRecordForShape(WStrView id) const;
 
  private:
+  /// The relationship that was asked for last, and its entry of the media registry.
+  struct LastMedia {
+    uint32_t reading = 0;
+    WStr id;
+    MediaEntry* entry = nullptr;
+  };
+
   NTxDocumentImporter& m_importer;
   INTxDrawingCallBack& m_callback;
   std::optional<NTxDrawingContext> m_context;
+  LastMedia m_lastMedia;
 };
 
 }  // namespace inlet

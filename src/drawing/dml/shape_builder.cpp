@@ -102,7 +102,7 @@ bool NTxDgDmlCallback::TakesPastedPlacementProps(const dml::DmlShape* source) co
 void NTxDgDmlCallback::RegisterShape(Shape& shape, uint32_t id) {
   m_shapeIds.emplace_back(&shape, id);
   shape.setSourceId(id);
-  m_state.connectorRegistry.shapes[id] = &shape;
+  m_state.connectorRegistry.shapes.emplace_back(id, &shape);
 }
 
 void NTxDgDmlCallback::FinishShape(Shape& root) {

@@ -43,9 +43,11 @@ void UniteGroupBounds(const NTxDrawingImportState& state) {
 }
 
 void FixConnectors(const NTxDrawingImportState::ConnectorRegistry& registry) {
-  for (drawing::AbstractShape* connector : registry.connectors) {
-    connector->resolveConnections(registry.shapes);
-  }
+  if (registry.connectors.empty()) return;
+  drawing::ShapesBySourceId shapes;
+  for (const auto& [id, shape] : registry.shapes) shapes[id] = shape;
+  for (drawing::AbstractShape* connector : registry.connectors)
+    connector->resolveConnections(shapes);
 }
 
 /// The host settles the VML shapes; an insert's canvases fit the place that they went into.
