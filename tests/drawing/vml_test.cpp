@@ -324,6 +324,18 @@ TEST(Vml, AShapeKeepsTheIdOfTheDocumentAndANewIdTakesNoneOfThem) {
               testing::ElementsAre("1025", "1026", "1027", "1028", "1029", "1030", "1031", "1032"));
 }
 
+TEST(Vml, AShapeThatLooksLikeThePageKeepsItsLookWhenThePageTakesItsColour) {
+  const std::string fill = R"(fillcolor="blue"><v:fill type="pattern" color2="yellow"/>)";
+  const auto doc = Import(Package().File(
+      Package::kMainPart, Root("w:document", R"(<w:background w:color="00FF00"><v:background )" +
+                                                 fill + "</v:background></w:background><w:body>" +
+                                                 P(Pict(R"(<v:rect style="width:1pt;height:1pt" )" +
+                                                        fill + "</v:rect>")) +
+                                                 "</w:body>")));
+  EXPECT_EQ(doc.Json("/background/fill/color"), R"({"rgb":"00FF00"})");
+  EXPECT_EQ(doc.Json("/shapes/0/properties/fill/color"), R"({"rgb":"0000FF"})");
+}
+
 TEST(Vml, APatternFillsThePageBackground) {
   const auto doc = Import(Package().File(
       Package::kMainPart,

@@ -1,5 +1,6 @@
 #include "platform/lum/vml/acceptor.h"
 
+#include "platform/lum/drawing/look_sharing.h"
 #include "platform/lum/vml/convert.h"
 #include "platform/lum/vml/length.h"
 
@@ -107,7 +108,10 @@ class Acceptor : public ILegacyDgCallback {
       }
     }
     if (shape.OrvTextBox()) target.textBox = true;
+    m_looks.Share(target);
   }
+
+  drawing::LookSharing m_looks;  // of the shapes filled so far
 };
 
 /// Writes what o:shapedefaults says into the drawing-data manager.
