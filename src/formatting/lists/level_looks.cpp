@@ -16,6 +16,12 @@ lum::NPropertyBagRef ConvertOnce(std::unordered_map<const Model*, lum::NProperty
   return looks.emplace(model, convert()).first->second;
 }
 
+bool NamesNumbering(const wml::ParagraphPr* properties) {
+  if (!properties) return false;
+  const wml::ParagraphPr* former = properties->change ? properties->change->former.get() : nullptr;
+  return properties->numbering || (former && former->numbering);
+}
+
 }  // namespace
 
 lum::NPropertyBagRef LevelLooks::OfParagraph(
@@ -25,8 +31,9 @@ lum::NPropertyBagRef LevelLooks::OfParagraph(
     ConvertParagraphProperties(document, properties.get(), ConversionMode::ListLevel, bag);
     return *m_bags.Share(bag);
   };
-  // A numbering that a level names has a list only once it is converted, so this changes.
-  if (properties && properties->numbering) return convert();
+  // A numbering that a level names, now or before a change, has a list only once it is
+  // converted, so the bag depends on when.
+  if (NamesNumbering(properties.get())) return convert();
   return ConvertOnce(m_paragraphs, properties.get(), convert);
 }
 

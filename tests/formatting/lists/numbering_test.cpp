@@ -202,13 +202,21 @@ TEST(Numbering, LevelThatNamesANumberingGetsItsListUnlessItIsBeingConverted) {
 }
 
 TEST(Numbering, LevelsAlikeNameTheListThatTheirNumberingHasWhenEachIsConverted) {
-  const std::string naming = Lvl(0, "<w:pPr>" + NumPr(1, "") + "</w:pPr>");
-  const auto doc = Import(
-      Package(Item(1) + Item(2))
-          .Part("numbering", Abstract(0, naming) + Abstract(5, naming) + Num(1, 0) + Num(2, 5)));
-  INTxHostList* const first = doc.ParagraphBag(0).Get(paragraph::kList);
-  EXPECT_EQ(LevelOf(doc, 0, 0).paragraphBag.Get(paragraph::kList), nullptr);
-  EXPECT_EQ(LevelOf(doc, 1, 0).paragraphBag.Get(paragraph::kList), first);
+  const std::string names = NumPr(1, "");
+  const std::string namedBefore =
+      "<w:pPrChange w:author='A'><w:pPr>" + names + "</w:pPr></w:pPrChange>";
+  for (const bool isFormer : {false, true}) {
+    const std::string naming = Lvl(0, "<w:pPr>" + (isFormer ? namedBefore : names) + "</w:pPr>");
+    const auto doc = Import(
+        Package(Item(1) + Item(2))
+            .Part("numbering", Abstract(0, naming) + Abstract(5, naming) + Num(1, 0) + Num(2, 5)));
+    const auto named = [&](Position paragraph) {
+      const lum::NPropertyBagRef bag = LevelOf(doc, paragraph, 0).paragraphBag;
+      return (isFormer ? bag.GetParentBag() : bag).Get(paragraph::kList);
+    };
+    EXPECT_EQ(named(0), nullptr) << isFormer;
+    EXPECT_EQ(named(1), doc.ParagraphBag(0).Get(paragraph::kList)) << isFormer;
+  }
 }
 
 TEST(Numbering, SurvivesALongChainOfLevelsThatNameLists) {
