@@ -136,9 +136,11 @@ void NPropertyBagRef::MergeMissingGroups(const NPropertyBagRef& source) {
     const uint8_t ownSlots = own ? own->Present() : 0;
     const uint8_t missing = group ? group->Present() & ~ownSlots : 0;
     if (missing == 0) continue;
+    const PropertyInfo* first = entries + index * NPropertyGroup::kSize;
     if (ownSlots != 0) {
+      NPropertyGroup& filled = DetachPropertyGroup(first->id);
       ForEachSlot(missing, [&](uint32_t slot) {
-        SetProperty(entries[index * NPropertyGroup::kSize + slot].id, *group->Find(slot));
+        filled.Store(slot, KindOf(first[slot].id), *group->Find(slot));
       });
       continue;
     }
