@@ -18,8 +18,7 @@ NTxStoryContext::NTxStoryContext(NTxDocumentImporter& importer, StoryKind kind, 
     : m_importer(importer),
       m_kind(kind),
       m_text(RequireService<INTxTextStory>(importer.GetHostDocument())),
-      m_frames(std::make_unique<NTxParaFrameStack>()),
-      m_emptyRunBag(GetDefaultRunTemplate()) {
+      m_frames(std::make_unique<NTxParaFrameStack>()) {
   Bind(position);
 }
 
@@ -92,6 +91,12 @@ void NTxStoryContext::SetSectionProperties(lum::NPropertyBagRef bag, bool isFina
   sections->GetSectionBag(index, current);
   sections->SetSectionBag(index, current, SectionChange::Remove);
   sections->SetSectionBag(index, bag, SectionChange::Set);
+}
+
+const lum::NPropertyBagRef& NTxStoryContext::OrEmptyRunBag(const lum::NPropertyBagRef& bag) {
+  if (bag) return bag;
+  if (!m_emptyRunBag) m_emptyRunBag = lum::NPropertyBagRef(GetDefaultRunTemplate());
+  return m_emptyRunBag;
 }
 
 void NTxStoryContext::Bind(Position position) {

@@ -55,15 +55,13 @@ class NTxStoryContext {
  private:
   void Bind(Position position);
   void Advance(size_t count);
-  const lum::NPropertyBagRef& OrEmptyRunBag(const lum::NPropertyBagRef& bag) const {
-    return bag ? bag : m_emptyRunBag;
-  }
+  const lum::NPropertyBagRef& OrEmptyRunBag(const lum::NPropertyBagRef& bag);
 
   NTxDocumentImporter& m_importer;
   StoryKind m_kind;
   ComPtr<INTxTextStory> m_text;
   std::unique_ptr<NTxParaFrameStack> m_frames;
-  lum::NPropertyBagRef m_emptyRunBag;
+  lum::NPropertyBagRef m_emptyRunBag;  // made when first needed
   Position m_position = kNoPosition;
   Position m_bindPosition = kNoPosition;
   Position m_storyStart = kNoPosition;
