@@ -74,6 +74,23 @@ TEST(Sections, GiveEachBreakTheLookOfItsOwnParagraph) {
   EXPECT_FALSE(doc.RunBag(3).Has(run::kBold));
 }
 
+TEST(Sections, AreFoundAtEachPositionWhereverTheBreaksGo) {
+  const auto doc = Import(Package(P(R("ab"), Section("")) + Para("cd")));
+  auto& sections = doc.Host().Get<host::SectionList>();
+  const lum::NPropertyBagRef bag(GetDefaultParagraphTemplate());
+  for (const Position at : {4, 1, 7}) {
+    ASSERT_EQ(sections.InsertSectionBreak(at, {}, bag), S_OK) << at;
+  }
+  const std::u16string text = FromUtf8(doc.MainText());
+  ASSERT_EQ(text, u"a§b§c§d§¶");
+  for (Position at = 0; at < static_cast<Position>(text.size()); ++at) {
+    const auto breaksBefore = std::count(text.begin(), text.begin() + at, u'§');
+    int32_t index = -1;
+    EXPECT_EQ(sections.FindSectionAt(at, index), S_OK);
+    EXPECT_EQ(index, breaksBefore) << at;
+  }
+}
+
 TEST(Sections, ReachTheHostUnderItsIds) {
   const std::pair<std::string, Values> cases[] = {
       {"", {{0xE000000B, {}}, {0xE0000020, {}}}},
