@@ -21,6 +21,14 @@ TypeSettings DefaultSettingsOf(ControlType type) {
   }
 }
 
+template <class Value>
+bool IsSame(const Value& a, const Value& b) {
+  return a == b;
+}
+
+/// Shared texts are equal exactly when their addresses are.
+bool IsSame(SharedText a, SharedText b) { return &a.get() == &b.get(); }
+
 }  // namespace
 
 const TypeSettings& ControlState::GetSettings() const {
@@ -77,9 +85,10 @@ Settings* ContentControl::FindSettings() {
 
 template <class Field, class Value>
 void ContentControl::ChangeLook(Field ControlLook::*field, Value value) {
+  if (IsSame(m_state.look->*field, Field(value))) return;
   ControlLook look = *m_state.look;
   look.*field = value;
-  if (look != *m_state.look) m_state.look = &Pool().Share(look);
+  m_state.look = &Pool().Share(look);
 }
 
 ControlDetails& ContentControl::EditDetails() {

@@ -118,7 +118,7 @@ struct ControlState {
 class ContentControl final : public ControlNode<INTxHostSdt> {
  public:
   ContentControl(TrackedRange extent, ControlPool& pool)
-      : ControlNode(extent, pool), m_state{&pool.Share(ControlLook()), {}, {}} {}
+      : ControlNode(extent, pool), m_state{&pool.DefaultLook(), {}, {}} {}
 
   HRESULT SetType(ControlType type) override;
   HRESULT SetLevel(ControlLevel level) override;

@@ -30,6 +30,9 @@ struct ControlLook {
 
 class ControlPool {
  public:
+  ControlPool() : m_defaultLook(&Share(ControlLook())) {}
+
+  const ControlLook& DefaultLook() const { return *m_defaultLook; }
   /// The results live as long as the pool. An empty text takes no room in it.
   SharedText Share(WStrView text);
   const ControlLook& Share(const ControlLook& look);
@@ -42,6 +45,7 @@ class ControlPool {
   // Their nodes never move.
   std::unordered_set<WStr> m_texts;
   std::unordered_set<ControlLook, LookHash> m_looks;
+  const ControlLook* m_defaultLook;
 };
 
 }  // namespace inlet::host
