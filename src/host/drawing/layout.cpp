@@ -14,7 +14,7 @@ HRESULT Layout::SetProperty(LayoutProperty id, int32_t value, LayoutChange /*cha
 
 HRESULT Layout::SetWrapPolygon(std::span<const WrapPoint> points) {
   ADMIT_CALL();
-  m_wrapPolygon.assign(points.begin(), points.end());
+  m_wrapPolygon = std::make_unique<std::vector<WrapPoint>>(points.begin(), points.end());
   return S_OK;
 }
 
@@ -106,15 +106,33 @@ HRESULT Layout::SetEffectExtentBottom(int32_t reach) {
   return S_OK;
 }
 
+const std::vector<WrapPoint>& Layout::GetWrapPolygon() const {
+  static const std::vector<WrapPoint> kNone;
+  return m_wrapPolygon ? *m_wrapPolygon : kNone;
+}
+
 std::optional<int32_t> Layout::Find(LayoutProperty id) const {
   const auto index = static_cast<size_t>(id);
-  if (index >= kLayoutPropertyCount || !m_isSet[index]) return std::nullopt;
-  return m_values[index];
+  if (index >= kLayoutPropertyCount || !IsSet(index)) return std::nullopt;
+  return m_values[SlotOf(index)];
 }
 
 void Layout::Store(LayoutProperty id, int32_t value) {
-  m_values[static_cast<size_t>(id)] = value;
-  m_isSet.set(static_cast<size_t>(id));
+  const auto index = static_cast<size_t>(id);
+  const auto slot = static_cast<ptrdiff_t>(SlotOf(index));
+  if (IsSet(index)) {
+    m_values[slot] = value;
+    return;
+  }
+  m_values.insert(m_values.begin() + slot, value);
+  m_isSet |= uint32_t{1} << index;
+}
+
+void Layout::Remove(LayoutProperty id) {
+  const auto index = static_cast<size_t>(id);
+  if (!IsSet(index)) return;
+  m_values.erase(m_values.begin() + static_cast<ptrdiff_t>(SlotOf(index)));
+  m_isSet &= ~(uint32_t{1} << index);
 }
 
 bool Layout::IsLocked(drawing::ShapeLock lock) const {

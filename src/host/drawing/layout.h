@@ -1,8 +1,8 @@
 // The place of one top-level shape in the text: its anchor character and its layout.
 #pragma once
 
-#include <array>
-#include <bitset>
+#include <bit>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -61,11 +61,16 @@ class Layout final : public ComObject<INTxShapeLayout, INTxHostAnchor> {
   LayoutExtent GetExtent() const { return m_extent; }
   const std::optional<Point>& GetOffset() const { return m_offset; }
   const std::optional<Edges>& GetEffectExtent() const { return m_effectExtent; }
-  const std::vector<WrapPoint>& GetWrapPolygon() const { return m_wrapPolygon; }
+  const std::vector<WrapPoint>& GetWrapPolygon() const;
 
  private:
   void Store(LayoutProperty id, int32_t value);
-  void Remove(LayoutProperty id) { m_isSet.reset(static_cast<size_t>(id)); }
+  void Remove(LayoutProperty id);
+  /// The place of the property's value among those that are set.
+  size_t SlotOf(size_t index) const {
+    return std::popcount(m_isSet & ((uint32_t{1} << index) - 1));
+  }
+  bool IsSet(size_t index) const { return (m_isSet >> index & 1) != 0; }
   Edges& EditEffectExtent() {
     return m_effectExtent ? *m_effectExtent : m_effectExtent.emplace(Edges{});
   }
@@ -73,9 +78,11 @@ class Layout final : public ComObject<INTxShapeLayout, INTxHostAnchor> {
 
   Range& m_range;
   INTxHostShape* m_shape = nullptr;
-  std::vector<WrapPoint> m_wrapPolygon;
-  std::bitset<kLayoutPropertyCount> m_isSet;
-  std::array<int32_t, kLayoutPropertyCount> m_values{};
+  std::unique_ptr<std::vector<WrapPoint>> m_wrapPolygon;  // null until one is set
+  // A bit for each property that is set, by its id, and their values in the order of the ids.
+  static_assert(kLayoutPropertyCount <= 32);
+  uint32_t m_isSet = 0;
+  std::vector<int32_t> m_values;
   LayoutExtent m_extent;
   std::optional<Point> m_offset;
   std::optional<Edges> m_effectExtent;
