@@ -3,6 +3,7 @@
 #include "host/lists.h"
 #include "platform/host/properties/paragraph.h"
 #include "support/import.h"
+#include "support/styles.h"
 
 namespace inlet::test {
 namespace {
@@ -216,6 +217,20 @@ TEST(Numbering, LevelsAlikeNameTheListThatTheirNumberingHasWhenEachIsConverted) 
     };
     EXPECT_EQ(named(0), nullptr) << isFormer;
     EXPECT_EQ(named(1), doc.ParagraphBag(0).Get(paragraph::kList)) << isFormer;
+  }
+}
+
+TEST(Numbering, LevelsAlikeNameACharacterStyleOnlyOnceTheSheetHasIt) {
+  const std::string names = Val("rStyle", "Em");
+  const std::string namedBefore = "<w:rPrChange w:author='A'>" + RPr(names) + "</w:rPrChange>";
+  for (const bool isFormer : {false, true}) {
+    const std::string level = Lvl(0, RPr(isFormer ? namedBefore : names));
+    const auto doc = Import(
+        Styled(ParagraphStyle("Listed", PPr(NumPr(1))) + CharacterStyle("Em"), Item(2))
+            .Part("numbering", Abstract(0, level) + Abstract(5, level) + Num(1, 0) + Num(2, 5)));
+    // The first list is made while the styles are read; the second names the host's style.
+    const lum::NPropertyBagRef bag = LevelOf(doc, 0, 0).runBag;
+    EXPECT_EQ(StyleName(isFormer ? bag.GetParentBag() : bag), "Em") << isFormer;
   }
 }
 
