@@ -69,9 +69,10 @@ Position SectionList::EndOf(const Section& section) const {
 std::optional<size_t> SectionList::Find(Position position) const {
   if (m_document.FindStory({position, 0}) != &m_story) return std::nullopt;
   const auto endsBefore = [&](const Section& section) { return EndOf(section) <= position; };
-  // Most often the position is in the last section, where the next break goes.
+  // Most often the position is where the next break goes, or at the break just made.
   const size_t last = m_sections.size() - 1;
   if (last == 0 || endsBefore(m_sections[last - 1])) return last;
+  if (last == 1 || endsBefore(m_sections[last - 2])) return last - 1;
   return std::partition_point(m_sections.begin(), m_sections.end() - 1, endsBefore) -
          m_sections.begin();
 }
