@@ -1,5 +1,7 @@
 #include "host/drawing/shape_list.h"
 
+#include <algorithm>
+
 #include "host/call_gate.h"
 
 namespace inlet::host {
@@ -24,19 +26,26 @@ HRESULT ShapeList::MoveItem(INTxHostShape& shape, int32_t index) {
   if (item.parentShape() != &m_container || index < 0 || index >= GetCount()) {
     return RefuseCall("a shape is moved out of its layer");
   }
-  (*m_moves)[&item] = index;
+  m_moves->emplace_back(&item, index);
   return S_OK;
 }
 
 HRESULT ShapeList::EndReorder() {
   ADMIT_CALL();
   if (!m_moves) return RefuseCall("no reorder is open");
+  Moves& moves = *m_moves;
+  std::ranges::stable_sort(moves, {}, &Moves::value_type::first);
+  const auto lastMoveOf = [&](const drawing::AbstractShape* shape) -> const size_t* {
+    const auto after = std::ranges::upper_bound(moves, shape, {}, &Moves::value_type::first);
+    return after != moves.begin() && std::prev(after)->first == shape ? &std::prev(after)->second
+                                                                      : nullptr;
+  };
   std::vector<drawing::AbstractShape*> order(GetShapes().size());
   std::vector<drawing::AbstractShape*> unmoved;
   for (drawing::AbstractShape* shape : GetShapes()) {
-    const auto move = m_moves->find(shape);
-    if (move != m_moves->end() && move->second < order.size() && !order[move->second]) {
-      order[move->second] = shape;
+    const size_t* move = lastMoveOf(shape);
+    if (move && *move < order.size() && !order[*move]) {
+      order[*move] = shape;
     } else {
       unmoved.push_back(shape);
     }

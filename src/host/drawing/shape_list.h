@@ -1,7 +1,7 @@
 // One of the document's two layers: its top-level shapes, from the back to the front.
 #pragma once
 
-#include <unordered_map>
+#include <vector>
 
 #include "host/drawing/shape.h"
 #include "platform/host/drawing_layer.h"
@@ -26,7 +26,8 @@ class ShapeList final : public ComObject<INTxHostLayerItem, INTxHostShapeList> {
   const std::vector<drawing::AbstractShape*>& GetShapes() const { return m_container.children(); }
 
  private:
-  using Moves = std::unordered_map<const drawing::AbstractShape*, size_t>;
+  /// Each move as it was asked for; of the moves of one shape, the last counts.
+  using Moves = std::vector<std::pair<const drawing::AbstractShape*, size_t>>;
 
   Shape& m_container;
   int32_t m_position;
