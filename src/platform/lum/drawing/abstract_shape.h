@@ -103,10 +103,13 @@ class AbstractShape : public IUnknown {
   void setSourceId(uint32_t id) { m_sourceId = id; }
   /// The VML shape type of a shape that was made for VML; none for any other.
   std::optional<int32_t> vmlShapeType() const {
-    return m_extras ? m_extras->vmlShapeType : std::nullopt;
+    return m_isVmlTyped ? std::optional(m_vmlShapeType) : std::nullopt;
   }
-  bool isVmlTypedShape() const { return vmlShapeType().has_value(); }
-  void setVmlShapeType(int32_t type) { editExtras().vmlShapeType = type; }
+  bool isVmlTypedShape() const { return m_isVmlTyped; }
+  void setVmlShapeType(int32_t type) {
+    m_vmlShapeType = type;
+    m_isVmlTyped = true;
+  }
 
   /// The graphic that an older program stored with the shape, as it is.
   const Bytes& gfxData() const;
@@ -144,7 +147,6 @@ class AbstractShape : public IUnknown {
     std::unique_ptr<chart::NCTChartLayer> chartLayer;
     std::unique_ptr<smartart::SmartArt> smartArt;
     std::unique_ptr<ink::Ink> ink;
-    std::optional<int32_t> vmlShapeType;
     Bytes gfxData;
     std::vector<std::pair<WStr, WStr>> extData;
   };
@@ -158,9 +160,11 @@ class AbstractShape : public IUnknown {
   std::optional<uint32_t> m_sourceId;
   uint32_t m_shapeId = 0;
   ModelType m_modelType = ModelType::Shape;
+  int32_t m_vmlShapeType = 0;  // every shape of VML has one, so it is no extra
   CanvasKind m_canvasKind = CanvasKind::Canvas;
   bool m_isConnectionShape = false;
   bool m_isIdAssigned = false;
+  bool m_isVmlTyped = false;
 };
 
 }  // namespace inlet::drawing
