@@ -124,6 +124,9 @@ void Layout::Store(LayoutProperty id, int32_t value) {
     m_values[slot] = value;
     return;
   }
+  // Room at once for the few properties that most layouts have.
+  constexpr size_t kFirstRoom = 6;
+  if (m_values.empty()) m_values.reserve(kFirstRoom);
   m_values.insert(m_values.begin() + slot, value);
   m_isSet |= uint32_t{1} << index;
 }
