@@ -75,10 +75,9 @@ DrawingLayer::DrawingLayer(Document& document)
 
 INTxHostControlSite* DrawingLayer::GetControlSite() { return &m_document.Get<ObjectService>(); }
 
-bool DrawingLayer::Owns(const INTxHostShape& shape) const {
-  return std::ranges::any_of(m_shapes, [&](const ComPtr<Shape>& own) {
-    return static_cast<const INTxHostShape*>(own.Get()) == &shape;
-  });
+bool DrawingLayer::Owns(INTxHostShape& shape) const {
+  // Every shape that this layer makes, and only those, shares its ids.
+  return shape.GetIdAllocator() == m_ids.Get();
 }
 
 Shape& DrawingLayer::Make(ModelType type, ShapeId id) {

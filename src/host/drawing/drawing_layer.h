@@ -46,7 +46,8 @@ class DrawingLayer final : public ComObject<INTxHostDrawingLayer> {
   AbstractShape* GetBackgroundShape() override { return &m_background; }
   INTxHostControlSite* GetControlSite() override;
 
-  bool Owns(const INTxHostShape& shape) const;
+  /// Whether the shape is one that this layer made.
+  bool Owns(INTxHostShape& shape) const;
   // text_boxes.cpp
   HRESULT AttachTextBoxStory(INTxHostShape& shape, INTxHostRange& story) override;
   HRESULT LinkTextBoxes(INTxHostShape& shape, INTxHostShape& next) override;
