@@ -16,7 +16,7 @@ namespace {
 constexpr size_t kNone = std::string_view::npos;
 
 constexpr std::string_view kNames[] = {
-#define TOKEN(prefix, name) #prefix ":" #name,
+#define TOKEN(prefix, name) std::string_view(#prefix ":" #name),
 #include "platform/lum/xml/tokens.inc"
 #undef TOKEN
 };
