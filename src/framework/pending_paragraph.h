@@ -32,6 +32,8 @@ class NTxPendingParagraph {
   void AddContentStream(ComPtr<IStream> content) { m_items.emplace_back(std::move(content)); }
   /// Closes the paragraph. One that is not closed writes no mark and joins the next.
   void AddParagraphEnd(lum::NPropertyBagRef markRunBag = {});
+  /// Makes room for at least that many items.
+  void Reserve(size_t count) { m_items.reserve(count); }
 
   std::span<NTxParaItem> Items() { return m_items; }
   /// The run list of the item at `index`, or null when it is another kind of item.
