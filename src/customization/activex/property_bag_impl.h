@@ -10,7 +10,7 @@ namespace inlet {
 class PropertyBagImpl final : public ComObject<IPropertyBag> {
  public:
   /// The first property of a name stays.
-  void Add(WStr name, NDxOcxProperty property) {
+  void Add(WStr name, NDxOcxProperty&& property) {
     m_properties.try_emplace(std::move(name), std::move(property));
   }
 
