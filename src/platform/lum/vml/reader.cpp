@@ -312,6 +312,7 @@ class ShapeReader {
   void ReadAttributes(const xml::Element& element, NVmlShape& shape) const;
   void ReadChild(const xml::Element& child, NVmlShape& shape) const;
   void ResolveType(NVmlShape& shape) const;
+  const NVmlShapeStyle& ParseShapeStyle(std::string_view css) const;
 
   const lum::Part& m_part;
 };
@@ -340,6 +341,15 @@ void ShapeReader::ResolveType(NVmlShape& shape) const {
   if (const auto found = types.find(reference); found != types.end()) {
     shape.m_shapeType = found->second;
   }
+}
+
+const NVmlShapeStyle& ShapeReader::ParseShapeStyle(std::string_view css) const {
+  NVmlShapeTypes& part = m_part.GetVmlShapeTypes();
+  if (!part.lastStyle || part.lastCss != css) {
+    part.lastStyle = ParseStyle(css);
+    part.lastCss = css;
+  }
+  return *part.lastStyle;
 }
 
 void ShapeReader::ReadAttributes(const xml::Element& element, NVmlShape& shape) const {
@@ -371,7 +381,7 @@ void ShapeReader::ReadAttributes(const xml::Element& element, NVmlShape& shape) 
 
   shape.m_spid = Text(element, o_spid);
   shape.m_typeRef = Text(element, at_type);
-  if (const auto css = element.Value(at_style)) shape.m_style = ParseStyle(*css);
+  if (const auto css = element.Value(at_style)) shape.m_style = ParseShapeStyle(*css);
   shape.m_from = Point(element, at_from);
   shape.m_to = Point(element, at_to);
   shape.m_coordOrigin = Point(element, at_coordorigin);

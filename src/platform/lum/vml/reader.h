@@ -19,6 +19,9 @@ namespace inlet::vml {
 /// The shape types that a part has defined so far, by id. The first of an id holds.
 struct NVmlShapeTypes {
   std::map<WStr, std::shared_ptr<const NVmlShape>, std::less<>> byId;
+  /// The last shape style that the part's pictures parsed, as shapes in a row often repeat it.
+  std::string lastCss;
+  std::optional<NVmlShapeStyle> lastStyle;
 };
 
 /// A w:pict or w:object. Shape types that it defines serve the rest of the part too.
