@@ -1,6 +1,6 @@
 // The bags of the properties of list levels. Lists repeat the looks of their levels, and the core
-// library gives the same model for the same markup, so each model is converted once and equal bags
-// are kept once.
+// library gives the same model for the same markup, so a model is converted once, unless what it
+// names may be made later, and equal bags are kept once.
 #pragma once
 
 #include <memory>
