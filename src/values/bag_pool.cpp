@@ -13,9 +13,12 @@ constexpr size_t kFirstSlotCount = 64;
 
 }  // namespace
 
+size_t StoragePlace(const lum::NPropertyBagRef& bag, size_t places) {
+  return (reinterpret_cast<uintptr_t>(bag.Bag()) >> kAlignmentBits) % places;
+}
+
 PooledBag BagPool::Share(const lum::NPropertyBagRef& bag) {
-  const auto address = reinterpret_cast<uintptr_t>(bag.Bag());
-  PooledBag& recent = m_recent[(address >> kAlignmentBits) % m_recent.size()];
+  PooledBag& recent = m_recent[StoragePlace(bag, m_recent.size())];
   if (recent && recent->Bag() == bag.Bag()) return recent;
   recent = FindOrAdd(bag);
   return recent;

@@ -12,6 +12,9 @@ namespace inlet {
 /// A bag of the pool. Two are equal exactly when their addresses are.
 using PooledBag = const lum::NPropertyBagRef*;
 
+/// The place of a bag's storage among `places` of a small cache.
+size_t StoragePlace(const lum::NPropertyBagRef& bag, size_t places);
+
 class BagPool {
  public:
   /// The result lives as long as the pool.

@@ -98,17 +98,18 @@ PooledBag TextService::ShareRunBag(const lum::NPropertyBagRef& bag, bool isSpeci
   BagPool& pool = m_document.GetBags();
   if (bag && bag.Get(run::kSpecial) == isSpecial) return pool.Share(bag);
 
-  // A look that lacks the flag, or has it wrongly, is corrected once.
-  PooledBag& corrected = m_corrections[isSpecial][pool.Share(bag)];
-  if (corrected) return corrected;
+  // A look that lacks the flag, or has it wrongly, is corrected once while it keeps coming.
+  auto& corrections = m_corrections[isSpecial];
+  Correction& last = corrections[StoragePlace(bag, corrections.size())];
+  if (last.to && last.from.Bag() == bag.Bag()) return last.to;
   lum::NPropertyBagRef copy = bag ? bag : lum::NPropertyBagRef(GetDefaultRunTemplate());
   if (isSpecial) {
     copy.Set(run::kSpecial, true);
   } else {
     copy.Remove(run::kSpecial);
   }
-  corrected = pool.Share(copy);
-  return corrected;
+  last = {bag, pool.Share(copy)};
+  return last.to;
 }
 
 }  // namespace inlet::host

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <array>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/host/text.h"
@@ -40,8 +39,15 @@ class TextService final : public ComObject<INTxTextStory> {
 
   Document& m_document;
   std::vector<TextRange> m_updatedRanges;
-  /// For each pooled run bag, the one with the special flag removed ([0]) or set ([1]).
-  std::array<std::unordered_map<PooledBag, PooledBag>, 2> m_corrections;
+  /// A run bag as it came, and the pooled one with the special flag removed or set.
+  struct Correction {
+    lum::NPropertyBagRef from;  // keeps its storage from being written, freed and reused
+    PooledBag to = nullptr;
+  };
+  /// The corrections last made, by the storage of the bag that came, with the flag removed ([0])
+  /// or set ([1]). A look mostly comes back with the same storage; a bag that no other equals
+  /// leaves nothing behind but its corrected copy.
+  std::array<std::array<Correction, 64>, 2> m_corrections;
 };
 
 }  // namespace inlet::host
