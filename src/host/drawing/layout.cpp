@@ -1,5 +1,7 @@
 #include "host/drawing/layout.h"
 
+#include <algorithm>
+
 #include "host/call_gate.h"
 #include "platform/lum/drawing/abstract_shape.h"
 
@@ -114,27 +116,32 @@ const std::vector<WrapPoint>& Layout::GetWrapPolygon() const {
 std::optional<int32_t> Layout::Find(LayoutProperty id) const {
   const auto index = static_cast<size_t>(id);
   if (index >= kLayoutPropertyCount || !IsSet(index)) return std::nullopt;
-  return m_values[SlotOf(index)];
+  return Values()[SlotOf(index)];
 }
 
 void Layout::Store(LayoutProperty id, int32_t value) {
   const auto index = static_cast<size_t>(id);
-  const auto slot = static_cast<ptrdiff_t>(SlotOf(index));
+  const size_t slot = SlotOf(index);
   if (IsSet(index)) {
-    m_values[slot] = value;
+    Values()[slot] = value;
     return;
   }
-  // Room at once for the few properties that most layouts have.
-  constexpr size_t kFirstRoom = 6;
-  if (m_values.empty()) m_values.reserve(kFirstRoom);
-  m_values.insert(m_values.begin() + slot, value);
+  const size_t count = std::popcount(m_isSet);
+  if (count == kValuesInPlace && !m_spilled) {
+    m_spilled = std::make_unique<AllValues>();
+    std::ranges::copy(m_inPlace, m_spilled->begin());
+  }
+  int32_t* values = Values();
+  std::copy_backward(values + slot, values + count, values + count + 1);
+  values[slot] = value;
   m_isSet |= uint32_t{1} << index;
 }
 
 void Layout::Remove(LayoutProperty id) {
   const auto index = static_cast<size_t>(id);
   if (!IsSet(index)) return;
-  m_values.erase(m_values.begin() + static_cast<ptrdiff_t>(SlotOf(index)));
+  int32_t* values = Values();
+  std::copy(values + SlotOf(index) + 1, values + std::popcount(m_isSet), values + SlotOf(index));
   m_isSet &= ~(uint32_t{1} << index);
 }
 

@@ -1,6 +1,7 @@
 // The place of one top-level shape in the text: its anchor character and its layout.
 #pragma once
 
+#include <array>
 #include <bit>
 #include <memory>
 #include <optional>
@@ -81,8 +82,15 @@ class Layout final : public ComObject<INTxShapeLayout, INTxHostAnchor> {
   std::unique_ptr<std::vector<WrapPoint>> m_wrapPolygon;  // null until one is set
   // A bit for each property that is set, by its id, and their values in the order of the ids.
   static_assert(kLayoutPropertyCount <= 32);
+  // While they are few they stay in place; once there are more, all of them go to the heap.
+  static constexpr size_t kValuesInPlace = 6;
+  using AllValues = std::array<int32_t, kLayoutPropertyCount>;
+  int32_t* Values() { return m_spilled ? m_spilled->data() : m_inPlace.data(); }
+  const int32_t* Values() const { return m_spilled ? m_spilled->data() : m_inPlace.data(); }
+
   uint32_t m_isSet = 0;
-  std::vector<int32_t> m_values;
+  std::array<int32_t, kValuesInPlace> m_inPlace{};
+  std::unique_ptr<AllValues> m_spilled;
   LayoutExtent m_extent;
   std::optional<Point> m_offset;
   std::optional<Edges> m_effectExtent;
