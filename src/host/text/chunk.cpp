@@ -3,6 +3,24 @@
 #include <algorithm>
 
 namespace inlet::host {
+namespace {
+
+constexpr size_t kLeastRoom = 4;
+
+/// What is written into the middle of a chunk is mostly a mark or two put into text that is done,
+/// so a full chunk grows by an eighth there, not to twice its size. (A string that is asked to
+/// reserve a little more doubles all the same, so the items move into a new one.)
+template <class Sequence>
+void MakeRoom(Sequence& items, size_t count) {
+  const size_t needed = items.size() + count;
+  if (needed <= items.capacity()) return;
+  Sequence grown;
+  grown.reserve(needed + std::max(needed / 8, kLeastRoom));
+  grown.assign(items.begin(), items.end());
+  items = std::move(grown);
+}
+
+}  // namespace
 
 size_t Chunk::RunAt(int32_t offset) const {
   return std::ranges::upper_bound(runs, offset, {}, &Run::end) - runs.begin();
@@ -21,6 +39,7 @@ void Chunk::Insert(int32_t offset, WStrView characters, PooledBag bag) {
   if (run > 0 && runs[run - 1].bag == bag) {
     --run;
   } else {
+    if (!isAppend) MakeRoom(runs, 1);
     runs.insert(runs.begin() + run, {offset, bag});
   }
 
@@ -29,6 +48,7 @@ void Chunk::Insert(int32_t offset, WStrView characters, PooledBag bag) {
     text.append(characters);
     runs.back().end += length;
   } else {
+    MakeRoom(text, characters.size());
     text.insert(offset, characters);
     Shift(run, offset, length);
   }
@@ -67,6 +87,12 @@ void Chunk::MoveTail(int32_t offset, Chunk& tail) {
   });
 }
 
+void Chunk::InsertMark(int32_t offset, PooledBag bag) {
+  const bool isAppend = offset + 1 == Size();
+  if (!isAppend) MakeRoom(marks, 1);
+  marks.insert(marks.begin() + MarkFrom(offset), {offset, bag});
+}
+
 void Chunk::ShrinkToFit() {
   text.shrink_to_fit();
   runs.shrink_to_fit();
@@ -77,6 +103,7 @@ size_t Chunk::SplitRunAt(int32_t offset) {
   const size_t run = RunAt(offset);
   const int32_t runStart = run == 0 ? 0 : runs[run - 1].end;
   if (runStart == offset) return run;
+  MakeRoom(runs, 1);
   runs.insert(runs.begin() + run, {offset, runs[run].bag});
   return run + 1;
 }

@@ -39,6 +39,8 @@ struct Chunk {
   size_t MarkFrom(int32_t offset) const;
 
   void Insert(int32_t offset, WStrView characters, PooledBag bag);
+  /// Gives the character at `offset` a paragraph mark's bag.
+  void InsertMark(int32_t offset, PooledBag bag);
   /// Removes one character that is no paragraph mark.
   void Erase(int32_t offset);
   void Restyle(int32_t start, int32_t end, const std::function<PooledBag(PooledBag)>& change);

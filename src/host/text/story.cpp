@@ -37,7 +37,7 @@ void Story::Insert(Position position, WStrView text, PooledBag bag) {
 
 void Story::InsertMark(Position position, char16_t mark, PooledBag runBag, PooledBag paragraphBag) {
   const auto [chunk, offset] = InsertPiece(position, {&mark, 1}, runBag);
-  chunk.marks.insert(chunk.marks.begin() + chunk.MarkFrom(offset), {offset, paragraphBag});
+  chunk.InsertMark(offset, paragraphBag);
   SplitIfOversized(chunk);
 }
 
@@ -158,6 +158,7 @@ void Story::Resized(const Chunk& chunk, int32_t distance) {
 void Story::SplitIfOversized(Chunk& chunk) {
   if (chunk.Size() < 2 * kChunkSize) return;
   chunk.MoveTail(kChunkSize, AddChunk(chunk.index + 1, StartOf(chunk.index) + kChunkSize));
+  chunk.ShrinkToFit();
 }
 
 Chunk& Story::AddChunk(size_t index, Position start) {
