@@ -22,7 +22,6 @@ using enum xml::Token;
 
 std::unique_ptr<WmlParagraph> ReadParagraph(const xml::Element& element, const lum::Part& part) {
   auto paragraph = std::make_unique<WmlParagraph>();
-  paragraph->contents.reserve(element.CountChildren());
   for (const xml::Element& child : element) {
     if (child.GetToken() == w_pPr) {
       paragraph->properties = part.GetMarkupCache().Read(child, ReadParagraphPr);

@@ -24,12 +24,6 @@ const Element* Element::Child(Token token) const {
   return nullptr;
 }
 
-size_t Element::CountChildren() const {
-  size_t count = 0;
-  for (const Element* child = m_firstChild; child; child = child->m_next) ++count;
-  return count;
-}
-
 std::optional<WStr> Element::String(Token attribute) const {
   const auto value = Value(attribute);
   if (!value) return std::nullopt;

@@ -57,7 +57,6 @@ class Element {
 
   /// The first child with that name, or null.
   const Element* Child(Token token) const;
-  size_t CountChildren() const;
 
   // The value of an attribute; absent when the attribute is missing or its value is bad.
 
