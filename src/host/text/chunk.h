@@ -9,6 +9,7 @@
 namespace inlet::host {
 
 struct Chunk;
+class Story;
 
 /// A place between two characters that follows later insertions.
 struct Marker {
@@ -48,6 +49,7 @@ struct Chunk {
   void MoveTail(int32_t offset, Chunk& tail);
   void ShrinkToFit();
 
+  Story* story = nullptr;
   size_t index = 0;  // in the story
   WStr text;
   std::vector<Run> runs;

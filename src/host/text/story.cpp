@@ -165,6 +165,7 @@ Chunk& Story::AddChunk(size_t index, Position start) {
   if (index < m_firstShifted) ++m_firstShifted;
   m_starts.insert(m_starts.begin() + index, index >= m_firstShifted ? start - m_shift : start);
   m_chunks.insert(m_chunks.begin() + index, std::make_unique<Chunk>());
+  m_chunks[index]->story = this;
   for (size_t later = index; later < m_chunks.size(); ++later) m_chunks[later]->index = later;
   return *m_chunks[index];
 }

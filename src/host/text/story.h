@@ -24,6 +24,9 @@ class Story {
   static constexpr int32_t kSpan = 1 << 28;
 
   explicit Story(StoryKind kind);
+  /// Its chunks point back at it.
+  Story(const Story&) = delete;
+  Story& operator=(const Story&) = delete;
 
   StoryKind GetKind() const { return m_kind; }
   TextRange GetRange() const { return {m_base, m_length}; }

@@ -14,21 +14,21 @@ class TrackedRange {
   enum class AtStart { Moves, Grows };
 
   TrackedRange(Story& story, TextRange range, AtStart atStart = AtStart::Moves)
-      : m_story(&story),
-        m_start(&story.AddMarker(range.start, range.length > 0 && atStart == AtStart::Moves
+      : m_start(&story.AddMarker(range.start, range.length > 0 && atStart == AtStart::Moves
                                                   ? Marker::Side::Next
                                                   : Marker::Side::Previous)),
         m_end(range.length > 0 ? &story.AddMarker(range.End(), Marker::Side::Previous) : m_start) {}
 
-  Story& GetStory() const { return *m_story; }
+  /// Markers move only among the chunks of their own story.
+  Story& GetStory() const { return *m_start->chunk->story; }
 
   TextRange Get() const {
-    const Position start = m_story->PositionOf(*m_start);
-    return {start, std::max(0, m_story->PositionOf(*m_end) - start)};
+    const Story& story = GetStory();
+    const Position start = story.PositionOf(*m_start);
+    return {start, std::max(0, story.PositionOf(*m_end) - start)};
   }
 
  private:
-  Story* m_story;
   const Marker* m_start;
   const Marker* m_end;
 };
