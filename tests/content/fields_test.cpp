@@ -93,6 +93,24 @@ TEST(Fields, KeepTheirLockAndTheDataOfAnAddIn) {
   EXPECT_EQ(doc.Json("/fields/1/data"), "");
 }
 
+// A shape that stands in the text gets its field while the paragraph is written, between fields
+// whose begins were read before it.
+TEST(Fields, KeepTheirOrderAroundTheFieldOfAShapeInTheText) {
+  const std::string shape =
+      R"(<w:r><w:pict><v:rect style="width:10pt;height:10pt"/></w:pict></w:r>)";
+  const auto doc =
+      Import(P(ComplexField("PAGE", R("1")) + shape + ComplexField("REF x", R("2")) + shape) +
+             P(ComplexField("TIME", R("3"))));
+  EXPECT_EQ(doc.MainText(),
+            "{19}PAGE{20}1{21}{19} SHAPE  \\* MERGEFORMAT {20}{8}{21}{19}REF x{20}2{21}"
+            "{19} SHAPE  \\* MERGEFORMAT {20}{8}{21}¶{19}TIME{20}3{21}¶");
+  std::string names;
+  for (int field = 0; field < 5; ++field) {
+    names += doc.Json("/fields/" + std::to_string(field) + "/name");
+  }
+  EXPECT_EQ(names, R"("Page""Shape""Ref""Shape""Time")");
+}
+
 TEST(SimpleFields, HoldAnyContentAndEndWithTheLookOfTheirLastRun) {
   const auto doc =
       Import(P("<w:fldSimple w:instr='REF a' w:fldLock='true'><w:fldSimple w:instr='PAGE'/>"

@@ -46,12 +46,28 @@ Position WriteFieldChar(NTxStoryContext& story, SpecialChar code, const lum::NPr
 
 }  // namespace
 
+NTxFieldBuilder::FieldRecord& NTxFieldBuilder::PendingFields::PushFront() {
+  if (m_first == 0) return *m_records.emplace(m_records.begin());
+  return m_records[--m_first] = FieldRecord();
+}
+
+void NTxFieldBuilder::PendingFields::PopFront() {
+  ++m_first;
+  if (Empty()) {
+    m_records.clear();
+    m_first = 0;
+  } else if (m_first > m_records.size() / 2) {
+    m_records.erase(m_records.begin(), m_records.begin() + static_cast<ptrdiff_t>(m_first));
+    m_first = 0;
+  }
+}
+
 NTxFieldBuilder::NTxFieldBuilder(INTxHostDocument& hostDocument)
     : m_fieldManager(Query<INTxFieldManager>(GetService<INTxFieldService>(hostDocument).Get())) {}
 
 void NTxFieldBuilder::PushField(StoryKind story, bool isLocked, FieldType type, Turn turn) {
   auto& pending = FieldsOf(story).pending;
-  FieldRecord& record = turn == Turn::Next ? pending.emplace_front() : pending.emplace_back();
+  FieldRecord& record = turn == Turn::Next ? pending.PushFront() : pending.PushBack();
   record.type = type;
   record.isLocked = isLocked;
 }
@@ -74,9 +90,9 @@ void NTxFieldBuilder::SetLinkFlags(StoryKind story, uint32_t flags) {
 
 void NTxFieldBuilder::MarkBegin(NTxStoryContext& story, const lum::NPropertyBagRef& bag) {
   auto& [pending, open] = FieldsOf(story.GetKind());
-  if (pending.empty()) return;
-  open.push_back(std::move(pending.front()));
-  pending.pop_front();
+  if (pending.Empty()) return;
+  open.push_back(std::move(pending.Front()));
+  pending.PopFront();
   open.back().positions.start = WriteFieldChar(story, SpecialChar::FieldBegin, bag);
 }
 
@@ -100,7 +116,7 @@ void NTxFieldBuilder::MarkEnd(NTxStoryContext& story, const lum::NPropertyBagRef
 
 NTxFieldBuilder::FieldRecord* NTxFieldBuilder::FindLastPending(StoryKind story) {
   auto& pending = FieldsOf(story).pending;
-  return pending.empty() ? nullptr : &pending.back();
+  return pending.Empty() ? nullptr : &pending.Back();
 }
 
 INFormFieldData* NTxFieldBuilder::GetPendingFormData(StoryKind story, FormFieldKind kind) {

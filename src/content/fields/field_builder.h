@@ -6,7 +6,6 @@
 #pragma once
 
 #include <array>
-#include <deque>
 #include <vector>
 
 #include "content/fields/field_types.h"
@@ -67,9 +66,26 @@ class NTxFieldBuilder {
     std::optional<WStr> data;
   };
 
+  /// The fields whose begins are still to be written, in the order of their begins. Those already
+  /// begun are left at the front until they are many, so that the records' room is kept for the
+  /// next paragraph's instead of being given back and asked for again with each field.
+  class PendingFields {
+   public:
+    bool Empty() const { return m_first == m_records.size(); }
+    FieldRecord& Front() { return m_records[m_first]; }
+    FieldRecord& Back() { return m_records.back(); }
+    FieldRecord& PushFront();
+    FieldRecord& PushBack() { return m_records.emplace_back(); }
+    void PopFront();
+
+   private:
+    std::vector<FieldRecord> m_records;
+    size_t m_first = 0;  // the records before it are begun
+  };
+
   struct StoryFields {
-    std::deque<FieldRecord> pending;  // in the order of their begins
-    std::vector<FieldRecord> open;    // the innermost last
+    PendingFields pending;
+    std::vector<FieldRecord> open;  // the innermost last
   };
 
   StoryFields& FieldsOf(StoryKind story) { return m_stories[static_cast<size_t>(story)]; }
