@@ -32,31 +32,41 @@ Story* FindStoryOfField(Document& document, FieldPositions positions) {
 
 }  // namespace
 
-Field::Field(Story& story, FieldPositions positions, WStrView name, bool isLocked)
-    : m_story(story),
+Field::Field(Story& story, FieldPositions positions, const WStr& name, bool isLocked)
+    : m_isLocked(isLocked),
+      m_story(story),
       m_start(MarkCharacter(story, positions.start)),
       m_separator(positions.separator == kNoPosition ? nullptr
                                                      : &MarkCharacter(story, positions.separator)),
       m_end(MarkCharacter(story, positions.end)),
-      m_name(name),
-      m_isLocked(isLocked) {}
+      m_name(name) {}
+
+const WStr& Field::GetDataString() const {
+  static const WStr kNone;
+  return m_extras ? m_extras->data : kNone;
+}
+
+Field::Extras& Field::GetExtras() {
+  if (!m_extras) m_extras = std::make_unique<Extras>();
+  return *m_extras;
+}
 
 HRESULT Field::SetFormFieldData(INFormFieldData* data) {
   ADMIT_CALL();
   if (data && !FindFormField(*data)) return RefuseCall("the form data is not the host's own");
-  m_formData = data;
+  if (data || m_extras) GetExtras().formData = data;
   return S_OK;
 }
 
 HRESULT Field::SetDataString(WStrView data) {
   ADMIT_CALL();
-  m_data = data;
+  if (!data.empty() || m_extras) GetExtras().data = data;
   return S_OK;
 }
 
 HRESULT Field::GetLinkOptions(LinkOptions*& options) {
   ADMIT_CALL();
-  options = &m_linkOptions;
+  options = &GetExtras().linkOptions;
   return S_OK;
 }
 
@@ -69,8 +79,17 @@ HRESULT FieldManager::CreateField(FieldPositions positions, WStrView name, bool 
   ADMIT_CALL();
   Story* story = FindStoryOfField(m_document, positions);
   if (!story) return RefuseCall("a field's positions are not those of its characters");
-  m_fields.push_back(MakeCom<Field>(*story, positions, name, isLocked));
+  m_fields.push_back(MakeCom<Field>(*story, positions, KeepName(name), isLocked));
   return S_OK;
+}
+
+const WStr& FieldManager::KeepName(WStrView name) {
+  if (!m_lastName || *m_lastName != name) {
+    auto known = m_names.find(name);
+    if (known == m_names.end()) known = m_names.emplace(name).first;
+    m_lastName = &*known;
+  }
+  return *m_lastName;
 }
 
 // A field is asked for right after it is made, so the search starts with the newest.

@@ -1,6 +1,9 @@
 // The document's fields.
 #pragma once
 
+#include <memory>
+#include <set>
+
 #include "host/fields/form_field.h"
 #include "host/text/story.h"
 #include "platform/host/fields.h"
@@ -9,9 +12,11 @@ namespace inlet::host {
 
 class Document;
 
+/// A document holds many fields, nearly all of them with no link, data or form: those live apart.
 class Field final : public ComObject<INTxHostField> {
  public:
-  Field(Story& story, FieldPositions positions, WStrView name, bool isLocked);
+  /// `name` outlives the field.
+  Field(Story& story, FieldPositions positions, const WStr& name, bool isLocked);
 
   HRESULT SetFormFieldData(INFormFieldData* data) override;
   HRESULT SetDataString(WStrView data) override;
@@ -20,23 +25,29 @@ class Field final : public ComObject<INTxHostField> {
   FieldPositions GetPositions() const;
   const WStr& GetName() const { return m_name; }
   bool IsLocked() const { return m_isLocked; }
-  uint32_t GetLinkFlags() const { return m_linkOptions.linkFlags; }
-  const WStr& GetDataString() const { return m_data; }
+  uint32_t GetLinkFlags() const { return m_extras ? m_extras->linkOptions.linkFlags : 0; }
+  const WStr& GetDataString() const;
   /// Null for a field that is no form field.
   const FormField* GetFormField() const {
-    return m_formData ? FindFormField(*m_formData) : nullptr;
+    return m_extras && m_extras->formData ? FindFormField(*m_extras->formData) : nullptr;
   }
 
  private:
+  struct Extras {
+    LinkOptions linkOptions;
+    WStr data;
+    ComPtr<INFormFieldData> formData;
+  };
+
+  Extras& GetExtras();
+
+  bool m_isLocked;
   const Story& m_story;
   const Marker& m_start;
   const Marker* m_separator;
   const Marker& m_end;
-  WStr m_name;
-  bool m_isLocked;
-  LinkOptions m_linkOptions;
-  WStr m_data;
-  ComPtr<INFormFieldData> m_formData;
+  const WStr& m_name;
+  std::unique_ptr<Extras> m_extras;  // null until a field has any
 };
 
 class FieldManager final : public ComObject<INTxFieldService, INTxFieldManager> {
@@ -51,7 +62,11 @@ class FieldManager final : public ComObject<INTxFieldService, INTxFieldManager> 
   const std::vector<ComPtr<Field>>& GetFields() const { return m_fields; }
 
  private:
+  const WStr& KeepName(WStrView name);
+
   Document& m_document;
+  std::set<WStr, std::less<>> m_names;  // each once, for all the fields that bear it
+  const WStr* m_lastName = nullptr;     // fields of one name tend to come together
   std::vector<ComPtr<Field>> m_fields;
 };
 
