@@ -34,7 +34,6 @@ Story* FindStoryOfField(Document& document, FieldPositions positions) {
 
 Field::Field(Story& story, FieldPositions positions, const WStr& name, bool isLocked)
     : m_isLocked(isLocked),
-      m_story(story),
       m_start(MarkCharacter(story, positions.start)),
       m_separator(positions.separator == kNoPosition ? nullptr
                                                      : &MarkCharacter(story, positions.separator)),
@@ -71,8 +70,10 @@ HRESULT Field::GetLinkOptions(LinkOptions*& options) {
 }
 
 FieldPositions Field::GetPositions() const {
-  return {m_story.PositionOf(m_start), m_separator ? m_story.PositionOf(*m_separator) : kNoPosition,
-          m_story.PositionOf(m_end)};
+  // Markers move only among the chunks of their own story.
+  const Story& story = *m_start.chunk->story;
+  return {story.PositionOf(m_start), m_separator ? story.PositionOf(*m_separator) : kNoPosition,
+          story.PositionOf(m_end)};
 }
 
 HRESULT FieldManager::CreateField(FieldPositions positions, WStrView name, bool isLocked) {

@@ -42,7 +42,6 @@ class Field final : public ComObject<INTxHostField> {
   Extras& GetExtras();
 
   bool m_isLocked;
-  const Story& m_story;
   const Marker& m_start;
   const Marker* m_separator;
   const Marker& m_end;
