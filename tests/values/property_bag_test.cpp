@@ -97,7 +97,7 @@ TEST(PropertyBag, AMergedBagAndItsSourceStayApartWhateverTheyShare) {
   source.Set(run::kBold, true);
   NPropertyBagRef partial(GetDefaultRunTemplate());
   partial.Set(run::kItalic, true);
-  for (NPropertyBagRef target : {NPropertyBagRef(GetDefaultRunTemplate()), partial}) {
+  for (const NPropertyBagRef& target : {NPropertyBagRef(GetDefaultRunTemplate()), partial}) {
     NPropertyBagRef merged = target;
     MergeMissingProperties(source, merged);
     EXPECT_EQ(+merged.Get(run::kColor)->value, 7u);
