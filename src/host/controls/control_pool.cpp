@@ -4,10 +4,7 @@
 
 namespace inlet::host {
 
-SharedText EmptyText() {
-  static const WStr kEmpty;
-  return kEmpty;
-}
+SharedText EmptyText() { return TextPool::Empty(); }
 
 bool ControlLook::operator==(const ControlLook& other) const {
   return &alias.get() == &other.alias.get() && type == other.type && level == other.level &&
@@ -27,10 +24,7 @@ size_t ControlPool::LookHash::operator()(const ControlLook& look) const {
   return hash;
 }
 
-SharedText ControlPool::Share(WStrView text) {
-  if (text.empty()) return EmptyText();
-  return *m_texts.emplace(text).first;
-}
+SharedText ControlPool::Share(WStrView text) { return m_texts.Keep(text); }
 
 const ControlLook& ControlPool::Share(const ControlLook& look) {
   return *m_looks.insert(look).first;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <unordered_set>
 
+#include "host/text/text_pool.h"
 #include "platform/host/content_controls.h"
 #include "platform/os/text.h"
 
@@ -42,9 +43,8 @@ class ControlPool {
     size_t operator()(const ControlLook& look) const;
   };
 
-  // Their nodes never move.
-  std::unordered_set<WStr> m_texts;
-  std::unordered_set<ControlLook, LookHash> m_looks;
+  TextPool m_texts;
+  std::unordered_set<ControlLook, LookHash> m_looks;  // its nodes never move
   const ControlLook* m_defaultLook;
 };
 

@@ -40,10 +40,7 @@ Field::Field(Story& story, FieldPositions positions, const WStr& name, bool isLo
       m_end(MarkCharacter(story, positions.end)),
       m_name(name) {}
 
-const WStr& Field::GetDataString() const {
-  static const WStr kNone;
-  return m_extras ? m_extras->data : kNone;
-}
+const WStr& Field::GetDataString() const { return m_extras ? m_extras->data : TextPool::Empty(); }
 
 Field::Extras& Field::GetExtras() {
   if (!m_extras) m_extras = std::make_unique<Extras>();
@@ -80,17 +77,8 @@ HRESULT FieldManager::CreateField(FieldPositions positions, WStrView name, bool 
   ADMIT_CALL();
   Story* story = FindStoryOfField(m_document, positions);
   if (!story) return RefuseCall("a field's positions are not those of its characters");
-  m_fields.push_back(MakeCom<Field>(*story, positions, KeepName(name), isLocked));
+  m_fields.push_back(MakeCom<Field>(*story, positions, m_names.Keep(name), isLocked));
   return S_OK;
-}
-
-const WStr& FieldManager::KeepName(WStrView name) {
-  if (!m_lastName || *m_lastName != name) {
-    auto known = m_names.find(name);
-    if (known == m_names.end()) known = m_names.emplace(name).first;
-    m_lastName = &*known;
-  }
-  return *m_lastName;
 }
 
 // A field is asked for right after it is made, so the search starts with the newest.

@@ -2,10 +2,10 @@
 #pragma once
 
 #include <memory>
-#include <set>
 
 #include "host/fields/form_field.h"
 #include "host/text/story.h"
+#include "host/text/text_pool.h"
 #include "platform/host/fields.h"
 
 namespace inlet::host {
@@ -61,11 +61,8 @@ class FieldManager final : public ComObject<INTxFieldService, INTxFieldManager> 
   const std::vector<ComPtr<Field>>& GetFields() const { return m_fields; }
 
  private:
-  const WStr& KeepName(WStrView name);
-
   Document& m_document;
-  std::set<WStr, std::less<>> m_names;  // each once, for all the fields that bear it
-  const WStr* m_lastName = nullptr;     // fields of one name tend to come together
+  TextPool m_names;  // each once, for all the fields that bear it
   std::vector<ComPtr<Field>> m_fields;
 };
 
