@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "platform/lum/dml/presets.h"
 #include "platform/lum/vml/length.h"
@@ -246,7 +247,7 @@ std::optional<drawing::OuterShadowEffect> ConvertShadow(const NVmlShadow& shadow
   drawing::OuterShadowEffect effect{
       ConvertColor(shadow.color.value_or(VmlColor{0x808080}), shadow.opacity)};
   effect.projection.distance = std::hypot(dx, dy);
-  constexpr double kDegreesPerRadian = 180 / 3.14159265358979323846;
+  constexpr double kDegreesPerRadian = 180 / std::numbers::pi;
   effect.projection.direction = drawing::PositiveFixedAngle(
       Saturate<int32_t>(std::atan2(dy, dx) * kDegreesPerRadian * drawing::kDegree));
   return effect;
