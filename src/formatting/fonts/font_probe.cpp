@@ -1,54 +1,53 @@
 #include "formatting/fonts/font_probe.h"
 
-#include <QFontDatabase>
-#include <QGuiApplication>
+#include <dlfcn.h>
 
-#include "platform/os/scope_exit.h"
+#include <optional>
+
+#include "platform/os/font_database.h"
 
 namespace inlet {
 namespace {
 
-std::mutex& GetProbeMutex() {
-  static std::mutex mutex;
-  return mutex;
+struct FontLibrary {
+  font_database::Open* open;
+  font_database::Close* close;
+  font_database::GetFamilies* getFamilies;
+};
+
+template <class Function>
+Function* Find(void* library, const char* name) {
+  return reinterpret_cast<Function*>(dlsym(library, name));
 }
 
-std::unique_ptr<QGuiApplication> StartHeadlessApplication() {
-  // The other platform without a display, "offscreen", leaks its screen.
-  // The application keeps these, and takes out the arguments that it understands.
-  static char name[] = "inlet", option[] = "-platform", platform[] = "minimal:enable_fonts";
-  static std::array<char*, 4> arguments;
-  static int count;
-  arguments = {name, option, platform, nullptr};
-  count = arguments.size() - 1;
-
-  // Qt warns of an application on any thread but the first that it saw. This one has no events.
-  const auto handler =
-      qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-  const ScopeExit restore([handler] { qInstallMessageHandler(handler); });
-  return std::make_unique<QGuiApplication>(count, arguments.data());
+/// Found beside the filter's library. Qt's application cannot be unloaded safely, so the library
+/// is never closed.
+const FontLibrary* GetFontLibrary() {
+  static const std::optional<FontLibrary> library = []() -> std::optional<FontLibrary> {
+    void* handle = dlopen(font_database::kLibrary, RTLD_NOW | RTLD_LOCAL);
+    if (!handle) return std::nullopt;
+    const FontLibrary found{Find<font_database::Open>(handle, font_database::kOpen),
+                            Find<font_database::Close>(handle, font_database::kClose),
+                            Find<font_database::GetFamilies>(handle, font_database::kGetFamilies)};
+    if (!found.open || !found.close || !found.getFamilies) return std::nullopt;
+    return found;
+  }();
+  return library ? &*library : nullptr;
 }
 
 }  // namespace
 
-FontProbe::FontProbe() : m_turn(GetProbeMutex()) {
-  if (!QCoreApplication::instance()) m_application = StartHeadlessApplication();
+FontProbe::FontProbe() {
+  if (const FontLibrary* library = GetFontLibrary()) m_database = library->open();
 }
 
-FontProbe::~FontProbe() = default;
+FontProbe::~FontProbe() {
+  if (m_database) GetFontLibrary()->close(m_database);
+}
 
 std::vector<WStr> FontProbe::GetFamilies(std::span<const uint8_t> data) const {
-  const bool hasDatabase = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
-  if (!hasDatabase || !std::in_range<int>(data.size())) return {};
-  const int id = QFontDatabase::addApplicationFontFromData(
-      QByteArray(reinterpret_cast<const char*>(data.data()), static_cast<int>(data.size())));
-  if (id < 0) return {};
-  const ScopeExit remove([id] { QFontDatabase::removeApplicationFont(id); });
-
   std::vector<WStr> families;
-  for (const QString& family : QFontDatabase::applicationFontFamilies(id)) {
-    families.push_back(family.toStdU16String());
-  }
+  if (m_database) GetFontLibrary()->getFamilies(m_database, data, families);
   return families;
 }
 
