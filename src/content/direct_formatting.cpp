@@ -77,21 +77,44 @@ const NTxTableStyleBagSet* FindTableStyleText(NDxDocument& document) {
   return context ? &context->Text() : nullptr;
 }
 
-template <class Cache, class Convert>
-auto ConvertOnce(Cache& cache, typename Cache::key_type look, Convert convert) {
-  constexpr size_t kMostLooks = 4096;
+constexpr size_t kMostLooks = 4096;
+/// Twice the looks remembered, so that few of those that come again have lost their slot.
+constexpr size_t kSeenLookSlots = 2 * kMostLooks;
+
+/// `isWorthKeeping` is asked only of a look that is not remembered.
+template <class Cache, class Convert, class IsWorthKeeping>
+auto ConvertOnce(Cache& cache, typename Cache::key_type look, Convert convert,
+                 IsWorthKeeping isWorthKeeping) {
   if (const auto found = cache.find(look); found != cache.end()) return found->second;
+  if (!isWorthKeeping(look)) return convert();
   if (cache.size() == kMostLooks) cache.clear();
   return cache.emplace(std::move(look), convert()).first->second;
 }
 
+template <class Cache, class Convert>
+auto ConvertOnce(Cache& cache, typename Cache::key_type look, Convert convert) {
+  return ConvertOnce(cache, std::move(look), convert, [](const auto&) { return true; });
+}
+
 }  // namespace
+
+DirectFormatting::DirectFormatting(NDxDocument& document)
+    : m_document(document), m_paragraphsSeen(kSeenLookSlots) {}
+
+bool DirectFormatting::IsRepeated(size_t lookHash) {
+  size_t& slot = m_paragraphsSeen[lookHash % m_paragraphsSeen.size()];
+  return std::exchange(slot, lookHash) == lookHash;
+}
 
 ParagraphBags DirectFormatting::ImportParagraphProperties(
     const std::shared_ptr<const wml::ParagraphPr>& properties) {
   const auto convert = [&] { return ConvertParagraph(m_document, properties.get()); };
   if (IsTracked(properties.get()) || !m_document.GetQueuedParagraphSets().empty()) return convert();
-  return ConvertOnce(m_paragraphs, {properties, FindTableStyleText(m_document)}, convert);
+  // Once the table is full, only a look that comes again is worth making room for.
+  return ConvertOnce(m_paragraphs, {properties, FindTableStyleText(m_document)}, convert,
+                     [this](const Look& look) {
+                       return IsRepeated(LookHash()(look)) || m_paragraphs.size() < kMostLooks;
+                     });
 }
 
 lum::NPropertyBagRef DirectFormatting::ImportRunProperties(

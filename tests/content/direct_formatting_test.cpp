@@ -1,3 +1,4 @@
+#include "platform/host/properties/paragraph.h"
 #include "platform/host/properties/run.h"
 #include "support/import.h"
 
@@ -36,6 +37,17 @@ TEST(DirectFormatting, TellsApartMoreLooksThanItRemembers) {
   }
   const auto doc = Import(P(runs));
   for (int i = 0; i < 2 * kLooks; ++i) ASSERT_EQ(doc.RunBag(i).Get(run::kSpacing), i % kLooks);
+
+  // Paragraphs make room only for a look that comes again: some come once, some twice, some more.
+  std::string paragraphs;
+  const auto look = [](int i) { return i % 3 == 0 ? i : i % 7 == 0 ? i % 700 : i % kLooks; };
+  for (int i = 0; i < 3 * kLooks; ++i) {
+    paragraphs += P(R("a"), R"(<w:spacing w:after=")" + std::to_string(look(i)) + R"("/>)");
+  }
+  const auto text = Import(paragraphs);
+  for (int i = 0; i < 3 * kLooks; ++i) {
+    ASSERT_EQ(text.ParagraphBag(2 * i).Get(paragraph::kSpaceAfter), look(i)) << i;
+  }
 }
 
 }  // namespace
