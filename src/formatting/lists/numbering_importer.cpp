@@ -32,6 +32,21 @@ int32_t RequireAbstractNumId(std::optional<int32_t> id) {
   return *id;
 }
 
+/// Sorts by id and keeps the first of each id, so that a binary search finds the first one.
+template <class Item>
+void SortById(std::vector<Item>& items) {
+  const auto isBefore = [](const Item& a, const Item& b) { return a.id < b.id; };
+  std::ranges::stable_sort(items, isBefore);
+  const auto isSame = [](const Item& a, const Item& b) { return a.id == b.id; };
+  items.erase(std::unique(items.begin(), items.end(), isSame), items.end());
+}
+
+template <class Item>
+Item* FindById(std::vector<Item>& items, int32_t id) {
+  const auto found = std::ranges::lower_bound(items, id, {}, &Item::id);
+  return found != items.end() && found->id == id ? &*found : nullptr;
+}
+
 ByLevel<wml::LevelOverride> SortOverrides(const wml::Num& num) {
   ByLevel<wml::LevelOverride> overrides{};
   for (const wml::LevelOverride& candidate : num.overrides) {
@@ -65,25 +80,38 @@ void NTxNumberingImporter::ReadNumbering() {
   m_abstractLists.assign(m_numbering.abstractNums.size() + 1, nullptr);
   m_pictureBullets.emplace(m_document, *part, m_numbering.pictureBullets);
 
-  std::unordered_map<int32_t, const wml::AbstractNum*> abstracts;
+  struct Abstract {
+    int32_t id;
+    const wml::AbstractNum* abstract;
+  };
+  std::vector<Abstract> abstracts;
   abstracts.reserve(m_numbering.abstractNums.size());
-  m_entries.reserve(m_numbering.nums.size());
   for (const wml::AbstractNum& abstract : m_numbering.abstractNums) {
     if (m_document.IsCancelled()) return;
-    abstracts.try_emplace(RequireAbstractNumId(abstract.id), &abstract);
+    abstracts.push_back({RequireAbstractNumId(abstract.id), &abstract});
   }
+  SortById(abstracts);
+
+  std::vector<Entry> entries;
+  entries.reserve(m_numbering.nums.size());
   for (const wml::Num& num : m_numbering.nums) {
-    if (m_document.IsCancelled()) return;
-    const wml::AbstractNum* abstract = abstracts[RequireAbstractNumId(num.abstractNumId)];
-    if (num.id) m_entries.try_emplace(*num.id, Entry{&num, abstract});
+    if (m_document.IsCancelled()) break;
+    const Abstract* abstract = FindById(abstracts, RequireAbstractNumId(num.abstractNumId));
+    if (num.id) entries.push_back({*num.id, &num, abstract ? abstract->abstract : nullptr});
   }
+  SortById(entries);
+  m_entries = std::move(entries);
+}
+
+NTxNumberingImporter::Entry* NTxNumberingImporter::FindEntry(int32_t numId) {
+  return FindById(m_entries, numId);
 }
 
 void NTxNumberingImporter::SetParagraphList(int32_t numId, lum::NPropertyBagRef& bag) {
   if (numId == kNoNumbering) return bag.Set(paragraph::kList, nullptr);
-  const auto found = m_entries.find(numId);
-  if (found == m_entries.end() || !m_service) return;
-  Entry& entry = found->second;
+  Entry* const found = FindEntry(numId);
+  if (!found || !m_service) return;
+  Entry& entry = *found;
 
   // A numbering that is being converted has no list yet, so a level that names it gets none.
   if (!entry.isConverted && m_nesting < kMaxNestedConversions) {
@@ -158,8 +186,8 @@ const wml::AbstractNum& NTxNumberingImporter::FollowNumStyleLink(const wml::Abst
   if (!style || !style->formatting.paragraph) return abstract;
   const wml::NumPr* numbering = style->formatting.paragraph->numbering.get();
   if (!numbering || !numbering->numId) return abstract;
-  const auto found = m_entries.find(*numbering->numId);
-  return found != m_entries.end() && found->second.abstract ? *found->second.abstract : abstract;
+  const Entry* found = FindEntry(*numbering->numId);
+  return found && found->abstract ? *found->abstract : abstract;
 }
 
 INTxHostList* NTxNumberingImporter::DeriveNumList(INTxHostList& base, const wml::Num& num,

@@ -4,7 +4,6 @@
 #include <array>
 #include <optional>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 #include "formatting/lists/level_looks.h"
@@ -26,6 +25,7 @@ class NTxNumberingImporter {
 
  private:
   struct Entry {
+    int32_t id;
     const wml::Num* num;
     const wml::AbstractNum* abstract;  // null when the document does not have it
     bool isConverted = false;
@@ -35,6 +35,7 @@ class NTxNumberingImporter {
   using LevelOverrides = std::array<std::optional<NTxListLevelRecord>, kListLevelCount>;
 
   void ReadNumbering();
+  Entry* FindEntry(int32_t numId);
   INTxHostList*& AbstractListOf(const wml::AbstractNum* abstract);
   void SetParagraphList(int32_t numId, lum::NPropertyBagRef& bag);
   INTxHostList* ConvertNumbering(const Entry& entry);
@@ -52,7 +53,7 @@ class NTxNumberingImporter {
   wml::Numbering m_numbering;
   std::optional<PictureBullets> m_pictureBullets;  // once there is a numbering part
   LevelLooks m_looks;
-  std::unordered_map<int32_t, Entry> m_entries;  // by numbering id
+  std::vector<Entry> m_entries;  // by numbering id, the first of each
   /// By the place of the abstract numbering in the part, and last for those that are missing.
   std::vector<INTxHostList*> m_abstractLists;
 };

@@ -136,6 +136,21 @@ TEST(Numbering, TellsNoListFromAnUnknownOne) {
   EXPECT_FALSE(Import(Item(1)).ParagraphBag(0).Has(paragraph::kList));
 }
 
+TEST(Numbering, FindsTheFirstOfEachIdInAnyOrder) {
+  const auto starting = [](int start) {
+    return Lvl(0, R"(<w:start w:val=")" + std::to_string(start) + R"("/>)");
+  };
+  const auto doc =
+      Import(Package(Item(9) + Item(2) + Item(4) + Item(7))
+                 .Part("numbering", Abstract(5, starting(5)) + Abstract(3, starting(3)) +
+                                        Abstract(5, starting(50)) + Num(9, 5) + Num(2, 3) +
+                                        Num(9, 3) + Num(4, 5) + Num(7, 8)));
+  for (const auto& [paragraph, start] : {std::pair{0, 5}, {1, 3}, {2, 5}}) {
+    EXPECT_EQ(LevelOf(doc, paragraph, 0).start, start) << paragraph;
+  }
+  EXPECT_FALSE(LevelOf(doc, 3, 0).paragraphBag);  // its abstract numbering is missing
+}
+
 TEST(Numbering, TakesItsLevelsThroughANumberingStyle) {
   const auto link = [](const std::string& id) {
     return R"(<w:numStyleLink w:val=")" + id + R"("/>)" + Lvl(3, R"(<w:start w:val="9"/>)");
