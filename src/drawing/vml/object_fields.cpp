@@ -60,6 +60,19 @@ WStr MakeLinkFieldCode(const vml::NVmlOleData& data) {
   return code;
 }
 
+/// A SHAPE field's code is the same for every box, so it goes in as it stands.
+void InsertFieldCode(const OleObjectRecord* record, FieldType type, NTxStoryContext& story,
+                     const lum::NPropertyBagRef& runBag) {
+  if (type == FieldType::Shape) {
+    story.InsertText(kShapeCode, runBag);
+    return;
+  }
+  WStr code;
+  if (record && type == FieldType::Link) code = MakeLinkFieldCode(*record->data);
+  if (record && type == FieldType::Embed) code = MakeEmbedFieldCode(*record->data);
+  story.InsertText(code, runBag);
+}
+
 }  // namespace
 
 FieldType DecideWrappingField(const NTxDrawingImportState& state, const vml::NVmlShape& shape) {
@@ -76,17 +89,6 @@ FieldType DecideWrappingField(const NTxDrawingImportState& state, const vml::NVm
   return FieldType::Shape;
 }
 
-WStr MakeWrappingFieldCode(const NTxDrawingImportState& state, const vml::NVmlShape& shape,
-                           FieldType type) {
-  const OleObjectRecord* record = state.FindOleRecordForShape(shape.Id());
-  switch (type) {
-    case FieldType::Link: return record ? MakeLinkFieldCode(*record->data) : WStr();
-    case FieldType::Embed: return record ? MakeEmbedFieldCode(*record->data) : WStr();
-    case FieldType::Shape: return WStr(kShapeCode);
-    default: return {};
-  }
-}
-
 void BeginWrappingField(NTxDrawingImportState& state, const vml::NVmlShape& shape, FieldType type,
                         NTxStoryContext& story, const lum::NPropertyBagRef& runBag) {
   const OleObjectRecord* record = state.FindOleRecordForShape(shape.Id());
@@ -94,8 +96,7 @@ void BeginWrappingField(NTxDrawingImportState& state, const vml::NVmlShape& shap
   fields.PushField(story.GetKind(), record && record->data->Locked(), type,
                    NTxFieldBuilder::Turn::Next);
   fields.MarkBegin(story, runBag);
-  const WStr code = MakeWrappingFieldCode(state, shape, type);
-  story.InsertText(code, runBag);
+  InsertFieldCode(record, type, story, runBag);
   fields.MarkSeparator(story, runBag);
 }
 

@@ -20,8 +20,6 @@ void BeginWrappingField(NTxDrawingImportState& state, const vml::NVmlShape& shap
                         NTxStoryContext& story, const lum::NPropertyBagRef& runBag);
 void EndWrappingField(NTxDrawingImportState& state, NTxStoryContext& story,
                       const lum::NPropertyBagRef& runBag);
-WStr MakeWrappingFieldCode(const NTxDrawingImportState& state, const vml::NVmlShape& shape,
-                           FieldType type);
 /// In an insert, the LINK field that the document put around a linked object takes its options.
 void SetOleLinkOptions(NTxDrawingImportState& state, const vml::NVmlShape& shape,
                        NTxStoryContext& story);
