@@ -25,7 +25,7 @@ TEST(ShapeTree, GroupHasOneAnchorAndItsWholeTree) {
   EXPECT_EQ(ShapeAt(doc, 0).properties().size, (drawing::Size{12700, 12700}));
   const drawing::ShapeProperties& inner = ShapeAt(doc, 0).GetInnerGroup()->properties();
   EXPECT_EQ(inner.size, (drawing::Size{50, 60}));
-  EXPECT_EQ(inner.childOffset, (drawing::Point{1, 2}));
+  EXPECT_EQ(*inner.childOffset, (drawing::Point{1, 2}));
   EXPECT_EQ(inner.locks.lock(drawing::ShapeLock::NoRotate), true);
   EXPECT_EQ(doc.Json("/shapes/0/children/0/name"), R"("S4")");
   EXPECT_EQ(doc.Json("/shapes/0/children/1/name"), R"("Nested")");

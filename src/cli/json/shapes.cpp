@@ -129,9 +129,9 @@ void WriteShapeMembers(Json& json, const host::Shape& shape) {
   json.Member("lineKind", shape.GetLineKind());
   WriteVmlShapeMembers(json, shape);
   if (const host::Layout* layout = shape.GetLayout()) WriteLayout(json, *layout);
-  if (const host::SizeInfo* info = shape.GetSizeInfo()) {
+  if (const std::optional<LayoutExtent>& size = shape.GetImportedSize()) {
     json.Key("importedSize");
-    WriteNumbers(json, {info->GetSize().width, info->GetSize().height});
+    WriteNumbers(json, {size->width, size->height});
   }
   if (shape.GetBounds()) WriteEdges(json, "bounds", *shape.GetBounds());
   WriteTextBox(json, shape);

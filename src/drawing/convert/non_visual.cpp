@@ -63,8 +63,9 @@ void ApplyPicLocks(const dml::NvPictureDrawingPr& source, AbstractShape& shape) 
 void ApplyCxnSpLocks(const dml::NvCxnShapeDrawingPr& source, AbstractShape& shape) {
   ApplyLocks(source.locks, shape, kFrameLocks, kOutlineLocks);
   drawing::ShapeProperties& target = shape.properties();
-  if (source.start) target.startConnection = {source.start->id, source.start->index};
-  if (source.end) target.endConnection = {source.end->id, source.end->index};
+  if (source.start)
+    target.startConnection = drawing::ConnectionInfo{source.start->id, source.start->index};
+  if (source.end) target.endConnection = drawing::ConnectionInfo{source.end->id, source.end->index};
 }
 
 void ApplyGrpSpLocks(const dml::NvGroupShapeDrawingPr& source, AbstractShape& shape) {

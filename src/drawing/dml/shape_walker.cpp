@@ -150,7 +150,7 @@ HRESULT NDmlShapeWalker::ConvertDmlCanvas(const dml::DmlCanvas& source, Shape& f
   Shape* group = ApplyDmlChildGeometry(frame);
   if (!group) return S_OK;
   group->properties().childOffset = drawing::Point{};
-  group->properties().childExtents = group->properties().size;
+  if (const auto& size = group->properties().size) group->properties().childExtents = *size;
   ConvertDmlCanvasFormatting(source, *group);
   return ConvertDmlGroupChildren(source, *group);
 }

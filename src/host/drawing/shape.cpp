@@ -156,7 +156,7 @@ HRESULT Shape::SetStringProperty(PropertyId id, WStrView text) {
 
 HRESULT Shape::SetSizeInfo(INTxHostSizeInfo& info) {
   ADMIT_CALL();
-  m_sizeInfo = &static_cast<SizeInfo&>(info);
+  m_importedSize = static_cast<SizeInfo&>(info).GetSize();
   return S_OK;
 }
 

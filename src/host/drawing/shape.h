@@ -104,7 +104,8 @@ class Shape final : public ComObject<drawing::AbstractShape, INTxHostShape, INTx
   const ShapeRect* GetBounds() const {
     return m_extras && m_extras->bounds ? &*m_extras->bounds : nullptr;
   }
-  const SizeInfo* GetSizeInfo() const { return m_sizeInfo.Get(); }
+  /// The size that the import gave the shape, as its record held it when it was attached.
+  const std::optional<LayoutExtent>& GetImportedSize() const { return m_importedSize; }
   const RuleInfo* GetRuleRecord() const { return m_ruleInfo.Get(); }
   /// Whether the VML import handed the shape over at its end.
   bool IsProcessed() const { return m_isProcessed; }
@@ -147,9 +148,9 @@ class Shape final : public ComObject<drawing::AbstractShape, INTxHostShape, INTx
   INTxHostIdAllocator& m_ids;
   std::optional<WStr> m_name;
   ComPtr<RuleInfo> m_ruleInfo;
-  ComPtr<SizeInfo> m_sizeInfo;
   ComPtr<Range> m_textBox;
   std::unique_ptr<Extras> m_extras;
+  std::optional<LayoutExtent> m_importedSize;
   bool m_isProcessed = false;
 };
 

@@ -134,8 +134,8 @@ static void WriteNonVisual(Json& json, const ShapeProperties& shape) {
   json.Member("preferRelativeResize", shape.preferRelativeResize);
   json.Member("normalEastAsianFlow", shape.normalEastAsianFlow);
   if (!shape.locks.isEmpty()) json.Member("locks", shape.locks);
-  json.Member("startConnection", shape.startConnection);
-  json.Member("endConnection", shape.endConnection);
+  WriteIfSet(json, "startConnection", shape.startConnection);
+  WriteIfSet(json, "endConnection", shape.endConnection);
 }
 
 static void WriteShapeProperties(Json& json, const ShapeProperties& shape) {
@@ -146,8 +146,8 @@ static void WriteShapeProperties(Json& json, const ShapeProperties& shape) {
   json.Member("flipVertical", shape.flipVertical);
   json.Member("offset", shape.offset);
   json.Member("size", shape.size);
-  json.Member("childOffset", shape.childOffset);
-  json.Member("childExtents", shape.childExtents);
+  WriteIfSet(json, "childOffset", shape.childOffset);
+  WriteIfSet(json, "childExtents", shape.childExtents);
   WriteIfSet(json, "geometry", shape.geometry);
   WriteIfSet(json, "outline", shape.outline);
   WriteIfSet(json, "fill", shape.fill);

@@ -6,12 +6,12 @@
 namespace inlet::drawing {
 namespace {
 
-void ResolveConnectorEnd(const ShapesBySourceId& shapes, std::optional<ConnectionInfo>& end) {
+void ResolveConnectorEnd(const ShapesBySourceId& shapes, Boxed<ConnectionInfo>& end) {
   if (!end) return;
   if (const auto found = shapes.find(end->id); found != shapes.end()) {
-    end->id = found->second->shapeId();
+    end.Edit().id = found->second->shapeId();
   } else {
-    end.reset();
+    end = {};
   }
 }
 

@@ -68,8 +68,9 @@ struct ShapeProperties {
   std::optional<bool> normalEastAsianFlow;
   std::optional<BlackWhiteMode> blackWhiteMode;
   ShapeLocks locks;
-  std::optional<ConnectionInfo> startConnection;
-  std::optional<ConnectionInfo> endConnection;
+  // Only connectors and groups have these, so they stand beside the shape.
+  Boxed<ConnectionInfo> startConnection;
+  Boxed<ConnectionInfo> endConnection;
 
   std::optional<Angle> rotation;
   std::optional<bool> flipHorizontal;
@@ -77,8 +78,8 @@ struct ShapeProperties {
   std::optional<Point> offset;
   std::optional<Size> size;
   // The coordinates in which the children of a group are placed.
-  std::optional<Point> childOffset;
-  std::optional<Size> childExtents;
+  Boxed<Point> childOffset;
+  Boxed<Size> childExtents;
 
   Boxed<Geometry2D> geometry;
   Boxed<Outline> outline;
