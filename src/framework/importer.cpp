@@ -47,6 +47,11 @@ INTxStoryList& NTxDocumentImporter::GetStoryList() {
   return *m_storyList;
 }
 
+INTxTextStory& NTxDocumentImporter::GetTextStory() {
+  if (!m_textStory) m_textStory = RequireService<INTxTextStory>(*m_hostDocument);
+  return *m_textStory;
+}
+
 INTxSectionList* NTxDocumentImporter::FindSectionList() {
   if (!m_sectionList) {
     const auto container = GetService<INTxStoryContainer>(*m_hostDocument);

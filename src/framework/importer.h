@@ -63,6 +63,8 @@ class NTxDocumentImporter {
   INTxImportTarget& GetImportTarget() const { return m_target; }
   INTxHostDocument& GetHostDocument() const { return *m_hostDocument; }
   INTxStoryList& GetStoryList();
+  /// Asked of the host once; every story writes through it.
+  INTxTextStory& GetTextStory();
   /// The host is asked once, so not to be called before the settings are read.
   int32_t GetHostCompatibilityVersion();
   /// Null when the host gives none.
@@ -156,6 +158,7 @@ class NTxDocumentImporter {
   WStr m_formatName;
   ComPtr<INTxHostDocument> m_hostDocument;
   ComPtr<INTxStoryList> m_storyList;
+  ComPtr<INTxTextStory> m_textStory;
   std::optional<int32_t> m_compatibilityVersion;
   ComPtr<INTxSectionList> m_sectionList;
   ComPtr<INTxAuthorService> m_authors;

@@ -17,7 +17,7 @@ constexpr const char* kTextRefused = "the host refused text";
 NTxStoryContext::NTxStoryContext(NTxDocumentImporter& importer, StoryKind kind, Position position)
     : m_importer(importer),
       m_kind(kind),
-      m_text(RequireService<INTxTextStory>(importer.GetHostDocument())),
+      m_text(&importer.GetTextStory()),
       m_frames(std::make_unique<NTxParaFrameStack>()) {
   Bind(position);
 }
