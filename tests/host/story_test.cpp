@@ -18,7 +18,12 @@ TEST(Story, AgreesWithANaiveModelUnderRandomEdits) {
   host::Story story(StoryKind::Comment);
   const Position base = story.GetRange().start;
   std::vector<Character> model;
-  std::vector<std::pair<host::TrackedRange, TextRange>> ranges;
+  struct Tracked {
+    host::TrackedRange range;
+    TextRange expected;
+    bool grows;  // text put at its start goes into it
+  };
+  std::vector<Tracked> ranges;
   std::mt19937 random(1);
   const auto below = [&](size_t bound) { return static_cast<int32_t>(random() % bound); };
 
@@ -30,7 +35,19 @@ TEST(Story, AgreesWithANaiveModelUnderRandomEdits) {
     WStr inserted;
     switch (below(5)) {
       case 0: story.InsertMark(span.start, kParagraphMark, bag, bag), inserted = u"\r"; break;
-      case 1: ranges.push_back({{story, span}, span}); break;
+      case 1: {
+        // Half of them start where the last one ends, as headers and footers follow each other.
+        const bool grows = below(2) == 0;
+        TextRange placed = span;
+        if (below(2) == 0 && !ranges.empty()) {
+          const Position joint = ranges.back().range.Get().End();
+          placed = {joint, std::min(span.length, base + size - joint)};
+        }
+        const auto atStart =
+            grows ? host::TrackedRange::AtStart::Grows : host::TrackedRange::AtStart::Moves;
+        ranges.push_back({{story, placed, atStart}, placed, grows});
+        break;
+      }
       case 2:
         story.Restyle(span, [&](PooledBag) { return bag; });
         for (int i = 0; i < span.length; ++i) model[at + i].bag = bag;
@@ -40,8 +57,8 @@ TEST(Story, AgreesWithANaiveModelUnderRandomEdits) {
         story.Insert(span.start, inserted, bag);
     }
     model.insert(model.begin() + at, inserted.size(), {inserted.empty() ? u' ' : inserted[0], bag});
-    for (auto& [tracked, range] : ranges) {
-      if (range.start > span.start || (range.start == span.start && range.length > 0)) {
+    for (auto& [tracked, range, grows] : ranges) {
+      if (range.start > span.start || (range.start == span.start && range.length > 0 && !grows)) {
         range.start += inserted.size();
       } else if (range.End() > span.start) {
         range.length += inserted.size();
@@ -49,7 +66,7 @@ TEST(Story, AgreesWithANaiveModelUnderRandomEdits) {
     }
   }
 
-  for (const auto& [tracked, range] : ranges) ASSERT_EQ(tracked.Get(), range);
+  for (const auto& [tracked, range, grows] : ranges) ASSERT_EQ(tracked.Get(), range);
   ASSERT_EQ(story.GetRange().length, static_cast<int32_t>(model.size()));
   Position paragraphStart = base;
   for (Position position = base; const Character& expected : model) {

@@ -119,6 +119,12 @@ void Story::ForEachRun(
 
 const Marker& Story::AddMarker(Position position, Marker::Side side) {
   const auto [chunk, offset] = Locate(position);
+  // Two markers at one place on one side move alike, so the newest one there serves again: the
+  // end of one range is most often the start of the next.
+  if (!chunk.markers.empty()) {
+    const Marker& last = *chunk.markers.back();
+    if (last.offset == offset && last.side == side) return last;
+  }
   m_markers.push_back({&chunk, offset, side});
   chunk.markers.push_back(&m_markers.back());
   return m_markers.back();

@@ -52,7 +52,7 @@ class Story {
   void ForEachRun(TextRange range,
                   const std::function<void(WStrView, const lum::NPropertyBagRef&)>& visit) const;
 
-  /// The marker lives as long as the story.
+  /// The marker lives as long as the story. It may be one that an earlier call gave.
   const Marker& AddMarker(Position position, Marker::Side side);
   Position PositionOf(const Marker& marker) const {
     return StartOf(marker.chunk->index) + marker.offset;
