@@ -30,6 +30,11 @@ smartart::SmartArt& AbstractShape::setSmartArt(smartart::SmartArtData data) {
   return *(editExtras().smartArt = std::make_unique<smartart::SmartArt>(std::move(data)));
 }
 
+const std::vector<AbstractShape*>& AbstractShape::children() const {
+  static const std::vector<AbstractShape*> kNone;
+  return m_extras ? m_extras->children : kNone;
+}
+
 const Bytes& AbstractShape::gfxData() const {
   static const Bytes kNone;
   return m_extras ? m_extras->gfxData : kNone;
@@ -47,10 +52,10 @@ bool AbstractShape::isConnector() const {
 void AbstractShape::addChild(AbstractShape& child) {
   if (child.m_parent) {
     // A shape that changes its parent was nearly always the last to be added.
-    std::vector<AbstractShape*>& siblings = child.m_parent->m_children;
+    std::vector<AbstractShape*>& siblings = child.m_parent->editExtras().children;
     siblings.erase(std::find(siblings.rbegin(), siblings.rend(), &child).base() - 1);
   }
-  m_children.push_back(&child);
+  editExtras().children.push_back(&child);
   child.m_parent = this;
 }
 
@@ -67,14 +72,14 @@ void AbstractShape::resolveConnections(const ShapesBySourceId& shapes) {
 
 void AbstractShape::finishSourceIds(uint32_t id) {
   m_sourceId = id;
-  if (m_children.empty()) return;
+  if (children().empty()) return;
 
   ShapesBySourceId shapes{{id, this}};
-  std::vector<AbstractShape*> descendants = m_children;
+  std::vector<AbstractShape*> descendants = children();
   for (size_t i = 0; i < descendants.size(); ++i) {
     const AbstractShape& shape = *descendants[i];
     if (shape.m_sourceId) shapes[*shape.m_sourceId] = &shape;
-    descendants.insert(descendants.end(), shape.m_children.begin(), shape.m_children.end());
+    descendants.insert(descendants.end(), shape.children().begin(), shape.children().end());
   }
   for (AbstractShape* shape : descendants) shape->resolveConnections(shapes);
 }

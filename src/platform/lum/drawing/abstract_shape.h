@@ -62,11 +62,13 @@ class AbstractShape : public IUnknown {
   /// Whether the shape lies inside another shape.
   bool isChild() const { return m_parent && m_parent->m_modelType != ModelType::Container; }
   AbstractShape* parentShape() const { return m_parent; }
-  const std::vector<AbstractShape*>& children() const { return m_children; }
+  const std::vector<AbstractShape*>& children() const;
   /// Takes the child away from the parent that it has.
   void addChild(AbstractShape& child);
   /// `order` holds each of the children once.
-  void reorderChildren(std::vector<AbstractShape*> order) { m_children = std::move(order); }
+  void reorderChildren(std::vector<AbstractShape*> order) {
+    editExtras().children = std::move(order);
+  }
 
   /// The room that the shape has in its parent, in EMU; endless where the parent has no size.
   Size availableArea() const;
@@ -143,6 +145,7 @@ class AbstractShape : public IUnknown {
  private:
   /// What few shapes have, so that the others do not pay for it.
   struct Extras {
+    std::vector<AbstractShape*> children;  // only groups and the containers have any
     AbstractShape* canvasBackground = nullptr;
     std::unique_ptr<chart::NCTChartLayer> chartLayer;
     std::unique_ptr<smartart::SmartArt> smartArt;
@@ -155,7 +158,6 @@ class AbstractShape : public IUnknown {
 
   ShapeProperties m_properties;
   AbstractShape* m_parent = nullptr;
-  std::vector<AbstractShape*> m_children;
   std::unique_ptr<Extras> m_extras;
   std::optional<uint32_t> m_sourceId;
   uint32_t m_shapeId = 0;
