@@ -1,5 +1,6 @@
 #include "host/drawing/shape.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -44,11 +45,17 @@ HRESULT RuleInfo::SetNoShade(bool noShade) {
 HRESULT RuleInfo::SetCustomValue(int32_t index, int32_t value) {
   ADMIT_CALL();
   constexpr int32_t kFirst = 3;
-  if (index < kFirst || index >= kFirst + static_cast<int32_t>(m_customValues.size())) {
+  if (index < kFirst || index >= kFirst + static_cast<int32_t>(CustomValues().size())) {
     return RefuseCall("no such custom value");
   }
-  m_customValues[index - kFirst] = value;
+  if (!m_customValues) m_customValues = std::make_unique<CustomValues>();
+  (*m_customValues)[index - kFirst] = value;
   return S_OK;
+}
+
+const RuleInfo::CustomValues& RuleInfo::GetCustomValues() const {
+  static const CustomValues kNone;
+  return m_customValues ? *m_customValues : kNone;
 }
 
 HRESULT SizeInfo::SetSize(int32_t width, int32_t height) {
@@ -106,7 +113,9 @@ drawing::AbstractShape* Shape::GetInnerGroup() {
 
 HRESULT Shape::SetName(WStrView name) {
   ADMIT_CALL();
-  m_name = name;
+  m_name = std::make_unique_for_overwrite<char16_t[]>(name.size());
+  std::ranges::copy(name, m_name.get());
+  m_nameSize = static_cast<uint32_t>(name.size());
   return S_OK;
 }
 

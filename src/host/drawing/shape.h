@@ -35,13 +35,14 @@ class RuleInfo final : public ComObject<INTxHostRuleInfo> {
 
   bool IsBoundTo(const INTxHostShape& shape) const { return m_shape == &shape; }
   const Rule& GetRule() const { return m_rule; }
-  const std::array<std::optional<int32_t>, 3>& GetCustomValues() const { return m_customValues; }
+  using CustomValues = std::array<std::optional<int32_t>, 3>;
+  const CustomValues& GetCustomValues() const;
 
  private:
   INTxHostShape* m_shape = nullptr;
   INTxHostAnchor* m_anchor = nullptr;
   Rule m_rule;
-  std::array<std::optional<int32_t>, 3> m_customValues;
+  std::unique_ptr<CustomValues> m_customValues;  // null until one is set, as only rules have them
 };
 
 class SizeInfo final : public ComObject<INTxHostSizeInfo> {
@@ -93,7 +94,9 @@ class Shape final : public ComObject<drawing::AbstractShape, INTxHostShape, INTx
   /// Keeps the package of a legacy drawing object with the shape.
   void KeepMetroBlob(ComPtr<IStream> stream) { EditExtras().metroBlob = std::move(stream); }
 
-  const std::optional<WStr>& GetName() const { return m_name; }
+  std::optional<WStrView> GetName() const {
+    return m_name ? std::optional(WStrView(m_name.get(), m_nameSize)) : std::nullopt;
+  }
   std::optional<LineKind> GetLineKind() const {
     return m_extras ? m_extras->lineKind : std::nullopt;
   }
@@ -146,7 +149,9 @@ class Shape final : public ComObject<drawing::AbstractShape, INTxHostShape, INTx
   lum::NPropertyBagRef& EditHostProperties();
 
   INTxHostIdAllocator& m_ids;
-  std::optional<WStr> m_name;
+  // Nearly every shape has a name of its own, and few names are short: one block holds it.
+  std::unique_ptr<char16_t[]> m_name;
+  uint32_t m_nameSize = 0;
   ComPtr<RuleInfo> m_ruleInfo;
   ComPtr<Range> m_textBox;
   std::unique_ptr<Extras> m_extras;
