@@ -1,5 +1,7 @@
 #include "framework/story_context.h"
 
+#include <utility>
+
 #include "framework/exception.h"
 #include "framework/frames/frame_stack.h"
 #include "framework/importer.h"
@@ -59,7 +61,22 @@ void NTxStoryContext::InsertMarkInFrame(const lum::NPropertyBagRef& runBag,
                                         lum::NPropertyBagRef paragraphBag) {
   if (!paragraphBag) paragraphBag = lum::NPropertyBagRef(GetDefaultParagraphTemplate());
   m_frames->CompleteParagraphBag(paragraphBag, *m_text, m_position);
+  const bool endsCell = m_cellEnd && m_cellEnd->end == kNoPosition;
+  if (!endsCell) return InsertParagraphMark(runBag, paragraphBag);
+  if (paragraphBag.Get(paragraph::kEndKind) == paragraph::EndKind::Row) {
+    m_cellEnd.reset();
+    return InsertParagraphMark(runBag, paragraphBag);
+  }
+  m_cellEnd->ordinaryBag = paragraphBag;
+  m_cellEnds.SetWithParent(paragraphBag, paragraph::kEndKind, paragraph::EndKind::Cell);
   InsertParagraphMark(runBag, paragraphBag);
+  m_cellEnd->end = m_position;
+}
+
+std::optional<NTxStoryContext::CellEndMark> NTxStoryContext::TakeCellEnd() {
+  std::optional<CellEndMark> mark = std::exchange(m_cellEnd, std::nullopt);
+  if (mark && mark->end == kNoPosition) mark.reset();
+  return mark;
 }
 
 bool NTxStoryContext::CanInsertSectionBreak() const {

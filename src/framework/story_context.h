@@ -2,8 +2,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "platform/host/stories.h"
+#include "values/repeated_change.h"
 
 namespace inlet {
 
@@ -43,6 +45,16 @@ class NTxStoryContext {
   void InsertMarkInFrame(const lum::NPropertyBagRef& runBag = {},
                          lum::NPropertyBagRef paragraphBag = {});
 
+  /// The mark that ended a table cell as it was written.
+  struct CellEndMark {
+    Position end = kNoPosition;        // where the story stood after it
+    lum::NPropertyBagRef ordinaryBag;  // its properties had it ended no cell
+  };
+  /// Writes the next mark in the frame as the end of a table cell, unless it ends a row.
+  void ExpectCellEnd() { m_cellEnd.emplace(); }
+  /// The mark written since `ExpectCellEnd`, if there was one; nothing more is expected.
+  std::optional<CellEndMark> TakeCellEnd();
+
   /// Only the main story has sections, and no table is split by one.
   bool CanInsertSectionBreak() const;
   /// Ends a paragraph and its section. A break that the host refuses is left out.
@@ -65,7 +77,9 @@ class NTxStoryContext {
   Position m_position = kNoPosition;
   Position m_bindPosition = kNoPosition;
   Position m_storyStart = kNoPosition;
-  int32_t m_tailLength = 0;  // the story's own text after the position
+  int32_t m_tailLength = 0;              // the story's own text after the position
+  std::optional<CellEndMark> m_cellEnd;  // expected, and written once its end is known
+  RepeatedChange m_cellEnds;
 };
 
 }  // namespace inlet

@@ -60,17 +60,32 @@ void NTxBaseParaContext::OnCellStart(NTxStoryContext& story, NPropertyBagRef cel
 }
 
 void NTxBaseParaContext::OnCellEnd(NTxStoryContext& story, Position cellStart) {
+  // The cell's last paragraph was expected to end it, and is written so when nothing followed.
+  const std::optional<NTxStoryContext::CellEndMark> written = story.TakeCellEnd();
+  if (written && written->end == story.GetAbsolutePosition()) return;
+
   const bool wasOn = m_hostSwitch && m_hostSwitch->IsOn();
   if (wasOn) m_hostSwitch->Toggle();
   const ScopeExit restore([&] {
     if (wasOn && !m_hostSwitch->IsOn()) m_hostSwitch->Toggle();
   });
 
+  if (written) UnmarkCellEnd(story, *written);
   if (MarkCellEnd(story, cellStart)) return;
   NTxPendingParagraph empty;
   empty.AddParagraphEnd();
+  story.ExpectCellEnd();
   m_importer.WriteParagraph(empty);
-  MarkCellEnd(story, cellStart);
+  if (!story.TakeCellEnd()) MarkCellEnd(story, cellStart);
+}
+
+/// Text followed the mark, so it ends no cell.
+void NTxBaseParaContext::UnmarkCellEnd(NTxStoryContext& story,
+                                       const NTxStoryContext::CellEndMark& mark) {
+  const HostParagraph paragraph(story.GetTextStory(), mark.end - 1);
+  if (const auto range = paragraph.GetRange()) {
+    story.GetTextStory().SetParagraphBag(*range, mark.ordinaryBag);
+  }
 }
 
 /// False when the cell's text does not end in a paragraph of the cell's own: it is empty, its last

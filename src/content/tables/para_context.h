@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "framework/story_context.h"
 #include "platform/host/host_switch.h"
 #include "platform/host/text.h"
 #include "platform/lum/atom.h"
@@ -15,7 +16,6 @@ namespace inlet {
 
 class NTxDocumentImporter;
 class NTxPendingParagraph;
-class NTxStoryContext;
 
 class NTxBaseParaContext {
  public:
@@ -37,6 +37,7 @@ class NTxBaseParaContext {
 
  private:
   bool MarkCellEnd(NTxStoryContext& story, Position cellStart);
+  void UnmarkCellEnd(NTxStoryContext& story, const NTxStoryContext::CellEndMark& mark);
   void SplitAtInsertionPoint(NTxStoryContext& story);
   lum::NPropertyBagRef PrepareCellBag(lum::NPropertyBagRef bag);
 

@@ -69,7 +69,20 @@ void WalkItems(NDxDocument& document, wml::WmlContents& items, wml::ContentKind 
   }
 }
 
-void ImportCellContent(NDxDocument& document, wml::WmlContents& items) {
+/// Items of a cell that write nothing of their own.
+bool IsSilentInCell(wml::ContentKind kind) {
+  return kind == ParagraphProperties || kind == CommentRangeStart || kind == CommentRangeEnd;
+}
+
+/// Has the mark of the cell's last paragraph, where it is the last item to write, end the cell.
+void ImportCellContent(NDxDocument& document, wml::WmlContents& items,
+                       NTxStoryContext* story = nullptr) {
+  const auto lastWriting = std::ranges::find_if_not(items.rbegin(), items.rend(), IsSilentInCell,
+                                                    &wml::WmlContentItem::kind);
+  const wml::WmlContentItem* endingParagraph =
+      story && lastWriting != items.rend() && (*lastWriting)->kind == Paragraph ? lastWriting->get()
+                                                                                : nullptr;
+
   auto& queuedSets = document.GetQueuedParagraphSets();
   const ScopeExit dropUnused([&] { queuedSets.clear(); });
   for (const auto& item : items) {
@@ -80,7 +93,9 @@ void ImportCellContent(NDxDocument& document, wml::WmlContents& items) {
         break;
       case CommentRangeStart:
       case CommentRangeEnd: break;
-      default: ImportBlockItem(document, *item);
+      default:
+        if (item.get() == endingParagraph) story->ExpectCellEnd();
+        ImportBlockItem(document, *item);
     }
   }
 }
@@ -152,7 +167,7 @@ void TableImport::ImportCell(const wml::WmlTableRow& row, wml::WmlTableCell& cel
   m_document.GetParaContext().OnCellStart(*m_story, BuildCellBag(m_document, m_record, cell));
   NTxOpenSdtStack& controls = m_document.GetOpenSdtStack();
   if (!IsMergeContinuation(cell)) controls.WritePendingStarts();
-  ImportCellContent(m_document, cell.contents);
+  ImportCellContent(m_document, cell.contents, m_story);
   controls.CloseSdtsAtCellEnd(cell);
   m_document.GetParaContext().OnCellEnd(*m_story, start);
 }

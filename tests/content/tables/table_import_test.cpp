@@ -132,6 +132,8 @@ TEST(Tables, TakeAChunkIntoTheCell) {
   EXPECT_EQ(withChunk(Tbl(TextRow("a"))), "a|2;2|1x|1;1¶");
 }
 
+// A cell's last paragraph is written as its end; one that a control closes after is changed so
+// later, and only with the host's switch off.
 TEST(Tables, MarkCellEndsWithTheHostsSwitchOff) {
   Imported doc;
   auto& hostSwitch = doc.Host().Get<host::HostSwitch>();
@@ -141,9 +143,10 @@ TEST(Tables, MarkCellEndsWithTheHostsSwitchOff) {
     if (operation == "SetParagraphBag") states.push_back(hostSwitch.IsOn());
     return S_OK;
   });
-  doc.Import(Package(Tbl(TextRow("ab"))));
-  EXPECT_THAT(states, ElementsAre(false, false));
+  doc.Import(Package(Tbl(Row(Cell("", Para("a")) + Cell("", Sdt(Para("b")))))));
+  EXPECT_THAT(states, ElementsAre(false));
   EXPECT_TRUE(hostSwitch.IsOn());
+  EXPECT_EQ(Outline(doc), "a|1{3}b{4}|1;1¶");
 }
 
 TEST(Tables, WriteNothingInAContentOnlyImport) {
