@@ -12,20 +12,25 @@ HRESULT Range::GetRange(TextRange& range) {
 
 HRESULT Range::GetProperties(lum::NPropertyBagRef& bag) {
   ADMIT_CALL();
-  bag = m_bag;
+  bag = Range::GetBag();  // its own, whatever a kind of range makes of it
   return S_OK;
 }
 
 HRESULT Range::SetProperties(const lum::NPropertyBagRef& bag) {
   ADMIT_CALL();
-  m_bag = bag;
+  GetExtras().bag = bag;
   return S_OK;
 }
 
 HRESULT Range::SetShape(INTxShapeLayout& layout) {
   ADMIT_CALL();
-  m_shape = &layout;
+  GetExtras().shape = &layout;
   return S_OK;
+}
+
+Range::Extras& Range::GetExtras() {
+  if (!m_extras) m_extras = std::make_unique<Extras>();
+  return *m_extras;
 }
 
 }  // namespace inlet::host

@@ -1,6 +1,8 @@
 // A range as the plug-in sees it: a note, a header, a bookmark, an anchor.
 #pragma once
 
+#include <memory>
+
 #include "host/text/tracked_range.h"
 #include "platform/host/equations.h"
 #include "platform/host/ranges.h"
@@ -18,20 +20,32 @@ class Range : public ComObject<INTxHostRange> {
 
   TextRange Get() const { return m_extent.Get(); }
   const Story& GetStory() const { return m_extent.GetStory(); }
-  virtual lum::NPropertyBagRef GetBag() const { return m_bag; }
+  virtual lum::NPropertyBagRef GetBag() const {
+    return m_extras ? m_extras->bag : lum::NPropertyBagRef();
+  }
   /// Only the place of an equation has one.
-  const INTxMathObject* GetObject() const { return m_object.Get(); }
+  const INTxMathObject* GetObject() const { return m_extras ? m_extras->object.Get() : nullptr; }
+  INTxShapeLayout* GetShape() const { return m_extras ? m_extras->shape : nullptr; }
 
  protected:
-  void ForgetBag() { m_bag = {}; }
+  void ForgetBag() {
+    if (m_extras) m_extras->bag = {};
+  }
 
  private:
   friend class RangeCollection;
 
+  /// What only some kinds of range have, so that the plain ones, one for each header, stay small.
+  struct Extras {
+    lum::NPropertyBagRef bag;
+    INTxShapeLayout* shape = nullptr;  // the drawing layer owns it
+    ComPtr<INTxMathObject> object;
+  };
+
+  Extras& GetExtras();
+
   TrackedRange m_extent;
-  lum::NPropertyBagRef m_bag;
-  INTxShapeLayout* m_shape = nullptr;  // the drawing layer owns it
-  ComPtr<INTxMathObject> m_object;
+  std::unique_ptr<Extras> m_extras;  // made when the first of them is given
 };
 
 /// A range that also has the interfaces of one collection.

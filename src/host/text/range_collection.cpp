@@ -45,7 +45,7 @@ HRESULT RangeCollection::InsertObject(Position position, INTxMathObject& object,
   ADMIT_CALL();
   if (m_id != Equations) return RefuseCall("the collection holds no objects");
   const HRESULT result = CreateRange({position, 0}, created);
-  if (Succeeded(result)) static_cast<Range&>(*created).m_object = &object;
+  if (Succeeded(result)) static_cast<Range&>(*created).GetExtras().object = &object;
   return result;
 }
 
@@ -75,7 +75,7 @@ HRESULT RangeCollection::IndexOfRange(INTxHostRange& range, int32_t& index) {
 INTxShapeLayout* RangeCollection::FindAnchor(Position position) {
   const size_t index = LowerBound({position, 1});
   const bool isThere = index < m_ranges.Size() && m_ranges[index]->Get().start == position;
-  return isThere ? m_ranges[index]->m_shape : nullptr;
+  return isThere ? m_ranges[index]->GetShape() : nullptr;
 }
 
 std::optional<size_t> RangeCollection::FindIndex(const INTxHostRange& range) const {
