@@ -1,5 +1,6 @@
 #include "host/drawing/drawing_layer.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 #include "host/call_gate.h"
@@ -17,17 +18,18 @@ using drawing::ModelType;
 class IdAllocator final : public ComObject<INTxHostIdAllocator, INTxHostIdTable> {
  public:
   uint32_t NewId() override {
-    while (m_kept.erase(m_nextId) != 0) ++m_nextId;
+    while (m_nextId <= m_mostKept && m_kept.erase(m_nextId) != 0) ++m_nextId;
     return m_nextId++;
   }
   INTxHostIdTable& GetIdTable() override { return *this; }
 
   bool IsUsable(uint32_t id) override {
-    return id != 0 && !(id >= kFirstId && id < m_nextId) && !m_kept.contains(id);
+    return id != 0 && !(id >= kFirstId && id < m_nextId) && !IsKept(id);
   }
   uint32_t Reserve(uint32_t id) override {
     if (!IsUsable(id)) return NewId();
     m_kept.insert(id);
+    m_mostKept = std::max(m_mostKept, id);
     return id;
   }
   uint32_t MakeShapeId(uint32_t id) override { return id; }
@@ -35,9 +37,13 @@ class IdAllocator final : public ComObject<INTxHostIdAllocator, INTxHostIdTable>
  private:
   static constexpr uint32_t kFirstId = 1024;
 
+  /// Documents keep their low ids, so the new ones soon pass them all and need not look.
+  bool IsKept(uint32_t id) const { return id <= m_mostKept && m_kept.contains(id); }
+
   // Every id from the first up to the next is used; of the others, those that were kept.
   uint32_t m_nextId = kFirstId;
   std::unordered_set<uint32_t> m_kept;
+  uint32_t m_mostKept = 0;
 };
 
 /// The top-level shapes of both layers, as they were when it was made.
