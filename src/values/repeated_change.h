@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include "values/property_bag.h"
 
@@ -16,7 +17,8 @@ class RepeatedChange {
     if (!bag.IsShared()) return bag.SetWithParent(property, value);
 
     const std::pair setting(property.id, PropertyCodec<T>::Encode(value));
-    Change& change = m_changes[(bag.Hash() >> 32) % m_changes.size()];
+    if (!m_changes) m_changes = std::make_unique<Changes>();
+    Change& change = (*m_changes)[(bag.Hash() >> 32) % m_changes->size()];
     if (change.before.Bag() != bag.Bag() || change.setting != setting) {
       lum::NPropertyBagRef after = bag;
       after.SetWithParent(property, value);
@@ -32,7 +34,10 @@ class RepeatedChange {
     lum::NPropertyBagRef after;
   };
 
-  std::array<Change, 16> m_changes;
+  using Changes = std::array<Change, 16>;
+
+  // Made at the first change of a shared bag: most owners never make one.
+  std::unique_ptr<Changes> m_changes;
 };
 
 }  // namespace inlet
