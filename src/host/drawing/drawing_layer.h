@@ -11,6 +11,7 @@
 namespace inlet::host {
 
 class Document;
+class RangeCollection;
 
 class DrawingDataManager final : public ComObject<vml::INDrawingDataMgr> {
  public:
@@ -75,6 +76,8 @@ class DrawingLayer final : public ComObject<INTxHostDrawingLayer> {
                       ShapeId id = ShapeId::New);
   HRESULT MakeChild(drawing::ModelType type, AbstractShape& parent, AbstractShape*& child,
                     ShapeId id = ShapeId::New);
+  /// The collection of text-box stories, found once: every box asks for it.
+  const RangeCollection& TextBoxStories();
 
   Document& m_document;
   ComPtr<INTxHostIdAllocator> m_ids;
@@ -86,6 +89,7 @@ class DrawingLayer final : public ComObject<INTxHostDrawingLayer> {
   Shape& m_background;
   std::array<ComPtr<ShapeList>, 2> m_layers;
   std::vector<ComPtr<INTxHostShape>> m_selection;
+  const RangeCollection* m_textBoxStories = nullptr;
 };
 
 }  // namespace inlet::host

@@ -10,11 +10,17 @@ namespace inlet::host {
 HRESULT DrawingLayer::AttachTextBoxStory(INTxHostShape& shape, INTxHostRange& story) {
   ADMIT_CALL();
   auto& box = static_cast<Shape&>(shape.GetDrawingShape());
-  const RangeCollection& boxes = m_document.Get<StoryCollection>().Get(HostStoryId::TextBoxes);
-  if (!boxes.FindIndex(story)) return RefuseCall("the range is no text-box story");
+  if (!TextBoxStories().FindIndex(story)) return RefuseCall("the range is no text-box story");
   if (box.GetTextBox()) return RefuseCall("the shape has its text already");
   box.SetTextBox(&static_cast<Range&>(story));
   return S_OK;
+}
+
+const RangeCollection& DrawingLayer::TextBoxStories() {
+  if (!m_textBoxStories) {
+    m_textBoxStories = &m_document.Get<StoryCollection>().Get(HostStoryId::TextBoxes);
+  }
+  return *m_textBoxStories;
 }
 
 HRESULT DrawingLayer::LinkTextBoxes(INTxHostShape& shape, INTxHostShape& next) {
