@@ -106,6 +106,7 @@ class StoryReader final : public xml::BlockHandler {
     if (block.GetToken() == w_docPartPr) m_docpart = ReadDocpart(block);
     m_items.clear();
     ReadContentItem(block, m_part, m_items);
+    xml::ReleaseBlockTree(block);
     for (auto& item : m_items) {
       if (const HRESULT result = Deliver(item, m_callback); Failed(result)) return result;
     }

@@ -30,4 +30,9 @@ class BlockHandler {
   ~BlockHandler() = default;
 };
 
+/// Frees the tree of the block that the parser is handing to a handler on this thread, if that is
+/// `block`; elsewhere it does nothing. A handler calls it once it has made its model of the block
+/// and before it handles that, so that a block as long as the document is not held twice.
+void ReleaseBlockTree(const Element& block);
+
 }  // namespace inlet::xml

@@ -1,8 +1,10 @@
 #include "platform/lum/xml/tree_builder.h"
 
 #include <new>
+#include <utility>
 
 #include "platform/lum/xml/fallback.h"
+#include "platform/os/scope_exit.h"
 
 namespace inlet::xml {
 namespace {
@@ -13,7 +15,21 @@ bool IsBlank(std::string_view text) {
   return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
 }
 
+/// The block that the innermost builder on this thread is handing on. Every page before the one
+/// on which the block ends holds only it and what has been handed on before it.
+struct Delivery {
+  const Element* block;
+  Arena* arena;
+  Arena::Mark end;
+};
+
+thread_local Delivery* t_delivery = nullptr;
+
 }  // namespace
+
+void ReleaseBlockTree(const Element& block) {
+  if (t_delivery && t_delivery->block == &block) t_delivery->arena->ReleaseBefore(t_delivery->end);
+}
 
 std::span<Attribute> TreeBuilder::StartElement(const Name& name, size_t attributeCount) {
   const bool isInBlock = IsInBlock();
@@ -30,7 +46,7 @@ std::span<Attribute> TreeBuilder::StartElement(const Name& name, size_t attribut
     AppendChild(element);
   } else if (m_handler.IsContainer(name.token, Depth())) {
     ++m_containerDepth;
-    m_events.push_back({EventKind::Enter, name.token, &element});
+    AddEvent(EventKind::Enter, name.token, &element);
   }
   m_open.push_back({&element, nullptr, previousSibling, name.token});
   return {attributes, attributeCount};
@@ -43,12 +59,12 @@ void TreeBuilder::EndElement() {
   m_open.pop_back();
   if (isContainer) {
     --m_containerDepth;
-    m_events.push_back({EventKind::Leave, closed.token, nullptr});
+    AddEvent(EventKind::Leave, closed.token, nullptr);
   } else if (closed.token == Token::mc_AlternateContent && !m_open.empty() &&
              YieldsToFallback(*closed.element, IsInBlock() ? m_open.back().element : nullptr)) {
     ReplaceByFallback(closed);
   } else if (!IsInBlock()) {
-    m_events.push_back({EventKind::Block, closed.token, closed.element});
+    AddEvent(EventKind::Block, closed.token, closed.element);
   }
 }
 
@@ -57,7 +73,13 @@ HRESULT TreeBuilder::Deliver() {
     HRESULT result = S_OK;
     switch (event.kind) {
       case EventKind::Enter: result = m_handler.OnEnter(*event.element); break;
-      case EventKind::Block: result = m_handler.OnBlock(*event.element); break;
+      case EventKind::Block: {
+        Delivery delivery{event.element, &m_arena, event.end};
+        const ScopeExit restore(
+            [enclosing = std::exchange(t_delivery, &delivery)] { t_delivery = enclosing; });
+        result = m_handler.OnBlock(*event.element);
+        break;
+      }
       case EventKind::Leave: result = m_handler.OnLeave(event.token); break;
     }
     if (Failed(result)) return result;
@@ -91,7 +113,8 @@ void TreeBuilder::ReplaceByFallback(const OpenElement& alternateContent) {
     if (IsInBlock()) {
       AppendChild(const_cast<Element&>(child));  // every element is the builder's own
     } else {
-      m_events.push_back({EventKind::Block, child.GetToken(), &child});
+      // The blocks share the pages of the alternate content, which began at the block start.
+      AddEvent(EventKind::Block, child.GetToken(), &child, m_blockStart);
     }
   }
 }

@@ -35,6 +35,7 @@ class TreeBuilder {
     EventKind kind;
     Token token;
     const Element* element;
+    Arena::Mark end;  // the page on which the event's element ends, or one before it
   };
 
   struct OpenElement {
@@ -49,6 +50,12 @@ class TreeBuilder {
   void AppendChild(Element& child);
   void ReplaceByFallback(const OpenElement& alternateContent);
   void FlushCharacters();
+  void AddEvent(EventKind kind, Token token, const Element* element) {
+    AddEvent(kind, token, element, m_arena.GetMark());
+  }
+  void AddEvent(EventKind kind, Token token, const Element* element, Arena::Mark end) {
+    m_events.push_back({kind, token, element, end});
+  }
 
   BlockHandler& m_handler;
   Arena m_arena;
