@@ -77,50 +77,37 @@ const NTxTableStyleBagSet* FindTableStyleText(NDxDocument& document) {
   return context ? &context->Text() : nullptr;
 }
 
-constexpr size_t kMostLooks = 4096;
-/// Twice the looks remembered, so that few of those that come again have lost their slot.
-constexpr size_t kSeenLookSlots = 2 * kMostLooks;
-
-/// `isWorthKeeping` is asked only of a look that is not remembered.
-template <class Cache, class Convert, class IsWorthKeeping>
-auto ConvertOnce(Cache& cache, typename Cache::key_type look, Convert convert,
-                 IsWorthKeeping isWorthKeeping) {
-  if (const auto found = cache.find(look); found != cache.end()) return found->second;
-  if (!isWorthKeeping(look)) return convert();
-  if (cache.size() == kMostLooks) cache.clear();
-  return cache.emplace(std::move(look), convert()).first->second;
+/// Whether another paragraph or run can bring the same model, so that its conversion is worth
+/// keeping.
+template <class Model>
+bool CanComeAgain(const std::shared_ptr<const Model>& properties) {
+  return !properties || properties.use_count() > 1;
 }
 
 template <class Cache, class Convert>
 auto ConvertOnce(Cache& cache, typename Cache::key_type look, Convert convert) {
-  return ConvertOnce(cache, std::move(look), convert, [](const auto&) { return true; });
+  constexpr size_t kMostLooks = 4096;
+  if (const auto found = cache.find(look); found != cache.end()) return found->second;
+  if (cache.size() == kMostLooks) cache.clear();
+  return cache.emplace(std::move(look), convert()).first->second;
 }
 
 }  // namespace
 
-DirectFormatting::DirectFormatting(NDxDocument& document)
-    : m_document(document), m_paragraphsSeen(kSeenLookSlots) {}
-
-bool DirectFormatting::IsRepeated(size_t lookHash) {
-  size_t& slot = m_paragraphsSeen[lookHash % m_paragraphsSeen.size()];
-  return std::exchange(slot, lookHash) == lookHash;
-}
-
 ParagraphBags DirectFormatting::ImportParagraphProperties(
     const std::shared_ptr<const wml::ParagraphPr>& properties) {
   const auto convert = [&] { return ConvertParagraph(m_document, properties.get()); };
-  if (IsTracked(properties.get()) || !m_document.GetQueuedParagraphSets().empty()) return convert();
-  // Once the table is full, only a look that comes again is worth making room for.
-  return ConvertOnce(m_paragraphs, {properties, FindTableStyleText(m_document)}, convert,
-                     [this](const Look& look) {
-                       return IsRepeated(LookHash()(look)) || m_paragraphs.size() < kMostLooks;
-                     });
+  if (IsTracked(properties.get()) || !m_document.GetQueuedParagraphSets().empty() ||
+      !CanComeAgain(properties)) {
+    return convert();
+  }
+  return ConvertOnce(m_paragraphs, {properties, FindTableStyleText(m_document)}, convert);
 }
 
 lum::NPropertyBagRef DirectFormatting::ImportRunProperties(
     const lum::NPropertyBagRef& paragraphBag, const std::shared_ptr<const wml::RunPr>& properties) {
   const auto convert = [&] { return ConvertRun(m_document, paragraphBag, properties.get()); };
-  if (IsTracked(properties.get())) return convert();
+  if (IsTracked(properties.get()) || !CanComeAgain(properties)) return convert();
   const NTxTableStyleBagSet* tableStyle = FindTableStyleText(m_document);
   // The paragraph's style only counts against a character style's toggles or a table style's.
   const bool isStyled = tableStyle || (properties && !properties->styleId.empty());

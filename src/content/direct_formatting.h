@@ -4,7 +4,6 @@
 
 #include <memory>
 #include <unordered_map>
-#include <vector>
 
 #include "values/property_bag.h"
 
@@ -26,11 +25,11 @@ struct ParagraphBags {
 
 /// A document repeats a few looks many thousand times, and the core library gives the same model
 /// for the same markup. So each model is converted once for each surroundings that it stands in.
-/// Where every paragraph has a look of its own, as a list of lists has, forgetting the looks to
-/// make room for new ones costs more than it saves, so room is made only for a look seen before.
+/// A model that only its paragraph or run holds is one that the core library did not remember, as
+/// where every paragraph has a look of its own, so nothing else can bring it: it is not kept.
 class DirectFormatting {
  public:
-  explicit DirectFormatting(NDxDocument& document);
+  explicit DirectFormatting(NDxDocument& document) : m_document(document) {}
 
   // `properties` may be null.
   ParagraphBags ImportParagraphProperties(
@@ -59,13 +58,8 @@ class DirectFormatting {
   template <class Bags>
   using Cache = std::unordered_map<Look, Bags, LookHash>;
 
-  /// Whether a paragraph's look has been seen before. Two looks may share a slot, so a look may
-  /// be taken for seen, or be forgotten, which only changes how often it is converted.
-  bool IsRepeated(size_t lookHash);
-
   NDxDocument& m_document;
   Cache<ParagraphBags> m_paragraphs;
-  std::vector<size_t> m_paragraphsSeen;  // the hashes of looks seen once, by a part of the hash
   Cache<lum::NPropertyBagRef> m_runs;
   Cache<ParagraphBags> m_sectionBreaks;
 };
