@@ -9,6 +9,8 @@ namespace inlet::xml {
 namespace {
 
 constexpr size_t kMostModels = 4096;
+/// Twice the models remembered, so that little of what comes again has lost its slot.
+constexpr size_t kSightings = 2 * kMostModels;
 
 /// Spells out an element's tree so that different trees give different bytes.
 class Key {
@@ -53,11 +55,22 @@ class Key {
 
 }  // namespace
 
+MarkupCache::MarkupCache() : m_seen(kSightings) {}
+
+/// Where every paragraph has a look of its own, as a list of lists has, forgetting all to make
+/// room for each new one costs more than it saves.
 std::shared_ptr<const void>* MarkupCache::Find(const Element& element) {
   Key key;
   if (!key.Add(element)) return nullptr;
-  if (m_models.size() == kMostModels) m_models.clear();
   m_key = key.Bytes();
+  if (m_models.size() < kMostModels) {
+    const auto [place, isNew] = m_models.try_emplace(m_key);
+    if (isNew) m_seen.Note(std::hash<std::string>()(m_key));
+    return &place->second;
+  }
+  if (const auto found = m_models.find(m_key); found != m_models.end()) return &found->second;
+  if (!m_seen.Note(std::hash<std::string>()(m_key))) return nullptr;
+  m_models.clear();
   return &m_models[m_key];
 }
 

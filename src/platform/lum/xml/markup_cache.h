@@ -5,12 +5,16 @@
 #include <string>
 #include <unordered_map>
 
+#include "platform/lum/xml/sightings.h"
+
 namespace inlet::xml {
 
 class Element;
 
 class MarkupCache {
  public:
+  MarkupCache();
+
   /// `read` must depend on nothing but the element's tokens, values and text, and one element name
   /// must always go to the same reader.
   template <class Model>
@@ -23,10 +27,12 @@ class MarkupCache {
   }
 
  private:
-  /// The place for the element's model; null when it is too big to be worth remembering.
+  /// The place for the element's model; null when it is too big to be worth remembering, or when
+  /// the cache is full and has not seen the markup before.
   std::shared_ptr<const void>* Find(const Element& element);
 
   std::unordered_map<std::string, std::shared_ptr<const void>> m_models;
+  Sightings m_seen;  // of the markup that was not remembered when it came
   std::string m_key;
 };
 
