@@ -36,7 +36,7 @@ int32_t RequireAbstractNumId(std::optional<int32_t> id) {
 template <class Item>
 void SortById(std::vector<Item>& items) {
   const auto isBefore = [](const Item& a, const Item& b) { return a.id < b.id; };
-  std::ranges::stable_sort(items, isBefore);
+  if (!std::ranges::is_sorted(items, isBefore)) std::ranges::stable_sort(items, isBefore);
   const auto isSame = [](const Item& a, const Item& b) { return a.id == b.id; };
   items.erase(std::unique(items.begin(), items.end(), isSame), items.end());
 }
