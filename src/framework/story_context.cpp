@@ -73,8 +73,10 @@ void NTxStoryContext::InsertMarkInFrame(const lum::NPropertyBagRef& runBag,
   m_cellEnd->end = m_position;
 }
 
-std::optional<NTxStoryContext::CellEndMark> NTxStoryContext::TakeCellEnd() {
-  std::optional<CellEndMark> mark = std::exchange(m_cellEnd, std::nullopt);
+void NTxStoryContext::ExpectCellEnd() { m_cellEnd.emplace(); }
+
+std::optional<NTxCellEndMark> NTxStoryContext::TakeCellEnd() {
+  std::optional<NTxCellEndMark> mark = std::exchange(m_cellEnd, std::nullopt);
   if (mark && mark->end == kNoPosition) mark.reset();
   return mark;
 }

@@ -12,6 +12,12 @@ namespace inlet {
 class NTxDocumentImporter;
 class NTxParaFrameStack;
 
+/// The mark that ended a table cell as it was written.
+struct NTxCellEndMark {
+  Position end = kNoPosition;        // where the story stood after it
+  lum::NPropertyBagRef ordinaryBag;  // its properties had it ended no cell
+};
+
 /// A null bag stands for one without properties. A write that the host refuses throws.
 class NTxStoryContext {
  public:
@@ -45,15 +51,10 @@ class NTxStoryContext {
   void InsertMarkInFrame(const lum::NPropertyBagRef& runBag = {},
                          lum::NPropertyBagRef paragraphBag = {});
 
-  /// The mark that ended a table cell as it was written.
-  struct CellEndMark {
-    Position end = kNoPosition;        // where the story stood after it
-    lum::NPropertyBagRef ordinaryBag;  // its properties had it ended no cell
-  };
   /// Writes the next mark in the frame as the end of a table cell, unless it ends a row.
-  void ExpectCellEnd() { m_cellEnd.emplace(); }
+  void ExpectCellEnd();
   /// The mark written since `ExpectCellEnd`, if there was one; nothing more is expected.
-  std::optional<CellEndMark> TakeCellEnd();
+  std::optional<NTxCellEndMark> TakeCellEnd();
 
   /// Only the main story has sections, and no table is split by one.
   bool CanInsertSectionBreak() const;
@@ -77,8 +78,8 @@ class NTxStoryContext {
   Position m_position = kNoPosition;
   Position m_bindPosition = kNoPosition;
   Position m_storyStart = kNoPosition;
-  int32_t m_tailLength = 0;              // the story's own text after the position
-  std::optional<CellEndMark> m_cellEnd;  // expected, and written once its end is known
+  int32_t m_tailLength = 0;                 // the story's own text after the position
+  std::optional<NTxCellEndMark> m_cellEnd;  // expected, and written once its end is known
   RepeatedChange m_cellEnds;
 };
 

@@ -61,7 +61,7 @@ void NTxBaseParaContext::OnCellStart(NTxStoryContext& story, NPropertyBagRef cel
 
 void NTxBaseParaContext::OnCellEnd(NTxStoryContext& story, Position cellStart) {
   // The cell's last paragraph was expected to end it, and is written so when nothing followed.
-  const std::optional<NTxStoryContext::CellEndMark> written = story.TakeCellEnd();
+  const std::optional<NTxCellEndMark> written = story.TakeCellEnd();
   if (written && written->end == story.GetAbsolutePosition()) return;
 
   const bool wasOn = m_hostSwitch && m_hostSwitch->IsOn();
@@ -80,8 +80,7 @@ void NTxBaseParaContext::OnCellEnd(NTxStoryContext& story, Position cellStart) {
 }
 
 /// Text followed the mark, so it ends no cell.
-void NTxBaseParaContext::UnmarkCellEnd(NTxStoryContext& story,
-                                       const NTxStoryContext::CellEndMark& mark) {
+void NTxBaseParaContext::UnmarkCellEnd(NTxStoryContext& story, const NTxCellEndMark& mark) {
   const HostParagraph paragraph(story.GetTextStory(), mark.end - 1);
   if (const auto range = paragraph.GetRange()) {
     story.GetTextStory().SetParagraphBag(*range, mark.ordinaryBag);

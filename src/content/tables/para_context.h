@@ -37,7 +37,7 @@ class NTxBaseParaContext {
 
  private:
   bool MarkCellEnd(NTxStoryContext& story, Position cellStart);
-  void UnmarkCellEnd(NTxStoryContext& story, const NTxStoryContext::CellEndMark& mark);
+  void UnmarkCellEnd(NTxStoryContext& story, const NTxCellEndMark& mark);
   void SplitAtInsertionPoint(NTxStoryContext& story);
   lum::NPropertyBagRef PrepareCellBag(lum::NPropertyBagRef bag);
 
