@@ -1,10 +1,9 @@
 #include "formatting/fonts/font_probe.h"
 
-#include <dlfcn.h>
-
 #include <optional>
 
 #include "platform/os/font_database.h"
+#include "platform/os/own_library.h"
 
 namespace inlet {
 namespace {
@@ -15,20 +14,14 @@ struct FontLibrary {
   font_database::GetFamilies* getFamilies;
 };
 
-template <class Function>
-Function* Find(void* library, const char* name) {
-  return reinterpret_cast<Function*>(dlsym(library, name));
-}
-
-/// Found beside the filter's library. Qt's application cannot be unloaded safely, so the library
-/// is never closed.
 const FontLibrary* GetFontLibrary() {
   static const std::optional<FontLibrary> library = []() -> std::optional<FontLibrary> {
-    void* handle = dlopen(font_database::kLibrary, RTLD_NOW | RTLD_LOCAL);
+    void* handle = OpenOwnLibrary(font_database::kLibrary);
     if (!handle) return std::nullopt;
-    const FontLibrary found{Find<font_database::Open>(handle, font_database::kOpen),
-                            Find<font_database::Close>(handle, font_database::kClose),
-                            Find<font_database::GetFamilies>(handle, font_database::kGetFamilies)};
+    const FontLibrary found{
+        FindOwnFunction<font_database::Open>(handle, font_database::kOpen),
+        FindOwnFunction<font_database::Close>(handle, font_database::kClose),
+        FindOwnFunction<font_database::GetFamilies>(handle, font_database::kGetFamilies)};
     if (!found.open || !found.close || !found.getFamilies) return std::nullopt;
     return found;
   }();
