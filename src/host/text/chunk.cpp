@@ -97,6 +97,7 @@ void Chunk::ShrinkToFit() {
   text.shrink_to_fit();
   runs.shrink_to_fit();
   marks.shrink_to_fit();
+  markers.shrink_to_fit();
 }
 
 size_t Chunk::SplitRunAt(int32_t offset) {
