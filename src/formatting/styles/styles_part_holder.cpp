@@ -43,6 +43,9 @@ void NTxStylesPartHolder::ReadStyles() {
   const wml::WmlStyles& styles = LoadWmlStyles();
   m_document.GetFontRegistry().HandFontsToHost(ConvertDefaultFonts(styles.GetDefRunPr()));
   m_document.GetStyleSheetBuilder().Build(CollectStyles(m_document, styles));
+  // The table styles' entries hold what the import needs of them, so the rest of the document can
+  // take their room.
+  m_styles->ForgetTableRegions();
 }
 
 const wml::WmlStyle* NTxStylesPartHolder::FindStyleById(WStrView id) {

@@ -1,5 +1,7 @@
 #include "platform/lum/wml/styles/styles_part.h"
 
+#include <vector>
+
 #include "platform/lum/wml/main_part.h"
 #include "platform/lum/xml/element.h"
 
@@ -31,6 +33,10 @@ std::unique_ptr<LatentStyles> ReadLatentStyles(const xml::Element& element) {
 const WmlStyle* WmlStyles::GetById(WStrView id) const {
   const auto found = m_stylesById.find(id);
   return found == m_stylesById.end() ? nullptr : found->second;
+}
+
+void WmlStyles::ForgetTableRegions() {
+  for (WmlStyle& style : m_styles) std::vector<TableStylePr>().swap(style.regions);
 }
 
 void WmlStyles::ReadChild(const xml::Element& element) {

@@ -32,6 +32,9 @@ class WmlStyles {
   /// The last style that has the id, or null.
   const WmlStyle* GetById(WStrView id) const;
 
+  /// Frees the regions of the table styles, for once their formatting has been converted.
+  void ForgetTableRegions();
+
  private:
   friend struct WmlStylesPart;
 
