@@ -98,17 +98,30 @@ TEST(Host, FlagsExactlyTheSpecialCharactersWhicheverBagTheyComeWith) {
   bold.Set(run::kBold, true);
   lum::NPropertyBagRef flagged = bold;
   flagged.Set(run::kSpecial, true);
+  lum::NPropertyBagRef unflagged = bold;
+  unflagged.Set(run::kSpecial, false);
+  // A value beside the flag, and one of each of two controls, whose brackets differ only by it.
+  lum::NPropertyBagRef font(GetDefaultRunTemplate());
+  font.Set(run::kAsciiFont, 3);
+  lum::NPropertyBagRef first(GetDefaultRunTemplate());
+  first.Set(run::kContentControlId, 1);
+  lum::NPropertyBagRef second = first;
+  second.Set(run::kContentControlId, 2);
 
   // Twice, so that the second round meets what the first one left in the pool.
-  const lum::NPropertyBagRef bags[] = {bold, flagged, {}, bold, flagged, {}};
+  const lum::NPropertyBagRef bags[] = {bold, flagged, {}, font, first, second, unflagged,
+                                       bold, flagged, {}, font, first, second, unflagged};
   for (const lum::NPropertyBagRef& bag : bags) {
     ASSERT_EQ(text.InsertText(story.GetRange().End(), u"a", bag), S_OK);
     ASSERT_EQ(text.InsertSpecialChar(story.GetRange().End(), SpecialChar::FieldBegin, bag), S_OK);
   }
   for (int32_t i = 0; i < 2 * static_cast<int32_t>(std::size(bags)); ++i) {
     const lum::NPropertyBagRef& bag = story.BagAt(story.GetRange().start + i);
+    const lum::NPropertyBagRef& came = bags[i / 2];
     EXPECT_EQ(bag.Get(run::kSpecial), i % 2 == 1) << i;
-    EXPECT_EQ(bag.Get(run::kBold), i % 6 < 4) << i;
+    EXPECT_EQ(bag.Get(run::kBold), came.Get(run::kBold)) << i;
+    EXPECT_EQ(bag.Get(run::kAsciiFont), came.Get(run::kAsciiFont)) << i;
+    EXPECT_EQ(bag.Get(run::kContentControlId), came.Get(run::kContentControlId)) << i;
   }
 }
 

@@ -103,10 +103,19 @@ PooledBag TextService::ShareRunBag(const lum::NPropertyBagRef& bag, bool isSpeci
   Correction& last = corrections[StoragePlace(bag, corrections.size())];
   if (last.to && last.from.Bag() == bag.Bag()) return last.to;
   lum::NPropertyBagRef copy = bag ? bag : lum::NPropertyBagRef(GetDefaultRunTemplate());
-  if (isSpecial) {
+  if (!isSpecial) {
+    copy.Remove(run::kSpecial);
+  } else if (copy.Has(run::kSpecial)) {
     copy.Set(run::kSpecial, true);
   } else {
-    copy.Remove(run::kSpecial);
+    // The brackets of each control have a bag of their own. Where a bag holds nothing else of
+    // the flag's group, it takes that group from a bag that holds only the flag, so that the
+    // brackets of thousands of controls share one group.
+    if (!m_specialFlag || &m_specialFlag.Template() != &copy.Template()) {
+      m_specialFlag = lum::NPropertyBagRef(copy.Template());
+      m_specialFlag.Set(run::kSpecial, true);
+    }
+    MergeMissingProperties(m_specialFlag, copy);
   }
   last = {bag, pool.Share(copy)};
   return last.to;

@@ -48,6 +48,8 @@ class TextService final : public ComObject<INTxTextStory> {
   /// or set ([1]). A look mostly comes back with the same storage; a bag that no other equals
   /// leaves nothing behind but its corrected copy.
   std::array<std::array<Correction, 64>, 2> m_corrections;
+  /// A bag of the last template that came, with only the special flag set.
+  lum::NPropertyBagRef m_specialFlag;
 };
 
 }  // namespace inlet::host
