@@ -60,17 +60,13 @@ WStr MakeLinkFieldCode(const vml::NVmlOleData& data) {
   return code;
 }
 
-/// A SHAPE field's code is the same for every box, so it goes in as it stands.
-void InsertFieldCode(const OleObjectRecord* record, FieldType type, NTxStoryContext& story,
-                     const lum::NPropertyBagRef& runBag) {
-  if (type == FieldType::Shape) {
-    story.InsertText(kShapeCode, runBag);
-    return;
-  }
-  WStr code;
-  if (record && type == FieldType::Link) code = MakeLinkFieldCode(*record->data);
-  if (record && type == FieldType::Embed) code = MakeEmbedFieldCode(*record->data);
-  story.InsertText(code, runBag);
+/// The code of a wrapping field: LINK and EMBED are made in `room`, SHAPE is the same for every box
+/// and needs no copy, any other type is empty.
+WStrView MakeWrappingFieldCode(const OleObjectRecord* record, FieldType type, WStr& room) {
+  if (type == FieldType::Shape) return kShapeCode;
+  if (record && type == FieldType::Link) room = MakeLinkFieldCode(*record->data);
+  if (record && type == FieldType::Embed) room = MakeEmbedFieldCode(*record->data);
+  return room;
 }
 
 }  // namespace
@@ -96,7 +92,8 @@ void BeginWrappingField(NTxDrawingImportState& state, const vml::NVmlShape& shap
   fields.PushField(story.GetKind(), record && record->data->Locked(), type,
                    NTxFieldBuilder::Turn::Next);
   fields.MarkBegin(story, runBag);
-  InsertFieldCode(record, type, story, runBag);
+  WStr room;
+  story.InsertText(MakeWrappingFieldCode(record, type, room), runBag);
   fields.MarkSeparator(story, runBag);
 }
 
