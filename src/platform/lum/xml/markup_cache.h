@@ -32,7 +32,7 @@ class MarkupCache {
   std::shared_ptr<const void>* Find(const Element& element);
 
   std::unordered_map<std::string, std::shared_ptr<const void>> m_models;
-  Sightings m_seen;  // of the markup that was not remembered when it came
+  Sightings m_seen;  // of the markup that has come, so that a full cache keeps only what repeats
   std::string m_key;
 };
 
