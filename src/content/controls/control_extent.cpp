@@ -55,7 +55,7 @@ const wml::WmlContents* FindWrappedItems(const wml::WmlContentItem& item) {
 
 bool IsMergeContinuation(const wml::WmlContentItem& item) {
   return item.kind == Cell &&
-         item.As<wml::WmlTableCell>().properties.verticalMerge == wml::VerticalMerge::Continue;
+         item.As<wml::WmlTableCell>().properties->verticalMerge == wml::VerticalMerge::Continue;
 }
 
 bool StartsWithMergedRow(const wml::WmlContents& contents) {

@@ -54,9 +54,23 @@ void NTxBaseParaContext::OnRowEnd(NTxStoryContext& story, NTxPendingParagraph& r
 void NTxBaseParaContext::OnCellStart(NTxStoryContext& story, NPropertyBagRef cellBag) {
   NTxRowLayout* row = FindOpenRow(story);
   if (!row) return;
-  NPropertyBagRef formerBag = cellBag.GetParentBag();
-  cellBag.Remove(lum::kParentBag);
-  row->AddCell(PrepareCellBag(std::move(cellBag)), PrepareCellBag(std::move(formerBag)));
+  const PreparedCell& prepared = PrepareCell(cellBag);
+  row->AddCell(prepared.present, prepared.former);
+}
+
+const NTxBaseParaContext::PreparedCell& NTxBaseParaContext::PrepareCell(
+    const NPropertyBagRef& cellBag) {
+  constexpr size_t kMostCells = 256;
+  if (const auto found = m_preparedCells.find(cellBag.Bag()); found != m_preparedCells.end()) {
+    return found->second;
+  }
+  NPropertyBagRef present = cellBag;
+  NPropertyBagRef former = present.GetParentBag();
+  present.Remove(lum::kParentBag);
+  if (m_preparedCells.size() == kMostCells) m_preparedCells.clear();
+  PreparedCell prepared{cellBag, PrepareCellBag(std::move(present)),
+                        PrepareCellBag(std::move(former))};
+  return m_preparedCells.emplace(cellBag.Bag(), std::move(prepared)).first->second;
 }
 
 void NTxBaseParaContext::OnCellEnd(NTxStoryContext& story, Position cellStart) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <unordered_map>
 
 #include "framework/story_context.h"
 #include "platform/host/host_switch.h"
@@ -41,9 +42,19 @@ class NTxBaseParaContext {
   void SplitAtInsertionPoint(NTxStoryContext& story);
   lum::NPropertyBagRef PrepareCellBag(lum::NPropertyBagRef bag);
 
+  /// The bags that a row keeps of a cell: its own and its former one, null without a change.
+  struct PreparedCell {
+    lum::NPropertyBagRef source;  // holds the storage that finds it, so it is never reused
+    lum::NPropertyBagRef present;
+    lum::NPropertyBagRef former;
+  };
+  const PreparedCell& PrepareCell(const lum::NPropertyBagRef& cellBag);
+
   ComPtr<lum::INDataLayer> m_dataLayer;
   ComPtr<INTxHostSwitch> m_hostSwitch;
   BagPool m_cellBags;
+  /// By the storage of the bag that the table import gives, which gives alike cells one bag.
+  std::unordered_map<const lum::NPropertyBag*, PreparedCell> m_preparedCells;
   RepeatedChange m_cellEnds;
 };
 

@@ -164,7 +164,7 @@ void TableImport::ImportCell(const wml::WmlTableRow& row, wml::WmlTableCell& cel
 
   const NTxTableStyleContext style = MakeCellStyleContext(m_document, m_record.table, row, cell);
   const Position start = m_story->GetAbsolutePosition();
-  m_document.GetParaContext().OnCellStart(*m_story, BuildCellBag(m_document, m_record, cell));
+  m_document.GetParaContext().OnCellStart(*m_story, m_cellBags.Build(m_document, m_record, cell));
   NTxOpenSdtStack& controls = m_document.GetOpenSdtStack();
   if (!IsMergeContinuation(cell)) controls.WritePendingStarts();
   ImportCellContent(m_document, cell.contents, m_story);

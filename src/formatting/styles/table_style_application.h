@@ -15,6 +15,8 @@ struct CellPlace {
   bool isLastRow = false;
   bool isFirstCell = false;
   bool isLastCell = false;
+
+  bool operator==(const CellPlace&) const = default;
 };
 
 void ApplyTableStyleToRowBag(NDxDocument& document, lum::NPropertyBagRef& rowBag);

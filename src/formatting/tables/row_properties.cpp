@@ -156,7 +156,7 @@ const wml::WmlChangeAttr* FindRowChange(const wml::WmlTableRow& row) {
   }
   for (auto item = row.contents.rbegin(); item != row.contents.rend(); ++item) {
     if ((*item)->kind != wml::ContentKind::Cell) continue;
-    const auto& change = (*item)->As<wml::WmlTableCell>().properties.change;
+    const auto& change = (*item)->As<wml::WmlTableCell>().properties->change;
     if (change) return &change->attributes;
   }
   return nullptr;

@@ -69,6 +69,19 @@ TEST(TableStyles, AppliesAnInheritedRegionWhereTheRowNamesIt) {
   EXPECT_EQ(RowBags(doc)[0].Get(table::kTableStyle), &StyleOf(doc, "A"));
 }
 
+TEST(TableStyles, GiveAlikeCellsOfRowsInDifferentRegionsTheirOwnBags) {
+  const std::string header = Tag("tcPr", Borders("tcBorders", {{"left", 1}, {"insideV", 2}}));
+  const std::string cells = Cell() + Cell() + Cell();
+  const auto doc = Import(Styled(
+      TableStyle("T", Region("firstRow", header)),
+      Table("T", Row(cells) + Row(cells, Val("cnfStyle", "100000000000")) + Row(cells) + Row(cells),
+            "<w:tblLook w:firstRow='1'/>")));
+
+  EXPECT_EQ(CellBorders(doc),
+            "------ ------ ------;1-2--2 --2--2 -----2;------ ------ ------;"
+            "------ ------ ------;");
+}
+
 TEST(TableStyles, GivesEachCellItsShareOfARegionsBorders) {
   const std::string all = Tag(
       "tcPr",

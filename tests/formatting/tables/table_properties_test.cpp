@@ -113,6 +113,18 @@ TEST(CellProperties, ReachTheHostUnderItsIds) {
   EXPECT_FALSE(bag.FindPropertyValue(0x12) || bag.FindPropertyValue(0x0D));
 }
 
+TEST(CellProperties, OfASecondTcPrLieOverTheFirstsInThatCellAlone) {
+  const std::string first = Val("vAlign", "center");
+  const std::string twice =
+      Tag("tc", Tag("tcPr", first) + Tag("tcPr", Width("tcW", 700)) + Para("x"));
+  const auto doc = Import(Tbl(Row(Cell(first) + twice + Cell(first))));
+  const NPropertyBagRef row = RowBags(doc).at(0);
+  for (const size_t index : {0, 1, 2}) {
+    EXPECT_EQ(CellBag(row, index).Find(cell::kVerticalAlignment), cell::VerticalAlignment::Center);
+    EXPECT_EQ(CellBag(row, index).Get(cell::kGridWidth), index == 1 ? 700 : 0) << index;
+  }
+}
+
 TEST(CellProperties, HaveCustomDiagonalsOnlyInTheProductsOwnDocuments) {
   Package package(Tbl(Row(Cell(Extension(
       "<o:diagonals><o:diagonal start='1'/>"

@@ -1,6 +1,8 @@
 #include "platform/lum/wml/table/table.h"
 
+#include "platform/lum/package/part.h"
 #include "platform/lum/xml/element.h"
+#include "platform/lum/xml/markup_cache.h"
 #include "platform/os/ensure.h"
 
 namespace inlet::wml {
@@ -24,8 +26,20 @@ void ReadGrids(const xml::Element& element, WmlTable& table) {
   }
 }
 
-void ReadCellProperties(const xml::Element& element, const lum::Part& part, WmlTableCell& cell) {
-  ReadTblCellPr(element, cell.properties);
+/// A cell's w:tcPr comes from the part's markup cache. A second one in the same cell is laid over
+/// the first, in a model of the cell's own.
+void ReadCellProperties(const xml::Element& cellElement, const xml::Element& element,
+                        const lum::Part& part, WmlTableCell& cell) {
+  if (!cell.properties) {
+    cell.properties = part.GetMarkupCache().Read(element, ReadTblCellPr);
+  } else {
+    auto properties = std::make_shared<TblCellPr>();
+    for (const xml::Element& child : cellElement) {
+      if (child.GetToken() == w_tcPr) ReadTblCellPr(child, *properties);
+      if (&child == &element) break;
+    }
+    cell.properties = std::move(properties);
+  }
   if (const xml::Element* borders = element.Child(w_tcBorders)) {
     for (const xml::Element& child : *borders) ReadContentItem(child, part, cell.contents);
   }
@@ -69,10 +83,14 @@ std::unique_ptr<WmlTableCell> ReadTableCell(const xml::Element& element, const l
   auto cell = std::make_unique<WmlTableCell>();
   for (const xml::Element& child : element) {
     switch (child.GetToken()) {
-      case w_tcPr: ReadCellProperties(child, part, *cell); break;
+      case w_tcPr: ReadCellProperties(element, child, part, *cell); break;
       case w_pPr: cell->contents.push_back(ReadCellParagraphPr(child)); break;
       default: ReadContentItem(child, part, cell->contents);
     }
+  }
+  if (!cell->properties) {
+    static const auto kNoProperties = std::make_shared<const TblCellPr>();
+    cell->properties = kNoProperties;
   }
   return cell;
 }

@@ -49,7 +49,8 @@ struct WmlTableRow : WmlContentItem {
 struct WmlTableCell : WmlContentItem {
   WmlTableCell() : WmlContentItem(ContentKind::Cell) {}
 
-  TblCellPr properties;
+  /// Never null. Cells with the same markup share one model.
+  std::shared_ptr<const TblCellPr> properties;
   /// Begins with the blocks that some producers leave inside w:tcBorders.
   WmlContents contents;
 };

@@ -181,4 +181,10 @@ void ReadTblCellPr(const xml::Element& element, TblCellPr& cell) {
   }
 }
 
+std::unique_ptr<TblCellPr> ReadTblCellPr(const xml::Element& element) {
+  auto cell = std::make_unique<TblCellPr>();
+  ReadTblCellPr(element, *cell);
+  return cell;
+}
+
 }  // namespace inlet::wml

@@ -129,5 +129,6 @@ struct TblCellPr {
 void ReadTablePr(const xml::Element& element, TablePr& table);
 void ReadTblRowPr(const xml::Element& element, TblRowPr& row);
 void ReadTblCellPr(const xml::Element& element, TblCellPr& cell);
+std::unique_ptr<TblCellPr> ReadTblCellPr(const xml::Element& element);
 
 }  // namespace inlet::wml
