@@ -122,6 +122,24 @@ std::optional<T> Enum(const xml::Element& element, xml::Token name,
   return element.Enum(name, names);
 }
 
+/// Puts the record in its slot, in the room of the one that was there.
+template <class T>
+T& Keep(std::unique_ptr<T>& slot, T record) {
+  if (slot) {
+    *slot = std::move(record);
+  } else {
+    slot = std::make_unique<T>(std::move(record));
+  }
+  return *slot;
+}
+
+/// The record in its slot, made with its defaults if the slot is empty.
+template <class T>
+T& Edit(std::unique_ptr<T>& slot) {
+  if (!slot) slot = std::make_unique<T>();
+  return *slot;
+}
+
 NVmlFill ReadFill(const xml::Element& element) {
   NVmlFill fill;
   fill.on = Bool(element, at_on);
@@ -243,7 +261,8 @@ NVmlOrvTextBox ReadTextBox(const xml::Element& element, const lum::Part& part) {
       if (insets[i]) *targets[i] = *insets[i];
     }
   }
-  if (const auto css = element.Value(at_style)) box.style = ParseStyle(*css);
+  if (const auto css = element.Value(at_style))
+    box.style = std::make_unique<NVmlStyle>(ParseStyle(*css));
   if (const xml::Element* content = element.Child(w_txbxContent)) {
     box.contents = std::make_unique<wml::WmlContents>(wml::ReadContents(*content, part));
   }
@@ -312,7 +331,7 @@ class ShapeReader {
   void ReadAttributes(const xml::Element& element, NVmlShape& shape) const;
   void ReadChild(const xml::Element& child, NVmlShape& shape) const;
   void ResolveType(NVmlShape& shape) const;
-  const NVmlShapeStyle& ParseShapeStyle(std::string_view css) const;
+  std::shared_ptr<const NVmlShapeStyle> ParseShapeStyle(std::string_view css) const;
 
   const lum::Part& m_part;
 };
@@ -343,13 +362,13 @@ void ShapeReader::ResolveType(NVmlShape& shape) const {
   }
 }
 
-const NVmlShapeStyle& ShapeReader::ParseShapeStyle(std::string_view css) const {
+std::shared_ptr<const NVmlShapeStyle> ShapeReader::ParseShapeStyle(std::string_view css) const {
   NVmlShapeTypes& part = m_part.GetVmlShapeTypes();
   if (!part.lastStyle || part.lastCss != css) {
-    part.lastStyle = ParseStyle(css);
+    part.lastStyle = std::make_shared<const NVmlShapeStyle>(ParseStyle(css));
     part.lastCss = css;
   }
-  return *part.lastStyle;
+  return part.lastStyle;
 }
 
 void ShapeReader::ReadAttributes(const xml::Element& element, NVmlShape& shape) const {
@@ -400,19 +419,19 @@ void ShapeReader::ReadAttributes(const xml::Element& element, NVmlShape& shape) 
       shape.m_adjustments.push_back(value ? Saturate<int32_t>(value->value) : 0);
     }
   }
-  if (const auto commands = element.Value(at_path)) shape.m_path = NVmlPath{FromUtf8(*commands)};
+  if (const auto commands = element.Value(at_path)) Keep(shape.m_path, {FromUtf8(*commands)});
 
   // The fill and stroke that the shape's own attributes state, which its child elements refine.
   const auto filled = Bool(element, at_filled);
   const auto fillColor = Color(element, at_fillcolor);
-  if (filled || fillColor) shape.m_fill = NVmlFill{.on = filled, .color = fillColor};
+  if (filled || fillColor) Keep(shape.m_fill, {.on = filled, .color = fillColor});
   const auto stroked = Bool(element, at_stroked);
   const auto strokeColor = Color(element, at_strokecolor);
   const auto weight = element.Value(at_strokeweight);
   if (stroked || strokeColor || weight) {
-    shape.m_stroke = NVmlStroke{.on = stroked,
-                                .color = strokeColor,
-                                .weight = weight ? ParseLength(*weight) : std::nullopt};
+    Keep(shape.m_stroke, {.on = stroked,
+                          .color = strokeColor,
+                          .weight = weight ? ParseLength(*weight) : std::nullopt});
   }
 }
 
@@ -424,7 +443,7 @@ void ShapeReader::ReadChild(const xml::Element& child, NVmlShape& shape) const {
         if (!fill.on) fill.on = shape.m_fill->on;
         if (!fill.color) fill.color = shape.m_fill->color;
       }
-      shape.m_fill = std::move(fill);
+      Keep(shape.m_fill, std::move(fill));
       break;
     }
     case v_stroke: {
@@ -434,20 +453,20 @@ void ShapeReader::ReadChild(const xml::Element& child, NVmlShape& shape) const {
         if (!stroke.color) stroke.color = shape.m_stroke->color;
         if (!stroke.weight) stroke.weight = shape.m_stroke->weight;
       }
-      shape.m_stroke = std::move(stroke);
+      Keep(shape.m_stroke, std::move(stroke));
       break;
     }
-    case v_shadow: shape.m_shadow = ReadShadow(child); break;
-    case v_textpath: shape.m_textPath = ReadTextPath(child); break;
-    case v_imagedata: shape.m_imageData = ReadImageData(child); break;
+    case v_shadow: Keep(shape.m_shadow, ReadShadow(child)); break;
+    case v_textpath: Keep(shape.m_textPath, ReadTextPath(child)); break;
+    case v_imagedata: Keep(shape.m_imageData, ReadImageData(child)); break;
     case v_path: {
       NVmlPath path = ReadPath(child);
       if (path.commands.empty() && shape.m_path) path.commands = std::move(shape.m_path->commands);
-      shape.m_path = std::move(path);
+      Keep(shape.m_path, std::move(path));
       break;
     }
     case v_formulas: {
-      NVmlFormulas& formulas = shape.m_formulas.emplace();
+      NVmlFormulas& formulas = Keep(shape.m_formulas, {});
       for (const xml::Element& formula : child) {
         if (formula.GetToken() == v_f) formulas.equations.push_back(Text(formula, at_eqn));
       }
@@ -460,19 +479,16 @@ void ShapeReader::ReadChild(const xml::Element& child, NVmlShape& shape) const {
                                    Text(handle, at_yrange), Text(handle, at_polar)});
       }
       break;
-    case o_lock: shape.m_lock = ReadLock(child); break;
-    case o_extrusion: shape.m_extrusion = NVmlExtrusion{Bool(child, at_on)}; break;
-    case o_callout: shape.m_callout = NVmlCallout{Bool(child, at_on)}; break;
+    case o_lock: Keep(shape.m_lock, ReadLock(child)); break;
+    case o_extrusion: Keep(shape.m_extrusion, {Bool(child, at_on)}); break;
+    case o_callout: Keep(shape.m_callout, {Bool(child, at_on)}); break;
     case o_skew:
-      shape.m_skew = NVmlSkew{Bool(child, at_on), Text(child, at_offset), Text(child, at_matrix)};
+      Keep(shape.m_skew, {Bool(child, at_on), Text(child, at_offset), Text(child, at_matrix)});
       break;
-    case v_textbox: shape.m_textBox = ReadTextBox(child, m_part); break;
-    case w10_wrap:
-      ReadWrap(child, shape.m_anchorInfo ? *shape.m_anchorInfo : shape.m_anchorInfo.emplace());
-      break;
+    case v_textbox: Keep(shape.m_textBox, ReadTextBox(child, m_part)); break;
+    case w10_wrap: ReadWrap(child, Edit(shape.m_anchorInfo)); break;
     case w10_anchorlock: {
-      NVmlOrvAnchorInfo& info =
-          shape.m_anchorInfo ? *shape.m_anchorInfo : shape.m_anchorInfo.emplace();
+      NVmlOrvAnchorInfo& info = Edit(shape.m_anchorInfo);
       info.locked = true;
       info.present.set(static_cast<size_t>(AnchorMasker::Locked));
       break;

@@ -21,7 +21,7 @@ struct NVmlShapeTypes {
   std::map<WStr, std::shared_ptr<const NVmlShape>, std::less<>> byId;
   /// The last shape style that the part's pictures parsed, as shapes in a row often repeat it.
   std::string lastCss;
-  std::optional<NVmlShapeStyle> lastStyle;
+  std::shared_ptr<const NVmlShapeStyle> lastStyle;
 };
 
 /// A w:pict or w:object. Shape types that it defines serve the rest of the part too.

@@ -215,10 +215,10 @@ struct NVmlOrvTextBox {
   lum::MUnit distTop{0.05, lum::LengthUnit::Inch};
   lum::MUnit distRight{0.1, lum::LengthUnit::Inch};
   lum::MUnit distBottom{0.05, lum::LengthUnit::Inch};
-  std::optional<NVmlStyle> style;
+  std::unique_ptr<NVmlStyle> style;            // null without one
   std::unique_ptr<wml::WmlContents> contents;  // w:txbxContent; null without one
 
-  const NVmlStyle* Style() const { return style ? &*style : nullptr; }
+  const NVmlStyle* Style() const { return style.get(); }
   wml::WmlContents* WpsTxbxContent() const { return contents.get(); }
 };
 

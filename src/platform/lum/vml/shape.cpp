@@ -50,7 +50,10 @@ int32_t NVmlShape::Spt() const {
   return Lookup(kElementSpts, m_catalog).value_or(0);
 }
 
-uint32_t NVmlShape::IndexId() const { return IndexOf(m_spid).value_or(IndexOf(m_id).value_or(0)); }
+uint32_t NVmlShape::IndexId() const {
+  if (const auto index = IndexOf(m_spid)) return *index;
+  return IndexOf(m_id).value_or(0);
+}
 
 NVmlPoint NVmlShape::CoordOrigin() const {
   return m_coordOrigin.value_or(
@@ -66,12 +69,12 @@ NVmlPoint NVmlShape::CoordSize() const {
   return size;
 }
 
-template <class T>
-const T* NVmlShape::OwnOrType(std::optional<T> NVmlShape::*member) const {
-  if (const std::optional<T>& own = this->*member) return &*own;
-  if (!m_shapeType) return nullptr;
-  const std::optional<T>& inherited = m_shapeType.get()->*member;
-  return inherited ? &*inherited : nullptr;
+template <class Held>
+auto NVmlShape::OwnOrType(Held NVmlShape::*member) const {
+  using Record = const typename Held::element_type*;
+  const Record own = (this->*member).get();
+  if (own || !m_shapeType) return own;
+  return Record((m_shapeType.get()->*member).get());
 }
 
 const NVmlShapeStyle* NVmlShape::Style() const { return OwnOrType(&NVmlShape::m_style); }

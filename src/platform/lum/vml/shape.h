@@ -151,8 +151,8 @@ class NVmlShape {
 
   const NVmlAttributes& Pick(ShapeMasker masker) const;
   /// The shape's own record, else its type's, else null.
-  template <class T>
-  const T* OwnOrType(std::optional<T> NVmlShape::*member) const;
+  template <class Held>
+  auto OwnOrType(Held NVmlShape::*member) const;
 
   vml::ShapeCatalog m_catalog;
   bool m_isPasteAsCanvasInnerShape = false;
@@ -161,20 +161,22 @@ class NVmlShape {
   WStr m_spid;
   WStr m_typeRef;
   std::shared_ptr<const NVmlShape> m_shapeType;
-  std::optional<NVmlShapeStyle> m_style;
-  std::optional<NVmlOrvAnchorInfo> m_anchorInfo;
-  std::optional<NVmlOrvTextBox> m_textBox;
-  std::optional<NVmlFill> m_fill;
-  std::optional<NVmlStroke> m_stroke;
-  std::optional<NVmlShadow> m_shadow;
-  std::optional<NVmlTextPath> m_textPath;
-  std::optional<NVmlImageData> m_imageData;
-  std::optional<NVmlPath> m_path;
-  std::optional<NVmlFormulas> m_formulas;
-  std::optional<NVmlLock> m_lock;
-  std::optional<NVmlExtrusion> m_extrusion;
-  std::optional<NVmlCallout> m_callout;
-  std::optional<NVmlSkew> m_skew;
+  // Shapes in a row often share one style, so they share its record. The child records are held
+  // apart, as each shape has only a few of them.
+  std::shared_ptr<const NVmlShapeStyle> m_style;
+  std::unique_ptr<NVmlOrvAnchorInfo> m_anchorInfo;
+  std::unique_ptr<NVmlOrvTextBox> m_textBox;
+  std::unique_ptr<NVmlFill> m_fill;
+  std::unique_ptr<NVmlStroke> m_stroke;
+  std::unique_ptr<NVmlShadow> m_shadow;
+  std::unique_ptr<NVmlTextPath> m_textPath;
+  std::unique_ptr<NVmlImageData> m_imageData;
+  std::unique_ptr<NVmlPath> m_path;
+  std::unique_ptr<NVmlFormulas> m_formulas;
+  std::unique_ptr<NVmlLock> m_lock;
+  std::unique_ptr<NVmlExtrusion> m_extrusion;
+  std::unique_ptr<NVmlCallout> m_callout;
+  std::unique_ptr<NVmlSkew> m_skew;
   std::vector<NVmlHandle> m_handles;
   std::vector<int32_t> m_adjustments;
   std::optional<NVmlPoint> m_from;
