@@ -64,11 +64,12 @@ class QuietErrors {
 
 /// The functions that the XML library calls. No exception may leave them.
 struct Parser::Callbacks {
-  template <class Action>
-  static void Guarded(void* user, Action action) noexcept {
+  /// The arguments go on by value: a closure of references would be built for every element.
+  template <class Action, class... Arguments>
+  static void Guarded(void* user, Action action, Arguments... arguments) noexcept {
     Parser& parser = *static_cast<Parser*>(user);
     try {
-      if (!parser.m_error) action(parser);
+      if (!parser.m_error) action(parser, arguments...);
     } catch (const std::bad_alloc&) {
       parser.Stop("out of memory");
     }
@@ -87,31 +88,35 @@ struct Parser::Callbacks {
   static void OnStart(void* user, const xmlChar* localName, const xmlChar* prefix,
                       const xmlChar* uri, int namespaceCount, const xmlChar** namespaces,
                       int attributeCount, int, const xmlChar** attributes) {
-    Guarded(user, [&](Parser& parser) {
-      TreeBuilder& builder = parser.m_builder;
-      if (builder.Depth() == parser.m_greatestDepth && !IsAllowedDepth(++parser.m_greatestDepth)) {
-        return parser.Stop("elements are nested too deeply");
-      }
-      if (attributeCount > lum::limits::kMaxAttributes) return parser.Stop(kTooManyAttributes);
-      for (int i = 0; i < namespaceCount && !parser.m_error; ++i) {
-        Declare(parser, AsChars(namespaces[2 * i]), AsChars(namespaces[2 * i + 1]));
-      }
-      if (parser.m_error) return;
+    Guarded(user, Start, NameTable::Key{AsChars(localName), AsChars(prefix), AsChars(uri)},
+            namespaceCount, namespaces, attributeCount,
+            reinterpret_cast<const RawAttribute*>(attributes));
+  }
 
-      const Name& name = parser.m_names.Find({AsChars(localName), AsChars(prefix), AsChars(uri)});
-      const auto* raw = reinterpret_cast<const RawAttribute*>(attributes);
-      for (Attribute& attribute : builder.StartElement(name, attributeCount)) {
-        const Name& attributeName =
-            parser.m_names.Find({raw->localName, raw->prefix, raw->namespaceUri});
-        const std::string_view value(raw->value, raw->valueEnd);
-        attribute = {&attributeName, builder.Keep(value), static_cast<uint32_t>(value.size()),
-                     attributeName.token};
-        if (attribute.token == Token::xml_space && builder.Depth() == 1) {
-          parser.m_declarations.preservesSpace = value == "preserve";
-        }
-        ++raw;
+  static void Start(Parser& parser, const NameTable::Key& key, int namespaceCount,
+                    const xmlChar** namespaces, int attributeCount, const RawAttribute* raw) {
+    TreeBuilder& builder = parser.m_builder;
+    if (builder.Depth() == parser.m_greatestDepth && !IsAllowedDepth(++parser.m_greatestDepth)) {
+      return parser.Stop("elements are nested too deeply");
+    }
+    if (attributeCount > lum::limits::kMaxAttributes) return parser.Stop(kTooManyAttributes);
+    for (int i = 0; i < namespaceCount && !parser.m_error; ++i) {
+      Declare(parser, AsChars(namespaces[2 * i]), AsChars(namespaces[2 * i + 1]));
+    }
+    if (parser.m_error) return;
+
+    const Name& name = parser.m_names.Find(key);
+    for (Attribute& attribute : builder.StartElement(name, attributeCount)) {
+      const Name& attributeName =
+          parser.m_names.Find({raw->localName, raw->prefix, raw->namespaceUri});
+      const std::string_view value(raw->value, raw->valueEnd);
+      attribute = {&attributeName, builder.Keep(value), static_cast<uint32_t>(value.size()),
+                   attributeName.token};
+      if (attribute.token == Token::xml_space && builder.Depth() == 1) {
+        parser.m_declarations.preservesSpace = value == "preserve";
       }
-    });
+      ++raw;
+    }
   }
 
   static void OnEnd(void* user, const xmlChar*, const xmlChar*, const xmlChar*) {
