@@ -1,5 +1,8 @@
 #include "platform/lum/vml/reader.h"
 
+#include <algorithm>
+#include <array>
+
 #include "platform/lum/package/part.h"
 #include "platform/lum/vml/values.h"
 #include "platform/lum/wml/content_reader.h"
@@ -90,23 +93,31 @@ constexpr NameMap<VmlOleLinkType> kLinkTypes{
     {"Bitmap", VmlOleLinkType::Bitmap},
     {"EnhancedMetaFile", VmlOleLinkType::EnhancedMetafile}};
 
-/// The attribute read by `parse`; absent without the attribute.
+/// An attribute's value read by `parse`; absent without the attribute.
 template <auto kParse>
-auto Parsed(const xml::Element& element, xml::Token name) -> decltype(kParse({})) {
-  const auto value = element.Value(name);
-  return value ? kParse(*value) : std::nullopt;
+struct Parsed {
+  auto operator()(std::optional<std::string_view> value) const -> decltype(kParse({})) {
+    return value ? kParse(*value) : std::nullopt;
+  }
+  auto operator()(const xml::Element& element, xml::Token name) const {
+    return (*this)(element.Value(name));
+  }
+};
+
+constexpr Parsed<ParseBool> Bool;
+constexpr Parsed<ParseFraction> Fraction;
+constexpr Parsed<ParseColor> Color;
+constexpr Parsed<ParsePoint> Point;
+constexpr Parsed<ParseInt> Integer;
+constexpr Parsed<ParseLength> Length;
+
+std::optional<WStr> String(std::optional<std::string_view> value) {
+  return value ? std::optional(FromUtf8(*value)) : std::nullopt;
 }
 
-constexpr auto Bool = Parsed<ParseBool>;
-constexpr auto Fraction = Parsed<ParseFraction>;
-constexpr auto Color = Parsed<ParseColor>;
-constexpr auto Point = Parsed<ParsePoint>;
-constexpr auto Integer = Parsed<ParseInt>;
-constexpr auto Length = Parsed<ParseLength>;
+WStr Text(std::optional<std::string_view> value) { return value ? FromUtf8(*value) : WStr(); }
 
-WStr Text(const xml::Element& element, xml::Token name) {
-  return element.String(name).value_or(WStr());
-}
+WStr Text(const xml::Element& element, xml::Token name) { return Text(element.Value(name)); }
 
 /// The first of the attributes that the element has.
 WStr FirstText(const xml::Element& element, std::initializer_list<xml::Token> names) {
@@ -121,6 +132,54 @@ std::optional<T> Enum(const xml::Element& element, xml::Token name,
                       const Mapping<std::string_view, T> (&names)[kSize]) {
   return element.Enum(name, names);
 }
+
+template <class T, size_t kSize>
+std::optional<T> Enum(std::optional<std::string_view> value,
+                      const Mapping<std::string_view, T> (&names)[kSize]) {
+  return value ? Lookup(names, *value) : std::nullopt;
+}
+
+/// The attributes of a shape's own element that the reader takes, each the first of its name. A
+/// shape's element carries few of the many that it may, so they are found in one pass over the
+/// element in place of one search for each name.
+class ShapeAttributes {
+ public:
+  explicit ShapeAttributes(const xml::Element& element) {
+    for (const xml::Attribute& attribute : element.Attributes()) {
+      const auto at = std::ranges::lower_bound(kNames, attribute.token);
+      if (at == kNames.end() || *at != attribute.token) continue;
+      const xml::Attribute*& found = m_found[at - kNames.begin()];
+      if (!found) found = &attribute;
+    }
+  }
+
+  template <xml::Token kName>
+  std::optional<std::string_view> Value() const {
+    const xml::Attribute* found = m_found[SlotOf(kName)];
+    return found ? std::optional(found->Value()) : std::nullopt;
+  }
+
+ private:
+  static constexpr auto kNames = [] {
+    std::array names{o_allowincell, o_allowoverlap, o_hr,         o_hralign,      o_hrnoshade,
+                     o_hrpct,       o_hrstd,        at_href,      at_title,       o_insetmode,
+                     o_spt,         at_points,      o_button,     o_gfxdata,      at_editas,
+                     at_id,         o_spid,         at_type,      at_style,       at_from,
+                     at_to,         at_coordorigin, at_coordsize, at_wrapcoords,  at_alt,
+                     o_bullet,      o_ole,          at_spidmax,   at_adj,         at_path,
+                     at_filled,     at_fillcolor,   at_stroked,   at_strokecolor, at_strokeweight};
+    std::ranges::sort(names);
+    return names;
+  }();
+
+  static consteval size_t SlotOf(xml::Token name) {
+    const auto at = std::ranges::lower_bound(kNames, name);
+    if (at == kNames.end() || *at != name) throw "not an attribute that a shape's reader takes";
+    return static_cast<size_t>(at - kNames.begin());
+  }
+
+  std::array<const xml::Attribute*, kNames.size()> m_found{};
+};
 
 /// Puts the record in its slot, in the room of the one that was there.
 template <class T>
@@ -372,62 +431,63 @@ std::shared_ptr<const NVmlShapeStyle> ShapeReader::ParseShapeStyle(std::string_v
 }
 
 void ShapeReader::ReadAttributes(const xml::Element& element, NVmlShape& shape) const {
+  const ShapeAttributes found(element);
   NVmlAttributes& own = shape.m_attributes;
   const auto set = [&](ShapeMasker masker, auto& field, auto value) {
     if (!value) return;
     field = *value;
     own.present.set(static_cast<size_t>(masker));
   };
-  set(ShapeMasker::AllowInCell, own.allowInCell, Bool(element, o_allowincell));
-  set(ShapeMasker::AllowOverlap, own.allowOverlap, Bool(element, o_allowoverlap));
-  set(ShapeMasker::Horizontal, own.horizontal, Bool(element, o_hr));
-  set(ShapeMasker::HorAlign, own.horAlign, element.Enum(o_hralign, kHorAligns));
-  set(ShapeMasker::HorNoShade, own.horNoShade, Bool(element, o_hrnoshade));
-  set(ShapeMasker::HorPercentage, own.horPercentage, Integer(element, o_hrpct));
-  set(ShapeMasker::HorStandard, own.horStandard, Bool(element, o_hrstd));
-  set(ShapeMasker::Href, own.href, element.String(at_href));
-  set(ShapeMasker::Title, own.title, element.String(at_title));
-  set(ShapeMasker::InsetMode, own.insetMode, element.Enum(o_insetmode, kInsetModes));
-  set(ShapeMasker::Spt, own.spt, Integer(element, o_spt));
-  if (const auto points = element.Value(at_points)) {
+  set(ShapeMasker::AllowInCell, own.allowInCell, Bool(found.Value<o_allowincell>()));
+  set(ShapeMasker::AllowOverlap, own.allowOverlap, Bool(found.Value<o_allowoverlap>()));
+  set(ShapeMasker::Horizontal, own.horizontal, Bool(found.Value<o_hr>()));
+  set(ShapeMasker::HorAlign, own.horAlign, Enum(found.Value<o_hralign>(), kHorAligns));
+  set(ShapeMasker::HorNoShade, own.horNoShade, Bool(found.Value<o_hrnoshade>()));
+  set(ShapeMasker::HorPercentage, own.horPercentage, Integer(found.Value<o_hrpct>()));
+  set(ShapeMasker::HorStandard, own.horStandard, Bool(found.Value<o_hrstd>()));
+  set(ShapeMasker::Href, own.href, String(found.Value<at_href>()));
+  set(ShapeMasker::Title, own.title, String(found.Value<at_title>()));
+  set(ShapeMasker::InsetMode, own.insetMode, Enum(found.Value<o_insetmode>(), kInsetModes));
+  set(ShapeMasker::Spt, own.spt, Integer(found.Value<o_spt>()));
+  if (const auto points = found.Value<at_points>()) {
     set(ShapeMasker::Points, own.points, std::optional(ParsePointList(*points)));
   }
-  set(ShapeMasker::Button, own.button, Bool(element, o_button));
-  set(ShapeMasker::GfxData, own.gfxData, element.String(o_gfxdata));
-  set(ShapeMasker::EditAs, own.editAs, element.Enum(at_editas, kEditAs));
-  shape.m_id = Text(element, at_id);
+  set(ShapeMasker::Button, own.button, Bool(found.Value<o_button>()));
+  set(ShapeMasker::GfxData, own.gfxData, String(found.Value<o_gfxdata>()));
+  set(ShapeMasker::EditAs, own.editAs, Enum(found.Value<at_editas>(), kEditAs));
+  shape.m_id = Text(found.Value<at_id>());
   own.present.set(static_cast<size_t>(ShapeMasker::Id), !shape.m_id.empty());
 
-  shape.m_spid = Text(element, o_spid);
-  shape.m_typeRef = Text(element, at_type);
-  if (const auto css = element.Value(at_style)) shape.m_style = ParseShapeStyle(*css);
-  shape.m_from = Point(element, at_from);
-  shape.m_to = Point(element, at_to);
-  shape.m_coordOrigin = Point(element, at_coordorigin);
-  shape.m_coordSize = Point(element, at_coordsize);
-  if (const auto coordinates = element.Value(at_wrapcoords)) {
+  shape.m_spid = Text(found.Value<o_spid>());
+  shape.m_typeRef = Text(found.Value<at_type>());
+  if (const auto css = found.Value<at_style>()) shape.m_style = ParseShapeStyle(*css);
+  shape.m_from = Point(found.Value<at_from>());
+  shape.m_to = Point(found.Value<at_to>());
+  shape.m_coordOrigin = Point(found.Value<at_coordorigin>());
+  shape.m_coordSize = Point(found.Value<at_coordsize>());
+  if (const auto coordinates = found.Value<at_wrapcoords>()) {
     shape.m_wrapCoordinates = ParsePointList(*coordinates);
   }
-  shape.m_alt = Text(element, at_alt);
-  shape.m_isBullet = Bool(element, o_bullet).value_or(false);
-  shape.m_isOle = element.Value(o_ole).has_value();
-  if (const auto max = element.Value(at_spidmax)) {
+  shape.m_alt = Text(found.Value<at_alt>());
+  shape.m_isBullet = Bool(found.Value<o_bullet>()).value_or(false);
+  shape.m_isOle = found.Value<o_ole>().has_value();
+  if (const auto max = found.Value<at_spidmax>()) {
     if (const auto number = xml::ParseInteger(*max)) shape.m_spidMax = Saturate<uint32_t>(*number);
   }
-  if (const auto adjustments = element.Value(at_adj)) {
+  if (const auto adjustments = found.Value<at_adj>()) {
     for (const auto& value : ParseLengthList(*adjustments)) {
       shape.m_adjustments.push_back(value ? Saturate<int32_t>(value->value) : 0);
     }
   }
-  if (const auto commands = element.Value(at_path)) Keep(shape.m_path, {FromUtf8(*commands)});
+  if (const auto commands = found.Value<at_path>()) Keep(shape.m_path, {FromUtf8(*commands)});
 
   // The fill and stroke that the shape's own attributes state, which its child elements refine.
-  const auto filled = Bool(element, at_filled);
-  const auto fillColor = Color(element, at_fillcolor);
+  const auto filled = Bool(found.Value<at_filled>());
+  const auto fillColor = Color(found.Value<at_fillcolor>());
   if (filled || fillColor) Keep(shape.m_fill, {.on = filled, .color = fillColor});
-  const auto stroked = Bool(element, at_stroked);
-  const auto strokeColor = Color(element, at_strokecolor);
-  const auto weight = element.Value(at_strokeweight);
+  const auto stroked = Bool(found.Value<at_stroked>());
+  const auto strokeColor = Color(found.Value<at_strokecolor>());
+  const auto weight = found.Value<at_strokeweight>();
   if (stroked || strokeColor || weight) {
     Keep(shape.m_stroke, {.on = stroked,
                           .color = strokeColor,
