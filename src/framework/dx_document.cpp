@@ -8,6 +8,7 @@
 #include "content/notes/foot_endnote.h"
 #include "content/notes/note_key.h"
 #include "content/revisions/revision_stack.h"
+#include "content/tables/cell_bags.h"
 #include "drawing/dx_drawing_callback.h"
 #include "formatting/lists/numbering_importer.h"
 #include "formatting/styles/style_cache.h"
@@ -58,6 +59,8 @@ INTxDrawingCallBack& NDxDocument::GetDrawingCallback() {
 DirectFormatting& NDxDocument::GetDirectFormatting() {
   return GetOrMake(m_directFormatting, *this);
 }
+
+CellBags& NDxDocument::GetCellBags() { return GetOrMake(m_cellBags); }
 
 NDxComments& NDxDocument::GetComments() { return GetOrMake(m_comments, *this); }
 

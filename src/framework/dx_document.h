@@ -8,6 +8,7 @@
 
 namespace inlet {
 
+class CellBags;
 class DirectFormatting;
 class NDxComments;
 class NDxDrawingCallBack;
@@ -63,6 +64,7 @@ class NDxDocument final : public NOoxmlDocumentBase {
 
   NTxNumberingImporter& GetNumberingImporter();
   DirectFormatting& GetDirectFormatting();
+  CellBags& GetCellBags();
   NDxComments& GetComments();
   NDxFootEndnote& GetFootEndnote();
   /// Empty unless the product wrote the document.
@@ -88,6 +90,7 @@ class NDxDocument final : public NOoxmlDocumentBase {
 
   std::unique_ptr<NTxNumberingImporter> m_numberingImporter;
   std::unique_ptr<DirectFormatting> m_directFormatting;
+  std::unique_ptr<CellBags> m_cellBags;
   std::unique_ptr<NDxComments> m_comments;
   std::unique_ptr<NDxDrawingCallBack> m_drawingCallback;
   std::unique_ptr<NDxFootEndnote> m_footEndnote;

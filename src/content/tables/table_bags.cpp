@@ -122,39 +122,4 @@ NPropertyBagRef BuildRowBag(NDxDocument& document, NTxTableRecord& open,
   return bag;
 }
 
-NPropertyBagRef CellBags::Build(NDxDocument& document, NTxTableRecord& open,
-                                const wml::WmlTableCell& cell) {
-  constexpr size_t kMostBags = 256;
-  GridPlace& place = open.gridPlace;
-  const NTxTableStyleContext* style = FindCurrentTableStyleEntry(document);
-  Key key{cell.properties,
-          place.column,
-          place.formerColumn,
-          open.place,
-          style ? style->Entry() : nullptr,
-          style ? style->FormerEntry() : nullptr,
-          style ? style->Flags() : CnfFlags{0}};
-  place.column += cell.properties->gridSpan;
-  place.formerColumn += FormerOf(*cell.properties).gridSpan;
-
-  if (const auto found = m_bags.find(key); found != m_bags.end()) return found->second;
-  NPropertyBagRef bag(GetDefaultCellTemplate());
-  ConvertCellProperties(document, *key.properties, bag,
-                        {place.table, key.column, key.formerColumn});
-  ApplyTableStyleToCellBag(document, key.place, bag);
-  if (m_bags.size() == kMostBags) m_bags.clear();
-  m_bags.emplace(std::move(key), bag);
-  return bag;
-}
-
-size_t CellBags::KeyHash::operator()(const Key& key) const noexcept {
-  const std::hash<const void*> hash;
-  const auto& [isFirstRow, isLastRow, isFirstCell, isLastCell] = key.place;
-  const size_t place = isFirstRow | isLastRow << 1 | isFirstCell << 2 | isLastCell << 3;
-  size_t mixed = lum::MixHash(hash(key.properties.get()), key.column);
-  mixed = lum::MixHash(mixed, key.formerColumn);
-  mixed = lum::MixHash(mixed, place | size_t{key.regions} << 4);
-  return lum::MixHash(lum::MixHash(mixed, hash(key.style)), hash(key.formerStyle));
-}
-
 }  // namespace inlet

@@ -8,6 +8,7 @@
 #include "content/controls/control_import.h"
 #include "content/controls/open_sdt_stack.h"
 #include "content/revisions/tracked_content.h"
+#include "content/tables/cell_bags.h"
 #include "content/tables/para_context.h"
 #include "content/tables/table_bags.h"
 #include "formatting/tables/table_position.h"
@@ -164,7 +165,8 @@ void TableImport::ImportCell(const wml::WmlTableRow& row, wml::WmlTableCell& cel
 
   const NTxTableStyleContext style = MakeCellStyleContext(m_document, m_record.table, row, cell);
   const Position start = m_story->GetAbsolutePosition();
-  m_document.GetParaContext().OnCellStart(*m_story, m_cellBags.Build(m_document, m_record, cell));
+  m_document.GetParaContext().OnCellStart(
+      *m_story, m_document.GetCellBags().Build(m_document, m_record, cell));
   NTxOpenSdtStack& controls = m_document.GetOpenSdtStack();
   if (!IsMergeContinuation(cell)) controls.WritePendingStarts();
   ImportCellContent(m_document, cell.contents, m_story);

@@ -87,9 +87,9 @@ int32_t GridWidth(const wml::TblCellPr& source, const wml::TableGrid* grid, size
   return Saturate<int32_t>(grid->Width(column, source.gridSpan));
 }
 
-void ConvertFields(NDxDocument& document, const wml::TblCellPr& source, const wml::TableGrid* grid,
-                   size_t column, NPropertyBagRef& bag) {
-  bag.Set(cell::kGridWidth, GridWidth(source, grid, column));
+void ConvertFields(NDxDocument& document, const wml::TblCellPr& source, int32_t gridWidth,
+                   NPropertyBagRef& bag) {
+  bag.Set(cell::kGridWidth, gridWidth);
   SetWidth(bag, cell::kWidth, source.width);
   SetMapped(bag, cell::kVerticalAlignment, kAlignments, source.verticalAlignment);
   if (source.borders) ConvertBorders(*source.borders, bag);
@@ -105,16 +105,29 @@ void ConvertFields(NDxDocument& document, const wml::TblCellPr& source, const wm
 
 }  // namespace
 
-void ConvertCellProperties(NDxDocument& document, const wml::TblCellPr& source,
-                           NPropertyBagRef& cellBag, const GridPlace& place) {
+CellGridWidths GetCellGridWidths(const wml::TblCellPr& source, const GridPlace& place) {
   const wml::WmlTable* table = place.table;
-  ConvertFields(document, source, table ? &table->grid : nullptr, place.column, cellBag);
-  if (!source.change && !(table && table->formerGrid)) return;
+  CellGridWidths widths{GridWidth(source, table ? &table->grid : nullptr, place.column)};
+  if (source.change || (table && table->formerGrid)) {
+    widths.former =
+        GridWidth(FormerOf(source), table ? &table->FormerGrid() : nullptr, place.formerColumn);
+  }
+  return widths;
+}
+
+void ConvertCellProperties(NDxDocument& document, const wml::TblCellPr& source,
+                           const CellGridWidths& widths, NPropertyBagRef& cellBag) {
+  ConvertFields(document, source, widths.present, cellBag);
+  if (!widths.former) return;
 
   NPropertyBagRef formerBag(GetDefaultCellTemplate());
-  ConvertFields(document, FormerOf(source), table ? &table->FormerGrid() : nullptr,
-                place.formerColumn, formerBag);
+  ConvertFields(document, FormerOf(source), *widths.former, formerBag);
   cellBag.SetParentBag(formerBag);
+}
+
+void ConvertCellProperties(NDxDocument& document, const wml::TblCellPr& source,
+                           NPropertyBagRef& cellBag, const GridPlace& place) {
+  ConvertCellProperties(document, source, GetCellGridWidths(source, place), cellBag);
 }
 
 }  // namespace inlet

@@ -1,0 +1,46 @@
+#include "content/tables/cell_bags.h"
+
+#include "platform/host/properties/cell.h"
+
+namespace inlet {
+
+lum::NPropertyBagRef CellBags::Build(NDxDocument& document, NTxTableRecord& open,
+                                     const wml::WmlTableCell& cell) {
+  constexpr size_t kMostBags = 4096;
+  GridPlace& place = open.gridPlace;
+  const NTxTableStyleContext* style = FindCurrentTableStyleEntry(document);
+  Key key{cell.properties,
+          GetCellGridWidths(*cell.properties, place),
+          open.place,
+          style ? style->Entry() : nullptr,
+          style ? style->FormerEntry() : nullptr,
+          style ? style->Flags() : CnfFlags{0}};
+  place.column += cell.properties->gridSpan;
+  place.formerColumn += FormerOf(*cell.properties).gridSpan;
+
+  const auto convert = [&] {
+    lum::NPropertyBagRef bag(GetDefaultCellTemplate());
+    ConvertCellProperties(document, *key.properties, key.widths, bag);
+    ApplyTableStyleToCellBag(document, key.place, bag);
+    return bag;
+  };
+  if (key.properties.use_count() == 1) return convert();
+  if (const auto found = m_bags.find(key); found != m_bags.end()) return found->second;
+  if (m_bags.size() == kMostBags) m_bags.clear();
+  lum::NPropertyBagRef bag = convert();
+  m_bags.emplace(std::move(key), bag);
+  return bag;
+}
+
+size_t CellBags::KeyHash::operator()(const Key& key) const noexcept {
+  const std::hash<const void*> hash;
+  const auto& [isFirstRow, isLastRow, isFirstCell, isLastCell] = key.place;
+  const size_t place = isFirstRow | isLastRow << 1 | isFirstCell << 2 | isLastCell << 3;
+  const auto& [present, former] = key.widths;
+  size_t mixed = lum::MixHash(hash(key.properties.get()), static_cast<uint32_t>(present));
+  mixed = lum::MixHash(mixed, former ? static_cast<uint32_t>(*former) + (size_t{1} << 32) : 0);
+  mixed = lum::MixHash(mixed, place | size_t{key.regions} << 4);
+  return lum::MixHash(lum::MixHash(mixed, hash(key.style)), hash(key.formerStyle));
+}
+
+}  // namespace inlet

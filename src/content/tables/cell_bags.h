@@ -1,0 +1,42 @@
+// The bags of a document's table cells.
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+
+#include "content/tables/table_bags.h"
+
+namespace inlet {
+
+/// A cell's bag depends on nothing but its properties, the widths of its grid columns, its place in
+/// the table and the table style's regions that it belongs to. A document repeats a few cells many
+/// thousand times, and the core library gives the same model for the same markup, so cells alike
+/// in all of those share one bag, and all but the first cost a look-up. A model that only its cell
+/// holds is one that the core library did not remember, so nothing else can bring it: it is not
+/// kept.
+class CellBags {
+ public:
+  /// The bag of the open row's next cell. Moves the row on to the grid column after that cell.
+  lum::NPropertyBagRef Build(NDxDocument& document, NTxTableRecord& open,
+                             const wml::WmlTableCell& cell);
+
+ private:
+  struct Key {
+    std::shared_ptr<const wml::TblCellPr> properties;
+    CellGridWidths widths;
+    CellPlace place;
+    const NTxTableStyleEntry* style;
+    const NTxTableStyleEntry* formerStyle;
+    CnfFlags regions;
+
+    bool operator==(const Key&) const = default;
+  };
+
+  struct KeyHash {
+    size_t operator()(const Key& key) const noexcept;
+  };
+
+  std::unordered_map<Key, lum::NPropertyBagRef, KeyHash> m_bags;
+};
+
+}  // namespace inlet
