@@ -8,6 +8,9 @@ namespace {
 
 /// Appending starts a new chunk at this size; a chunk that grows to twice as much is split.
 constexpr int32_t kChunkSize = 1024;
+/// A chunk that text is appended to is mostly done a little past its size, then trimmed: it takes
+/// this room at once, in place of growing through every power of two.
+constexpr size_t kAppendRoom = kChunkSize + kChunkSize / 4;
 
 }  // namespace
 
@@ -145,7 +148,7 @@ Story::Place Story::Locate(Position position) const {
 Story::Place Story::InsertPiece(Position position, WStrView piece, PooledBag bag) {
   if (position == GetRange().End() && m_chunks.back()->Size() >= kChunkSize) {
     m_chunks.back()->ShrinkToFit();
-    AddChunk(m_chunks.size(), position);
+    AddChunk(m_chunks.size(), position).text.reserve(kAppendRoom);
   }
   const Place place = Locate(position);
   place.chunk.Insert(place.offset, piece, bag);
