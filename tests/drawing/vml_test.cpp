@@ -159,6 +159,19 @@ TEST(Vml, ShapesComeFirstInTheirLayerInTheirOwnOrder) {
   EXPECT_EQ(doc.Json("/shapes/2/vmlType"), "");
 }
 
+TEST(Vml, ShapesInARowOfOneKindShareOneCopyOfTheirGeometry) {
+  const auto doc = Import(Package(P(Pict(R"(<v:rect style="width:1pt;height:1pt"/>)") +
+                                    Pict(R"(<v:rect style="width:1pt;height:1pt"/>)") +
+                                    Pict(R"(<v:oval style="width:2pt;height:1pt"/>)"))));
+  const auto& [first, second, third] = std::tie(
+      ShapeAt(doc, 0).properties(), ShapeAt(doc, 1).properties(), ShapeAt(doc, 2).properties());
+  EXPECT_TRUE(second.geometry.IsSharedWith(first.geometry));
+  EXPECT_FALSE(third.geometry.IsSharedWith(second.geometry));
+  EXPECT_NE(doc.Json("/shapes/2/properties/geometry"), doc.Json("/shapes/1/properties/geometry"));
+  EXPECT_EQ(doc.Json("/shapes/1/layout/width"), "20");
+  EXPECT_EQ(doc.Json("/shapes/2/layout/width"), "40");
+}
+
 TEST(Vml, BadValuesSaturateOrAreAbsent) {
   const auto doc =
       Import(Package(P(Pict(R"(

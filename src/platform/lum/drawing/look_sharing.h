@@ -21,6 +21,16 @@ class LookSharing {
     ShareEqual(properties.textPath, m_last.textPath);
   }
 
+  /// Gives the shape the geometry, as the copy of the last one when that is equal, so that the
+  /// many shapes of one kind make no copy of their own.
+  void PutGeometry(ShapeProperties& properties, Geometry2D geometry) {
+    if (m_last.geometry && *m_last.geometry == geometry) {
+      properties.geometry = m_last.geometry;
+    } else {
+      properties.geometry = std::move(geometry);
+    }
+  }
+
  private:
   template <class T>
   static void ShareEqual(Boxed<T>& value, Boxed<T>& last) {

@@ -76,7 +76,7 @@ class Acceptor : public ILegacyDgCallback {
     drawing::ShapeProperties& target = built.properties();
     if (!shape.IsBkShape()) ConvertTransform(shape, isChild, target);
     if (!shape.IsGroup()) {
-      target.geometry = ConvertGeometry(shape);
+      m_looks.PutGeometry(target, ConvertGeometry(shape));
       // A path that names formulas is kept as it is written, unevaluated.
       const NVmlPath* path = shape.Path();
       const drawing::Geometry2D& geometry = *target.geometry;

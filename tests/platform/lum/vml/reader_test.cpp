@@ -29,6 +29,21 @@ std::shared_ptr<NVmlShape> ShapeOf(NVmlPicture& picture, size_t index) {
   return picture.Get(index).GetShapePtr();
 }
 
+TEST(VmlReader, ShapesInARowWithOneStyleShareItsRecord) {
+  auto pictures = ReadPictures(R"(
+    <w:p><w:r><w:pict><v:rect style="width:72pt;height:36pt"/></w:pict></w:r>
+    <w:r><w:pict><v:rect style="width:72pt;height:36pt" o:spt="3"/></w:pict></w:r>
+    <w:r><w:pict><v:rect style="width:36pt;height:36pt"/></w:pict></w:r></w:p>)");
+  ASSERT_EQ(pictures.size(), 3u);
+  const NVmlShapeStyle* first = ShapeOf(*pictures[0], 0)->Style();
+  const NVmlShapeStyle* third = ShapeOf(*pictures[2], 0)->Style();
+  EXPECT_EQ(ShapeOf(*pictures[1], 0)->Style(), first);
+  EXPECT_EQ(ShapeOf(*pictures[1], 0)->Spt(), 3);
+  EXPECT_NE(third, first);
+  EXPECT_EQ(first->width.value, 72);
+  EXPECT_EQ(third->width.value, 36);
+}
+
 TEST(VmlReader, AShapeTakesWhatItLacksFromItsTypeOneLevelDeep) {
   auto pictures = ReadPictures(R"(
     <w:p><w:r><w:pict>
