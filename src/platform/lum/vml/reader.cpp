@@ -155,7 +155,8 @@ class ShapeAttributes {
 
   template <xml::Token kName>
   std::optional<std::string_view> Value() const {
-    const xml::Attribute* found = m_found[SlotOf(kName)];
+    constexpr size_t kSlot = SlotOf(kName);
+    const xml::Attribute* found = m_found[kSlot];
     return found ? std::optional(found->Value()) : std::nullopt;
   }
 
@@ -172,7 +173,8 @@ class ShapeAttributes {
     return names;
   }();
 
-  static consteval size_t SlotOf(xml::Token name) {
+  /// Only ever called where a constant is wanted, so that a name it lacks does not compile.
+  static constexpr size_t SlotOf(xml::Token name) {
     const auto at = std::ranges::lower_bound(kNames, name);
     if (at == kNames.end() || *at != name) throw "not an attribute that a shape's reader takes";
     return static_cast<size_t>(at - kNames.begin());
