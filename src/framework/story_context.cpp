@@ -51,9 +51,11 @@ void NTxStoryContext::InsertSpecialChar(SpecialChar code, const lum::NPropertyBa
 
 void NTxStoryContext::InsertParagraphMark(const lum::NPropertyBagRef& runBag,
                                           const lum::NPropertyBagRef& paragraphBag) {
-  const lum::NPropertyBagRef bag =
-      paragraphBag ? paragraphBag : lum::NPropertyBagRef(GetDefaultParagraphTemplate());
-  Require(m_text->InsertParagraphMark(m_position, OrEmptyRunBag(runBag), bag), kTextRefused);
+  if (!paragraphBag) {
+    return InsertParagraphMark(runBag, lum::NPropertyBagRef(GetDefaultParagraphTemplate()));
+  }
+  Require(m_text->InsertParagraphMark(m_position, OrEmptyRunBag(runBag), paragraphBag),
+          kTextRefused);
   Advance(1);
 }
 

@@ -62,16 +62,12 @@ MarkupCache::MarkupCache() : m_seen(kSightings) {}
 std::shared_ptr<const void>* MarkupCache::Find(const Element& element) {
   Key key;
   if (!key.Add(element)) return nullptr;
-  m_key = key.Bytes();
-  if (m_models.size() < kMostModels) {
-    const auto [place, isNew] = m_models.try_emplace(m_key);
-    if (isNew) m_seen.Note(std::hash<std::string>()(m_key));
-    return &place->second;
-  }
-  if (const auto found = m_models.find(m_key); found != m_models.end()) return &found->second;
-  if (!m_seen.Note(std::hash<std::string>()(m_key))) return nullptr;
-  m_models.clear();
-  return &m_models[m_key];
+  const std::string_view bytes = key.Bytes();
+  if (const auto found = m_models.find(bytes); found != m_models.end()) return &found->second;
+  const bool isFull = m_models.size() >= kMostModels;
+  if (!m_seen.Note(KeyHash()(bytes)) && isFull) return nullptr;
+  if (isFull) m_models.clear();
+  return &m_models.try_emplace(std::string(bytes)).first->second;
 }
 
 }  // namespace inlet::xml

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "platform/lum/xml/sightings.h"
@@ -31,9 +32,16 @@ class MarkupCache {
   /// the cache is full and has not seen the markup before.
   std::shared_ptr<const void>* Find(const Element& element);
 
-  std::unordered_map<std::string, std::shared_ptr<const void>> m_models;
+  /// Looks up the bytes of a key where they are, without a copy.
+  struct KeyHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view bytes) const noexcept {
+      return std::hash<std::string_view>()(bytes);
+    }
+  };
+
+  std::unordered_map<std::string, std::shared_ptr<const void>, KeyHash, std::equal_to<>> m_models;
   Sightings m_seen;  // of the markup that has come, so that a full cache keeps only what repeats
-  std::string m_key;
 };
 
 }  // namespace inlet::xml
