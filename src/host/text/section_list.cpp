@@ -53,8 +53,7 @@ HRESULT SectionList::InsertSectionBreak(Position position, const lum::NPropertyB
   ADMIT_CALL();
   const auto index = Find(position);
   if (!index) return RefuseCall("a section break must be in the main story");
-  const HRESULT result =
-      m_document.Get<TextService>().InsertMark(position, kSectionBreak, runBag, paragraphBag);
+  const HRESULT result = Text().InsertMark(position, kSectionBreak, runBag, paragraphBag);
   if (Failed(result)) return result;
 
   Section first{&m_story.AddMarker(position, Marker::Side::Next), m_sections[*index].bag};
@@ -64,6 +63,11 @@ HRESULT SectionList::InsertSectionBreak(Position position, const lum::NPropertyB
 
 Position SectionList::EndOf(const Section& section) const {
   return section.end ? m_story.PositionOf(*section.end) + 1 : m_story.GetRange().End();
+}
+
+TextService& SectionList::Text() {
+  if (!m_text) m_text = &m_document.Get<TextService>();
+  return *m_text;
 }
 
 std::optional<size_t> SectionList::Find(Position position) const {

@@ -7,6 +7,7 @@
 namespace inlet::host {
 
 class Document;
+class TextService;
 
 struct Section {
   /// Stands before the section's break; null for the last section.
@@ -33,9 +34,12 @@ class SectionList final : public ComObject<INTxSectionList> {
 
  private:
   std::optional<size_t> Find(Position position) const;
+  /// Found once, as every break asks for it and the document offers it after this list.
+  TextService& Text();
 
   Document& m_document;
   Story& m_story;
+  TextService* m_text = nullptr;
   std::vector<Section> m_sections;
 };
 
