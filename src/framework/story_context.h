@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/host/stories.h"
+#include "platform/os/recycled.h"
 #include "values/repeated_change.h"
 
 namespace inlet {
@@ -19,7 +20,8 @@ struct NTxCellEndMark {
 };
 
 /// A null bag stands for one without properties. A write that the host refuses throws.
-class NTxStoryContext {
+/// Recycled, as a header that thousands of sections repeat is a story for each.
+class NTxStoryContext : public Recycled {
  public:
   /// Binds to `position` of the story, or to its end for `kNoPosition`.
   NTxStoryContext(NTxDocumentImporter& importer, StoryKind kind, Position position);

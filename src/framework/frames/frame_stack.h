@@ -7,6 +7,7 @@
 #include "framework/frames/row_layout.h"
 #include "platform/host/properties/paragraph.h"
 #include "platform/host/text.h"
+#include "platform/os/recycled.h"
 #include "values/repeated_change.h"
 
 namespace inlet {
@@ -36,7 +37,7 @@ bool HasOwnFrame(const lum::NPropertyBagRef& paragraphBag);
 /// Also from its parent bag.
 void RemoveOwnFrame(lum::NPropertyBagRef& paragraphBag);
 
-class NTxParaFrameStack {
+class NTxParaFrameStack : public Recycled {
  public:
   /// Null outside tables and frames. Valid until the next push.
   NTxParaFrame* Top() { return m_frames.empty() ? nullptr : &m_frames.back(); }
