@@ -15,9 +15,12 @@ constexpr EnumMap<ShapeCatalog, int32_t> kElementSpts{
 
 constexpr double kDefaultCoordSize = 1000;
 
+constexpr std::u16string_view kIndexPrefixes[] = {u"_x0000_s", u"_x0000_i"};
+
 /// The number after "_x0000_s" or "_x0000_i", saturated into 32 bits.
 std::optional<uint32_t> IndexOf(WStrView id) {
-  for (const std::u16string_view prefix : {u"_x0000_s", u"_x0000_i"}) {
+  if (id.size() <= kIndexPrefixes[0].size()) return std::nullopt;  // no room for a number
+  for (const std::u16string_view prefix : kIndexPrefixes) {
     const size_t at = id.find(prefix);
     if (at == WStrView::npos) continue;
     size_t i = at + prefix.size();
