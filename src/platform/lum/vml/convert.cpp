@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "platform/lum/dml/presets.h"
 #include "platform/lum/vml/length.h"
@@ -222,13 +223,31 @@ drawing::Outline ConvertStroke(const NVmlStroke& stroke) {
   return outline;
 }
 
+namespace {
+
+/// The preset of each shape type that has one, by its number: found once, not for each shape.
+std::optional<drawing::PresetShapeType> PresetOf(int32_t spt) {
+  static const auto kBySpt = [] {
+    int32_t last = 0;
+    for (const auto& [number, name] : kPresets) last = std::max(last, number);
+    std::vector<std::optional<drawing::PresetShapeType>> presets(last + 1);
+    for (const auto& [number, name] : kPresets) {
+      if (number >= 0 && !presets[number]) presets[number] = dml::MapPresetGeometry(name);
+    }
+    return presets;
+  }();
+  return spt >= 0 && static_cast<size_t>(spt) < kBySpt.size() ? kBySpt[spt] : std::nullopt;
+}
+
+}  // namespace
+
 drawing::Geometry2D ConvertGeometry(const NVmlShape& shape) {
   drawing::Geometry2D geometry;
   const int32_t spt = shape.Spt();
   if (spt >= kFirstTextPathSpt && spt <= kLastTextPathSpt) {
     geometry.preset = drawing::PresetShapeType::TextPlain;
-  } else if (const auto name = Lookup(kPresets, spt)) {
-    geometry.preset = dml::MapPresetGeometry(*name);
+  } else if (const auto preset = PresetOf(spt)) {
+    geometry.preset = *preset;
   } else if (const NVmlPath* path = shape.Path(); path && !path->commands.empty()) {
     geometry.preset = drawing::PresetShapeType::Custom;
     if (auto parsed = ParsePath(path->commands, shape.CoordSize())) {
