@@ -1,6 +1,7 @@
 #include "content/tables/table_bags.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "content/controls/control_extent.h"
 #include "formatting/properties/frame_properties.h"
@@ -108,8 +109,20 @@ NPropertyBagRef BuildLeadingFrameBag(NDxDocument& document, const wml::WmlTableR
   return bag;
 }
 
-NPropertyBagRef BuildRowBag(NDxDocument& document, NTxTableRecord& open,
-                            const wml::WmlTableRow& row, NPropertyBagRef& markBag) {
+NPropertyBagRef RowBags::Build(NDxDocument& document, NTxTableRecord& open,
+                               const wml::WmlTableRow& row, NPropertyBagRef& markBag) {
+  const bool hasChangedCell = HasChangedCell(row.contents);
+  std::optional<Key> key;
+  if (!row.properties && !hasChangedCell) {
+    const NTxTableStyleContext* style = FindCurrentTableStyleEntry(document);
+    key = {open.direction, style ? style->Entry() : nullptr, style ? style->FormerEntry() : nullptr,
+           style ? style->Flags() : CnfFlags{0}};
+    if (key == m_key) {
+      markBag = m_markBag;
+      return m_rowBag;
+    }
+  }
+
   NPropertyBagRef bag(GetDefaultTableTemplate());
   ConvertTableRowProperties(document, open.table, row, open.direction, bag, markBag);
   open.direction.PassThrough(row);
@@ -118,7 +131,8 @@ NPropertyBagRef BuildRowBag(NDxDocument& document, NTxTableRecord& open,
   NormalizeTableDirectFormatting(bag);
 
   // The cells' former properties travel in the row's parent bag.
-  if (!bag.GetParentBag() && HasChangedCell(row.contents)) bag.SetParentBag(NPropertyBagRef(bag));
+  if (!bag.GetParentBag() && hasChangedCell) bag.SetParentBag(NPropertyBagRef(bag));
+  if (key) std::tie(m_key, m_rowBag, m_markBag) = std::tie(key, bag, markBag);
   return bag;
 }
 

@@ -1,6 +1,8 @@
 // Builds the bags of a row and a cell: their own properties first, then the table style's.
 #pragma once
 
+#include <optional>
+
 #include "formatting/styles/table_style_application.h"
 #include "formatting/styles/table_style_context.h"
 #include "formatting/tables/cell_properties.h"
@@ -31,8 +33,28 @@ NTxTableStyleContext MakeCellStyleContext(NDxDocument& document, const wml::WmlT
 /// The frame of a row's first paragraph holds the whole row. Null when that paragraph has none.
 lum::NPropertyBagRef BuildLeadingFrameBag(NDxDocument& document, const wml::WmlTableRow& row);
 
-/// The bag of the table's next row. `markBag` is the run bag of the mark that ends the row.
-lum::NPropertyBagRef BuildRowBag(NDxDocument& document, NTxTableRecord& open,
-                                 const wml::WmlTableRow& row, lum::NPropertyBagRef& markBag);
+/// The bags of one table's rows. A row without properties of its own and without a changed cell
+/// takes all of its bags from the table, so it shares those of the last such row that the table
+/// style and the inherited direction treat alike.
+class RowBags {
+ public:
+  /// The bag of the table's next row. `markBag` is the run bag of the mark that ends the row.
+  lum::NPropertyBagRef Build(NDxDocument& document, NTxTableRecord& open,
+                             const wml::WmlTableRow& row, lum::NPropertyBagRef& markBag);
+
+ private:
+  struct Key {
+    InheritedDirection direction;
+    const NTxTableStyleEntry* style;
+    const NTxTableStyleEntry* formerStyle;
+    CnfFlags regions;
+
+    bool operator==(const Key&) const = default;
+  };
+
+  std::optional<Key> m_key;
+  lum::NPropertyBagRef m_rowBag;
+  lum::NPropertyBagRef m_markBag;
+};
 
 }  // namespace inlet

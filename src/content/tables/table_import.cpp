@@ -141,7 +141,8 @@ void TableImport::ImportRow(wml::WmlTableRow& row) {
   const ParagraphFrameScope frame(m_document, BuildLeadingFrameBag(m_document, row));
   const NTxTableStyleContext style = MakeRowStyleContext(m_document, m_record.table, row);
   NPropertyBagRef markBag(GetDefaultRunTemplate());
-  m_document.GetParaContext().OnRowStart(*m_story, BuildRowBag(m_document, m_record, row, markBag));
+  m_document.GetParaContext().OnRowStart(*m_story,
+                                         m_rowBags.Build(m_document, m_record, row, markBag));
   ImportCells(row);
 
   NTxPendingParagraph rowEnd;

@@ -14,6 +14,8 @@ struct InheritedDirection {
   std::optional<bool> formerRightToLeft;
 
   void PassThrough(const wml::WmlTableRow& row);
+
+  bool operator==(const InheritedDirection&) const = default;
 };
 
 /// Converts a row of the document. Its tracked insertion or deletion goes to `markBag`, the run

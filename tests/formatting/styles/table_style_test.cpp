@@ -69,17 +69,28 @@ TEST(TableStyles, AppliesAnInheritedRegionWhereTheRowNamesIt) {
   EXPECT_EQ(RowBags(doc)[0].Get(table::kTableStyle), &StyleOf(doc, "A"));
 }
 
-TEST(TableStyles, GiveAlikeCellsOfRowsInDifferentRegionsTheirOwnBags) {
-  const std::string header = Tag("tcPr", Borders("tcBorders", {{"left", 1}, {"insideV", 2}}));
+TEST(TableStyles, GiveAlikeRowsAndCellsInDifferentRegionsTheirOwnBags) {
+  const std::string header = Tag("tcPr", Borders("tcBorders", {{"left", 1}, {"insideV", 2}})) +
+                             Tag("trPr", "<w:tblHeader/>");
+  const std::string style = TableStyle("T", Region("firstRow", header));
+  const std::string look = "<w:tblLook w:firstRow='1'/>";
   const std::string cells = Cell() + Cell() + Cell();
   const auto doc = Import(Styled(
-      TableStyle("T", Region("firstRow", header)),
+      style,
       Table("T", Row(cells) + Row(cells, Val("cnfStyle", "100000000000")) + Row(cells) + Row(cells),
-            "<w:tblLook w:firstRow='1'/>")));
-
+            look)));
   EXPECT_EQ(CellBorders(doc),
             "------ ------ ------;1-2--2 --2--2 -----2;------ ------ ------;"
             "------ ------ ------;");
+
+  // Rows without properties of their own belong to the regions that their cells name.
+  const std::string plain = Tag("tr", Cell());
+  const std::string named = Tag("tr", Cell(In({"firstRow"})));
+  const auto rows = RowBags(Import(Styled(style, Table("T", plain + named + plain + plain, look))));
+  ASSERT_EQ(rows.size(), 4U);
+  for (const size_t index : {0, 1, 2, 3}) {
+    EXPECT_EQ(rows[index].Has(table::kHeaderRow), index == 1) << index;
+  }
 }
 
 TEST(TableStyles, GivesEachCellItsShareOfARegionsBorders) {
