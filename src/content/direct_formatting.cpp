@@ -84,12 +84,13 @@ bool CanComeAgain(const std::shared_ptr<const Model>& properties) {
   return !properties || properties.use_count() > 1;
 }
 
-template <class Cache, class Convert>
-auto ConvertOnce(Cache& cache, typename Cache::key_type look, Convert convert) {
+template <class Cache, class Model, class Convert>
+auto ConvertOnce(Cache& cache, const std::shared_ptr<const Model>& model,
+                 const typename Cache::key_type& look, Convert convert) {
   constexpr size_t kMostLooks = 4096;
-  if (const auto found = cache.find(look); found != cache.end()) return found->second;
+  if (const auto found = cache.find(look); found != cache.end()) return found->second.bags;
   if (cache.size() == kMostLooks) cache.clear();
-  return cache.emplace(std::move(look), convert()).first->second;
+  return cache.emplace(look, typename Cache::mapped_type{model, convert()}).first->second.bags;
 }
 
 }  // namespace
@@ -101,7 +102,8 @@ ParagraphBags DirectFormatting::ImportParagraphProperties(
       !CanComeAgain(properties)) {
     return convert();
   }
-  return ConvertOnce(m_paragraphs, {properties, FindTableStyleText(m_document)}, convert);
+  return ConvertOnce(m_paragraphs, properties, {properties.get(), FindTableStyleText(m_document)},
+                     convert);
 }
 
 lum::NPropertyBagRef DirectFormatting::ImportRunProperties(
@@ -111,21 +113,22 @@ lum::NPropertyBagRef DirectFormatting::ImportRunProperties(
   const NTxTableStyleBagSet* tableStyle = FindTableStyleText(m_document);
   // The paragraph's style only counts against a character style's toggles or a table style's.
   const bool isStyled = tableStyle || (properties && !properties->styleId.empty());
-  return ConvertOnce(m_runs,
-                     {properties, tableStyle, isStyled ? GetParagraphStyle(paragraphBag) : nullptr},
-                     convert);
+  return ConvertOnce(
+      m_runs, properties,
+      {properties.get(), tableStyle, isStyled ? GetParagraphStyle(paragraphBag) : nullptr},
+      convert);
 }
 
 ParagraphBags DirectFormatting::ImportSectionBreakProperties(
     const std::shared_ptr<const wml::ParagraphPr>& properties) {
   const auto convert = [&] { return ConvertSectionBreak(m_document, properties.get()); };
   if (IsTracked(properties.get())) return convert();
-  return ConvertOnce(m_sectionBreaks, {properties, nullptr, nullptr}, convert);
+  return ConvertOnce(m_sectionBreaks, properties, {properties.get(), nullptr, nullptr}, convert);
 }
 
 size_t DirectFormatting::LookHash::operator()(const Look& look) const noexcept {
   const std::hash<const void*> hash;
-  return lum::MixHash(lum::MixHash(hash(look.model.get()), hash(look.tableStyle)),
+  return lum::MixHash(lum::MixHash(hash(look.model), hash(look.tableStyle)),
                       hash(look.paragraphStyle));
 }
 

@@ -44,7 +44,7 @@ class DirectFormatting {
  private:
   /// All that a conversion depends on, unless it is of a tracked change.
   struct Look {
-    std::shared_ptr<const void> model;
+    const void* model;
     const NTxTableStyleBagSet* tableStyle;
     const INTxHostStyle* paragraphStyle;  // only for a run that another style formats too
 
@@ -55,8 +55,16 @@ class DirectFormatting {
     size_t operator()(const Look& look) const noexcept;
   };
 
+  /// A conversion keeps its model alive, so that no other model can take its address. Looking
+  /// one up counts no reference.
   template <class Bags>
-  using Cache = std::unordered_map<Look, Bags, LookHash>;
+  struct Converted {
+    std::shared_ptr<const void> model;
+    Bags bags;
+  };
+
+  template <class Bags>
+  using Cache = std::unordered_map<Look, Converted<Bags>, LookHash>;
 
   NDxDocument& m_document;
   Cache<ParagraphBags> m_paragraphs;
