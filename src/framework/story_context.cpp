@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "framework/exception.h"
-#include "framework/frames/frame_stack.h"
 #include "framework/importer.h"
 #include "framework/insertion_paragraph_info.h"
 #include "platform/host/properties/paragraph.h"
@@ -17,10 +16,7 @@ constexpr const char* kTextRefused = "the host refused text";
 }  // namespace
 
 NTxStoryContext::NTxStoryContext(NTxDocumentImporter& importer, StoryKind kind, Position position)
-    : m_importer(importer),
-      m_kind(kind),
-      m_text(&importer.GetTextStory()),
-      m_frames(std::make_unique<NTxParaFrameStack>()) {
+    : m_importer(importer), m_kind(kind), m_text(&importer.GetTextStory()) {
   Bind(position);
 }
 
@@ -62,7 +58,7 @@ void NTxStoryContext::InsertParagraphMark(const lum::NPropertyBagRef& runBag,
 void NTxStoryContext::InsertMarkInFrame(const lum::NPropertyBagRef& runBag,
                                         lum::NPropertyBagRef paragraphBag) {
   if (!paragraphBag) paragraphBag = lum::NPropertyBagRef(GetDefaultParagraphTemplate());
-  m_frames->CompleteParagraphBag(paragraphBag, *m_text, m_position);
+  m_frames.CompleteParagraphBag(paragraphBag, *m_text, m_position);
   const bool endsCell = m_cellEnd && m_cellEnd->end == kNoPosition;
   if (!endsCell) return InsertParagraphMark(runBag, paragraphBag);
   if (paragraphBag.Get(paragraph::kEndKind) == paragraph::EndKind::Row) {
@@ -84,7 +80,7 @@ std::optional<NTxCellEndMark> NTxStoryContext::TakeCellEnd() {
 }
 
 bool NTxStoryContext::CanInsertSectionBreak() const {
-  return m_kind == StoryKind::Main && !m_frames->IsInTable();
+  return m_kind == StoryKind::Main && !m_frames.IsInTable();
 }
 
 void NTxStoryContext::InsertSectionBreak(const lum::NPropertyBagRef& sectionBag,

@@ -1,9 +1,9 @@
 // A cursor over one host story. All text reaches the host through one of these.
 #pragma once
 
-#include <memory>
 #include <optional>
 
+#include "framework/frames/frame_stack.h"
 #include "platform/host/stories.h"
 #include "platform/os/recycled.h"
 #include "values/repeated_change.h"
@@ -11,7 +11,6 @@
 namespace inlet {
 
 class NTxDocumentImporter;
-class NTxParaFrameStack;
 
 /// The mark that ended a table cell as it was written.
 struct NTxCellEndMark {
@@ -39,7 +38,8 @@ class NTxStoryContext : public Recycled {
   /// The whole story, as the host has it now.
   TextRange GetStoryRange() const;
   INTxTextStory& GetTextStory() const { return *m_text; }
-  NTxParaFrameStack& GetParaFrameStack() const { return *m_frames; }
+  NTxParaFrameStack& GetParaFrameStack() { return m_frames; }
+  const NTxParaFrameStack& GetParaFrameStack() const { return m_frames; }
 
   /// Catches up after the host inserted text before the position by other means.
   void SyncPositions();
@@ -75,7 +75,7 @@ class NTxStoryContext : public Recycled {
   NTxDocumentImporter& m_importer;
   StoryKind m_kind;
   ComPtr<INTxTextStory> m_text;
-  std::unique_ptr<NTxParaFrameStack> m_frames;
+  NTxParaFrameStack m_frames;
   lum::NPropertyBagRef m_emptyRunBag;  // made when first needed
   Position m_position = kNoPosition;
   Position m_bindPosition = kNoPosition;
