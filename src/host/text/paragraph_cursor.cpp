@@ -37,7 +37,7 @@ HRESULT ParagraphCursor::GetRange(TextRange& range) {
 
 HRESULT ParagraphCursor::GetParagraphBag(lum::NPropertyBagRef& bag) {
   ADMIT_CALL();
-  const PooledBag found = m_story.ParagraphAt(m_position).bag;
+  const PooledBag found = m_story.ParagraphBagAt(m_position);
   bag = found ? *found : lum::NPropertyBagRef();
   return S_OK;
 }

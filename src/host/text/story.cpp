@@ -94,6 +94,11 @@ Paragraph Story::ParagraphAt(Position position) const {
   return {{start, end - start}, chunk->marks[mark].bag};
 }
 
+PooledBag Story::ParagraphBagAt(Position position) const {
+  const auto [chunk, mark] = FindMark(position);
+  return chunk ? chunk->marks[mark].bag : nullptr;
+}
+
 void Story::ForEachParagraph(TextRange range,
                              const std::function<void(const Paragraph&)>& visit) const {
   for (Position position = range.start; position < range.End();) {

@@ -45,6 +45,8 @@ class Story {
   const lum::NPropertyBagRef& BagAt(Position position) const;
   WStr GetText(TextRange range) const;
   Paragraph ParagraphAt(Position position) const;
+  /// The bag of the paragraph at the position, without finding where it starts.
+  PooledBag ParagraphBagAt(Position position) const;
 
   /// Visits the paragraphs that start in the range.
   void ForEachParagraph(TextRange range, const std::function<void(const Paragraph&)>& visit) const;
