@@ -39,13 +39,12 @@ NPropertyBagRef NTxRowLayout::EndRow(lum::INDataLayer& layer, bool keepsPreferre
   const NPropertyBagRef formerTableBag = m_tableBag.GetParentBag();
   m_isFirstRow = false;
 
-  CopyPropertiesExceptParent(m_tableBag, bag);
-  m_present.Complete(bag, layer, keepsPreferredWidths);
+  m_present.Complete(bag, m_tableBag, layer, keepsPreferredWidths);
   if (!m_hasFormer) return bag;
 
   if (!former) former = formerTableBag;
-  CopyPropertiesExceptParent(formerTableBag ? formerTableBag : m_tableBag, former);
-  m_former.Complete(former, layer, keepsPreferredWidths);
+  m_former.Complete(former, formerTableBag ? formerTableBag : m_tableBag, layer,
+                    keepsPreferredWidths);
   bag.SetParentBag(former);
   return bag;
 }
@@ -65,25 +64,31 @@ void NTxRowLayout::Version::AddCell(const NPropertyBagRef& cellBag) {
   edges.push_back(Saturate<int32_t>(int64_t{edges.back()} + cellBag.Get(cell::kGridWidth)));
 }
 
-void NTxRowLayout::Version::Complete(NPropertyBagRef& bag, lum::INDataLayer& layer,
-                                     bool keepsPreferredWidths) {
-  if (!edges.empty()) {
-    FixZeroWidths(edges, TwipsOf(bag.Get(table::kWidth)));
-    if (!keepsPreferredWidths) {
-      bag.Set(table::kWidth, ToWidthValue(int64_t{edges.back()} - edges.front()));
+void NTxRowLayout::Version::Complete(NPropertyBagRef& bag, const NPropertyBagRef& tableBag,
+                                     lum::INDataLayer& layer, bool keepsPreferredWidths) {
+  if (bag.Bag() != lastRowBag.Bag() || edges != lastEdges) {
+    // Only a bag that others hold too can come again; holding one of its own would cost a copy.
+    lastRowBag = bag.IsShared() ? bag : NPropertyBagRef();
+    lastEdges = edges;
+    CopyPropertiesExceptParent(tableBag, bag);
+    if (!edges.empty()) {
+      FixZeroWidths(edges, TwipsOf(bag.Get(table::kWidth)));
+      if (!keepsPreferredWidths) {
+        bag.Set(table::kWidth, ToWidthValue(int64_t{edges.back()} - edges.front()));
+      }
+      bag.Set(table::kCellEdges, edges);
     }
-    bag.Set(table::kCellEdges, edges);
-  }
-  bag.Set(paragraph::kEndKind, paragraph::EndKind::Row);
-  if (!keepsPreferredWidths) {
-    bag.Remove(table::kAutoLayout);
-    bag.Remove(table::kWidthAfter);
-    bag.Remove(table::kWidthBefore);
-  }
-  bag.Remove(table::kIndent);
+    bag.Set(paragraph::kEndKind, paragraph::EndKind::Row);
+    if (!keepsPreferredWidths) {
+      bag.Remove(table::kAutoLayout);
+      bag.Remove(table::kWidthAfter);
+      bag.Remove(table::kWidthBefore);
+    }
+    bag.Remove(table::kIndent);
 
-  // Most rows differ from the one before only in their atom, and can share all else with it.
-  if (!bag.HasSameValues(lastRowEnd)) lastRowEnd = bag;
+    // Most rows differ from the one before only in their atom, and can share all else with it.
+    if (!bag.HasSameValues(lastRowEnd)) lastRowEnd = bag;
+  }
   bag = lastRowEnd;
   bag.Set(table::kCells, MakeCom<NCellProps>(layer, cells).Get());
   cells.clear();

@@ -26,7 +26,9 @@ class NTxRowLayout {
   /// The row as it is, or as it was before the tracked changes.
   struct Version {
     void AddCell(const lum::NPropertyBagRef& cellBag);
-    void Complete(lum::NPropertyBagRef& bag, lum::INDataLayer& layer, bool keepsPreferredWidths);
+    /// Makes `bag` the row's last mark, with what `tableBag` holds.
+    void Complete(lum::NPropertyBagRef& bag, const lum::NPropertyBagRef& tableBag,
+                  lum::INDataLayer& layer, bool keepsPreferredWidths);
 
     std::vector<lum::NPropertyBagRef> cells;
     std::vector<int32_t> edges;
@@ -34,6 +36,9 @@ class NTxRowLayout {
     lum::NPropertyBagRef firstRowBag;
     lum::NPropertyBagRef firstCellBag;
     lum::NPropertyBagRef lastRowEnd;
+    // What the last row end was made of: a row with the same bag and edges ends the same.
+    lum::NPropertyBagRef lastRowBag;  // null when no other row can bring it
+    std::vector<int32_t> lastEdges;
   };
 
   void AddStartEdges();

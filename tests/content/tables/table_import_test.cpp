@@ -81,6 +81,17 @@ TEST(Tables, ArriveAlikeWhetherOrNotTheirRowsAreImportedAsTheyAreRead) {
   }
 }
 
+TEST(Tables, GiveRowsWithoutPropertiesTheEdgesOfTheirOwnCells) {
+  const auto row = [](int width) { return Tag("tr", Cell(Width("tcW", width))); };
+  const auto bags = RowBags(Import(Tbl(row(1000) + row(1000) + row(2000) + row(1000))));
+  ASSERT_EQ(bags.size(), 4U);
+  for (const auto& [index, end] : {std::pair{0, 892}, {1, 892}, {2, 1892}, {3, 892}}) {
+    EXPECT_THAT(Edges(bags[index]), ElementsAre(-108, end)) << index;
+    EXPECT_EQ(bags[index].Get(table::kWidth), static_cast<uint32_t>(end + 108)) << index;
+  }
+  EXPECT_NE(bags[0].Get(table::kCells), bags[1].Get(table::kCells));
+}
+
 TEST(Tables, ThatAreCutOffKeepTheirCompleteRows) {
   const std::string table = Tbl(TextRow("a") + TextRow("b") + TextRow("#"), "", {9});
   const std::string xml = Root("w:document", Tag("body", table));
