@@ -27,6 +27,7 @@ TextRange NTxStoryContext::GetStoryRange() const { return m_importer.GetStoryRan
 void NTxStoryContext::SyncPositions() {
   const TextRange story = GetStoryRange();
   m_position = story.End() - m_tailLength;
+  m_paragraphEnd = kNoPosition;  // the host's text now stands before the position
   m_bindPosition += story.start - m_storyStart;
   m_storyStart = story.start;
 }
@@ -53,6 +54,8 @@ void NTxStoryContext::InsertParagraphMark(const lum::NPropertyBagRef& runBag,
   Require(m_text->InsertParagraphMark(m_position, OrEmptyRunBag(runBag), paragraphBag),
           kTextRefused);
   Advance(1);
+  const bool endsRow = paragraphBag.Get(paragraph::kEndKind) == paragraph::EndKind::Row;
+  m_paragraphEnd = endsRow ? kNoPosition : m_position;
 }
 
 void NTxStoryContext::InsertMarkInFrame(const lum::NPropertyBagRef& runBag,

@@ -52,6 +52,9 @@ class NTxStoryContext : public Recycled {
   /// The same for a mark that belongs to the story's current table and frame.
   void InsertMarkInFrame(const lum::NPropertyBagRef& runBag = {},
                          lum::NPropertyBagRef paragraphBag = {});
+  /// Whether the last thing that this context wrote is a paragraph mark that ends no table row,
+  /// so that the text before the position is known to end a paragraph.
+  bool EndsInOwnParagraph() const { return m_paragraphEnd == m_position; }
 
   /// Writes the next mark in the frame as the end of a table cell, unless it ends a row.
   void ExpectCellEnd();
@@ -81,6 +84,7 @@ class NTxStoryContext : public Recycled {
   Position m_bindPosition = kNoPosition;
   Position m_storyStart = kNoPosition;
   int32_t m_tailLength = 0;                 // the story's own text after the position
+  Position m_paragraphEnd = kNoPosition;    // after the last mark written, unless it ends a row
   std::optional<NTxCellEndMark> m_cellEnd;  // expected, and written once its end is known
   RepeatedChange m_cellEnds;
 };

@@ -26,7 +26,10 @@ bool NeedsClosingMark(INTxTextStory& textStory, TextRange text) {
 }  // namespace
 
 void EnsureClosingMark(NTxStoryContext& story, TextRange text) {
-  if (NeedsClosingMark(story.GetTextStory(), text)) story.InsertMarkInFrame();
+  // The mark that the story has just written need not be read back from the host.
+  const bool endsInOwnMark =
+      text.length > 0 && text.End() == story.GetAbsolutePosition() && story.EndsInOwnParagraph();
+  if (!endsInOwnMark && NeedsClosingMark(story.GetTextStory(), text)) story.InsertMarkInFrame();
 }
 
 }  // namespace inlet

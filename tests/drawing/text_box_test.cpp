@@ -142,6 +142,25 @@ TEST(TextBoxes, ABoxInACellHoldsItsOwnTableAndField) {
   EXPECT_EQ(doc.Json("/fields/0/start"), std::to_string(kBoxStart + 4));
 }
 
+TEST(TextBoxes, EachBoxEndsInAParagraphOfItsOwn) {
+  const std::string table = "<w:tbl><w:tr><w:tc>" + Para("in") + "</w:tc></w:tr></w:tbl>";
+  const struct {
+    std::string content;
+    std::string text;
+    int length;
+  } cases[] = {{"", "¶", 1},
+               {Para("a"), "a¶", 2},
+               {Para("a") + Para("b"), "a¶b¶", 4},
+               {table, "in¶¶¶", 5},  // a row's end closes no box
+               {table + Para("after"), "in¶¶after¶", 10}};
+  for (const auto& [content, text, length] : cases) {
+    const auto doc = Import(P(Box(1, content)) + P(Box(2, Para("next"))));
+    EXPECT_EQ(doc.Text(StoryKind::TextBox), text + "next¶") << content;
+    EXPECT_EQ(doc.Json("/shapes/0/textBox/length"), std::to_string(length)) << content;
+    EXPECT_EQ(doc.Json("/shapes/1/textBox/start"), std::to_string(kBoxStart + length)) << content;
+  }
+}
+
 TEST(TextBoxes, AFieldLeftOpenEndsWithItsBox) {
   const std::string begin = R"(<w:r><w:fldChar w:fldCharType="begin"/></w:r>)";
   const std::string end = R"(<w:r><w:fldChar w:fldCharType="end"/></w:r>)";
