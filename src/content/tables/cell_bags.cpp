@@ -9,7 +9,7 @@ lum::NPropertyBagRef CellBags::Build(NDxDocument& document, NTxTableRecord& open
   constexpr size_t kMostBags = 4096;
   GridPlace& place = open.gridPlace;
   const NTxTableStyleContext* style = FindCurrentTableStyleEntry(document);
-  Key key{cell.properties,
+  Key key{cell.properties.get(),
           GetCellGridWidths(*cell.properties, place),
           open.place,
           style ? style->Entry() : nullptr,
@@ -24,12 +24,10 @@ lum::NPropertyBagRef CellBags::Build(NDxDocument& document, NTxTableRecord& open
     ApplyTableStyleToCellBag(document, key.place, bag);
     return bag;
   };
-  if (key.properties.use_count() == 1) return convert();
-  if (const auto found = m_bags.find(key); found != m_bags.end()) return found->second;
+  if (cell.properties.use_count() == 1) return convert();
+  if (const auto found = m_bags.find(key); found != m_bags.end()) return found->second.bag;
   if (m_bags.size() == kMostBags) m_bags.clear();
-  lum::NPropertyBagRef bag = convert();
-  m_bags.emplace(std::move(key), bag);
-  return bag;
+  return m_bags.emplace(key, Converted{cell.properties, convert()}).first->second.bag;
 }
 
 size_t CellBags::KeyHash::operator()(const Key& key) const noexcept {
@@ -37,7 +35,7 @@ size_t CellBags::KeyHash::operator()(const Key& key) const noexcept {
   const auto& [isFirstRow, isLastRow, isFirstCell, isLastCell] = key.place;
   const size_t place = isFirstRow | isLastRow << 1 | isFirstCell << 2 | isLastCell << 3;
   const auto& [present, former] = key.widths;
-  size_t mixed = lum::MixHash(hash(key.properties.get()), static_cast<uint32_t>(present));
+  size_t mixed = lum::MixHash(hash(key.properties), static_cast<uint32_t>(present));
   mixed = lum::MixHash(mixed, former ? static_cast<uint32_t>(*former) + (size_t{1} << 32) : 0);
   mixed = lum::MixHash(mixed, place | size_t{key.regions} << 4);
   return lum::MixHash(lum::MixHash(mixed, hash(key.style)), hash(key.formerStyle));

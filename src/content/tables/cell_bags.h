@@ -22,7 +22,7 @@ class CellBags {
 
  private:
   struct Key {
-    std::shared_ptr<const wml::TblCellPr> properties;
+    const wml::TblCellPr* properties;
     CellGridWidths widths;
     CellPlace place;
     const NTxTableStyleEntry* style;
@@ -36,7 +36,12 @@ class CellBags {
     size_t operator()(const Key& key) const noexcept;
   };
 
-  std::unordered_map<Key, lum::NPropertyBagRef, KeyHash> m_bags;
+  struct Converted {
+    std::shared_ptr<const wml::TblCellPr> properties;  // so that no other model takes its address
+    lum::NPropertyBagRef bag;
+  };
+
+  std::unordered_map<Key, Converted, KeyHash> m_bags;
 };
 
 }  // namespace inlet
