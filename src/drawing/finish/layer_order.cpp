@@ -12,15 +12,16 @@ namespace {
 /// VML shapes go first, in their own order, whatever their wrapping.
 enum class Stratum { Vml, BehindText, Inline, Other };
 
+/// The layer holds its shapes while they are ordered, so an entry needs no reference of its own.
 struct ZOrderEntry {
-  ComPtr<INTxHostShape> shape;
+  INTxHostShape* shape = nullptr;
   Stratum stratum = Stratum::Other;
   int32_t position = 0;
 };
 
-ZOrderEntry MakeEntry(ComPtr<INTxHostShape> shape) {
-  INTxShapeLayout* layout = QueryHostShape(*shape);
-  ZOrderEntry entry{std::move(shape)};
+ZOrderEntry MakeEntry(INTxHostShape& shape) {
+  INTxShapeLayout* layout = QueryHostShape(shape);
+  ZOrderEntry entry{&shape};
   const bool isVml = entry.shape->GetDrawingShape().isVmlTypedShape();
   if (isVml) entry.stratum = Stratum::Vml;
   if (!layout) return entry;
@@ -60,7 +61,7 @@ void OrderAnchoredShapes(INTxHostLayerItem& layer) {
   for (int32_t i = 0; i < count; ++i) {
     ComPtr<INTxHostShape> shape;
     list->GetItem(i, shape);
-    if (shape) entries.push_back(MakeEntry(std::move(shape)));
+    if (shape) entries.push_back(MakeEntry(*shape));
   }
   std::ranges::stable_sort(entries, CompareAnchoredShapes);
 

@@ -26,19 +26,19 @@ HRESULT RuleInfo::SetAnchor(INTxHostAnchor& anchor) {
 
 HRESULT RuleInfo::SetHorizontal(bool horizontal) {
   ADMIT_CALL();
-  m_rule.horizontal = horizontal;
+  EditSettings().rule.horizontal = horizontal;
   return S_OK;
 }
 
 HRESULT RuleInfo::SetStandard(bool standard) {
   ADMIT_CALL();
-  m_rule.standard = standard;
+  EditSettings().rule.standard = standard;
   return S_OK;
 }
 
 HRESULT RuleInfo::SetNoShade(bool noShade) {
   ADMIT_CALL();
-  m_rule.noShade = noShade;
+  EditSettings().rule.noShade = noShade;
   return S_OK;
 }
 
@@ -48,14 +48,23 @@ HRESULT RuleInfo::SetCustomValue(int32_t index, int32_t value) {
   if (index < kFirst || index >= kFirst + static_cast<int32_t>(CustomValues().size())) {
     return RefuseCall("no such custom value");
   }
-  if (!m_customValues) m_customValues = std::make_unique<CustomValues>();
-  (*m_customValues)[index - kFirst] = value;
+  EditSettings().customValues[index - kFirst] = value;
   return S_OK;
+}
+
+RuleInfo::Settings& RuleInfo::EditSettings() {
+  if (!m_settings) m_settings = std::make_unique<Settings>();
+  return *m_settings;
+}
+
+const RuleInfo::Rule& RuleInfo::GetRule() const {
+  static const Rule kNone;
+  return m_settings ? m_settings->rule : kNone;
 }
 
 const RuleInfo::CustomValues& RuleInfo::GetCustomValues() const {
   static const CustomValues kNone;
-  return m_customValues ? *m_customValues : kNone;
+  return m_settings ? m_settings->customValues : kNone;
 }
 
 HRESULT SizeInfo::SetSize(int32_t width, int32_t height) {

@@ -34,15 +34,22 @@ class RuleInfo final : public ComObject<INTxHostRuleInfo> {
   HRESULT SetCustomValue(int32_t index, int32_t value) override;
 
   bool IsBoundTo(const INTxHostShape& shape) const { return m_shape == &shape; }
-  const Rule& GetRule() const { return m_rule; }
+  const Rule& GetRule() const;
   using CustomValues = std::array<std::optional<int32_t>, 3>;
   const CustomValues& GetCustomValues() const;
 
  private:
+  /// What only horizontal rules have, while every VML shape has a record.
+  struct Settings {
+    Rule rule;
+    CustomValues customValues;
+  };
+
+  Settings& EditSettings();
+
   INTxHostShape* m_shape = nullptr;
   INTxHostAnchor* m_anchor = nullptr;
-  Rule m_rule;
-  std::unique_ptr<CustomValues> m_customValues;  // null until one is set, as only rules have them
+  std::unique_ptr<Settings> m_settings;  // null until one is set
 };
 
 class SizeInfo final : public ComObject<INTxHostSizeInfo> {

@@ -15,7 +15,8 @@ HRESULT ShapeList::GetItem(int32_t index, ComPtr<INTxHostShape>& shape) {
 
 HRESULT ShapeList::BeginReorder() {
   ADMIT_CALL();
-  m_moves.emplace();
+  // A reorder mostly moves each shape once.
+  m_moves.emplace().reserve(GetShapes().size());
   return S_OK;
 }
 

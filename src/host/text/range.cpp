@@ -28,6 +28,12 @@ HRESULT Range::SetShape(INTxShapeLayout& layout) {
   return S_OK;
 }
 
+HRESULT AnchorRange::SetShape(INTxShapeLayout& layout) {
+  ADMIT_CALL();
+  m_shape = &layout;
+  return S_OK;
+}
+
 Range::Extras& Range::GetExtras() {
   if (!m_extras) m_extras = std::make_unique<Extras>();
   return *m_extras;

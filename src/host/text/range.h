@@ -25,7 +25,7 @@ class Range : public ComObject<INTxHostRange> {
   }
   /// Only the place of an equation has one.
   const INTxMathObject* GetObject() const { return m_extras ? m_extras->object.Get() : nullptr; }
-  INTxShapeLayout* GetShape() const { return m_extras ? m_extras->shape : nullptr; }
+  virtual INTxShapeLayout* GetShape() const { return m_extras ? m_extras->shape : nullptr; }
 
  protected:
   void ForgetBag() {
@@ -46,6 +46,18 @@ class Range : public ComObject<INTxHostRange> {
 
   TrackedRange m_extent;
   std::unique_ptr<Extras> m_extras;  // made when the first of them is given
+};
+
+/// The place of a shape in the text, which every one of them has: it holds its shape in place.
+class AnchorRange final : public Range {
+ public:
+  using Range::Range;
+
+  HRESULT SetShape(INTxShapeLayout& layout) override;
+  INTxShapeLayout* GetShape() const override { return m_shape; }
+
+ private:
+  INTxShapeLayout* m_shape = nullptr;  // the drawing layer owns it
 };
 
 /// A range that also has the interfaces of one collection.

@@ -101,6 +101,9 @@ StoryCollection::StoryCollection(Document& document) {
   for (const auto ids : {std::span<const HostStoryId>(kSubStories), {kOtherCollections}}) {
     for (const HostStoryId id : ids) m_collections[id] = MakeCom<RangeCollection>(document, id);
   }
+  for (const HostStoryId id : {FloatingAnchors, InlineAnchors}) {
+    m_collections[id]->SetMaker(MakeCom<AnchorRange, TrackedRange>);
+  }
 }
 
 HRESULT StoryCollection::GetStory(HostStoryId id, ComPtr<INTxHostStory>& story) {
