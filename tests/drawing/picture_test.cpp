@@ -156,9 +156,10 @@ TEST(Picture, BytesArriveAlsoWhenTheBodyIsCutShort) {
 }
 
 TEST(Picture, TextArrivesWhicheverDrawingCallTheHostRefuses) {
-  const Package package = WithLinks(P(
-      Inline(Pic()) +
-      Anchored("<wpc:wpc><wpg:wgp>" + Pic(R"(r:link="web")") + "</wpg:wgp></wpc:wpc>") + R("end")));
+  // The anchored canvas comes first, so that the inline picture is moved before it.
+  const Package package =
+      WithLinks(P(Anchored("<wpc:wpc><wpg:wgp>" + Pic(R"(r:link="web")") + "</wpg:wgp></wpc:wpc>") +
+                  Inline(Pic()) + R("end")));
   for (const std::string_view operation :
        {"GetServiceRegistry", "GetDrawingLayer", "CreateHostShape", "CreateCanvas",
         "CreateChildGroup", "CreateChildShape", "NewHorizontalRuleInfo", "BindShape", "CreateRange",

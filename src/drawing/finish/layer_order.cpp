@@ -63,6 +63,8 @@ void OrderAnchoredShapes(INTxHostLayerItem& layer) {
     list->GetItem(i, shape);
     if (shape) entries.push_back(MakeEntry(*shape));
   }
+  // A layer whose shapes stand in their order already keeps it as it is.
+  if (std::ranges::is_sorted(entries, CompareAnchoredShapes)) return;
   std::ranges::stable_sort(entries, CompareAnchoredShapes);
 
   if (Failed(list->BeginReorder())) return;
