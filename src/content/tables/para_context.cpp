@@ -54,23 +54,26 @@ void NTxBaseParaContext::OnRowEnd(NTxStoryContext& story, NTxPendingParagraph& r
 void NTxBaseParaContext::OnCellStart(NTxStoryContext& story, NPropertyBagRef cellBag) {
   NTxRowLayout* row = FindOpenRow(story);
   if (!row) return;
-  const PreparedCell& prepared = PrepareCell(cellBag);
-  row->AddCell(prepared.present, prepared.former);
+  // Only a bag that the import keeps for alike cells can come again.
+  if (!cellBag.IsShared()) {
+    const PreparedCell prepared = PrepareCell(std::move(cellBag));
+    return row->AddCell(prepared.present, prepared.former);
+  }
+  constexpr size_t kMostCells = 256;
+  auto found = m_preparedCells.find(cellBag.Bag());
+  if (found == m_preparedCells.end()) {
+    if (m_preparedCells.size() == kMostCells) m_preparedCells.clear();
+    PreparedCell prepared = PrepareCell(cellBag);
+    prepared.source = std::move(cellBag);
+    found = m_preparedCells.emplace(prepared.source.Bag(), std::move(prepared)).first;
+  }
+  row->AddCell(found->second.present, found->second.former);
 }
 
-const NTxBaseParaContext::PreparedCell& NTxBaseParaContext::PrepareCell(
-    const NPropertyBagRef& cellBag) {
-  constexpr size_t kMostCells = 256;
-  if (const auto found = m_preparedCells.find(cellBag.Bag()); found != m_preparedCells.end()) {
-    return found->second;
-  }
-  NPropertyBagRef present = cellBag;
+NTxBaseParaContext::PreparedCell NTxBaseParaContext::PrepareCell(NPropertyBagRef present) {
   NPropertyBagRef former = present.GetParentBag();
   present.Remove(lum::kParentBag);
-  if (m_preparedCells.size() == kMostCells) m_preparedCells.clear();
-  PreparedCell prepared{cellBag, PrepareCellBag(std::move(present)),
-                        PrepareCellBag(std::move(former))};
-  return m_preparedCells.emplace(cellBag.Bag(), std::move(prepared)).first->second;
+  return {{}, PrepareCellBag(std::move(present)), PrepareCellBag(std::move(former))};
 }
 
 void NTxBaseParaContext::OnCellEnd(NTxStoryContext& story, Position cellStart) {

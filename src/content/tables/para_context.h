@@ -44,11 +44,11 @@ class NTxBaseParaContext {
 
   /// The bags that a row keeps of a cell: its own and its former one, null without a change.
   struct PreparedCell {
-    lum::NPropertyBagRef source;  // holds the storage that finds it, so it is never reused
+    lum::NPropertyBagRef source;  // of a kept one: holds the storage that finds it, unreused
     lum::NPropertyBagRef present;
     lum::NPropertyBagRef former;
   };
-  const PreparedCell& PrepareCell(const lum::NPropertyBagRef& cellBag);
+  PreparedCell PrepareCell(lum::NPropertyBagRef present);
 
   ComPtr<lum::INDataLayer> m_dataLayer;
   ComPtr<INTxHostSwitch> m_hostSwitch;
