@@ -63,9 +63,10 @@ void OrderAnchoredShapes(INTxHostLayerItem& layer) {
     list->GetItem(i, shape);
     if (shape) entries.push_back(MakeEntry(*shape));
   }
-  // A layer whose shapes stand in their order already keeps it as it is.
-  if (std::ranges::is_sorted(entries, CompareAnchoredShapes)) return;
-  std::ranges::stable_sort(entries, CompareAnchoredShapes);
+  // Mostly the shapes stand in their order already.
+  if (!std::ranges::is_sorted(entries, CompareAnchoredShapes)) {
+    std::ranges::stable_sort(entries, CompareAnchoredShapes);
+  }
 
   if (Failed(list->BeginReorder())) return;
   int32_t index = 0;

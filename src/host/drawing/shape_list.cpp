@@ -35,6 +35,15 @@ HRESULT ShapeList::EndReorder() {
   ADMIT_CALL();
   if (!m_moves) return RefuseCall("no reorder is open");
   Moves& moves = *m_moves;
+  const std::vector<drawing::AbstractShape*>& shapes = GetShapes();
+  // Where every shape is moved to where it stands, those that are not moved keep their places too.
+  const bool isUnchanged = std::ranges::all_of(moves, [&](const Moves::value_type& move) {
+    return move.second < shapes.size() && shapes[move.second] == move.first;
+  });
+  if (isUnchanged) {
+    m_moves.reset();
+    return S_OK;
+  }
   std::ranges::stable_sort(moves, {}, &Moves::value_type::first);
   const auto lastMoveOf = [&](const drawing::AbstractShape* shape) -> const size_t* {
     const auto after = std::ranges::upper_bound(moves, shape, {}, &Moves::value_type::first);
