@@ -18,10 +18,10 @@ size_t StoragePlace(const lum::NPropertyBagRef& bag, size_t places) {
 }
 
 PooledBag BagPool::Share(const lum::NPropertyBagRef& bag) {
-  PooledBag& recent = m_recent[StoragePlace(bag, m_recent.size())];
-  if (recent && recent->Bag() == bag.Bag()) return recent;
-  recent = FindOrAdd(bag);
-  return recent;
+  Recent& recent = m_recent[StoragePlace(bag, m_recent.size())];
+  if (recent.to && recent.from.Bag() == bag.Bag()) return recent.to;
+  recent = {bag, FindOrAdd(bag)};
+  return recent.to;
 }
 
 PooledBag BagPool::FindOrAdd(const lum::NPropertyBagRef& bag) {

@@ -33,9 +33,14 @@ class BagPool {
   void Grow();
   size_t FirstSlotOf(size_t hash) const;
 
-  /// Writers mostly pass the very storage that the pool already holds. A kept bag is shared, so
-  /// no write can change that storage, and the pool keeps it from being freed and reused.
-  std::array<PooledBag, 64> m_recent{};
+  /// The pooled bag last found for a storage that came, by that storage. Writers mostly pass the
+  /// same storage again: the pool's own, or one of a look they keep, whose values the pool holds
+  /// in other storage. Holding it keeps it from being written, freed and reused.
+  struct Recent {
+    lum::NPropertyBagRef from;
+    PooledBag to = nullptr;
+  };
+  std::array<Recent, 64> m_recent{};
   std::deque<lum::NPropertyBagRef> m_bags;  // they never move
   // The shared bags by their hashes, with open addressing, so that a search mostly reads one
   // place; the pool may hold one bag for each of many thousand controls or notes.

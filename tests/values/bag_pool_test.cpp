@@ -30,6 +30,13 @@ TEST(BagPool, GivesOneBagForEqualValuesAndFollowsWritesToAKeptBag) {
   EXPECT_EQ(bold->Get(run::kBold), true);
   EXPECT_EQ(pool.Share(Bold(false)), plain);
 
+  // A look kept by a writer has storage of its own, shared again and again; its writes still count.
+  NPropertyBagRef kept = Bold(true);
+  EXPECT_EQ(pool.Share(kept), bold);
+  EXPECT_EQ(pool.Share(kept), bold);
+  kept.Set(run::kBold, false);
+  EXPECT_EQ(pool.Share(kept), plain);
+
   // Storage that is freed and made again may come back at the same address with other values.
   for (int i = 0; i < 100; ++i) {
     const bool value = i % 2 == 0;
