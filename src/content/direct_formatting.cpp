@@ -77,22 +77,6 @@ const NTxTableStyleBagSet* FindTableStyleText(NDxDocument& document) {
   return context ? &context->Text() : nullptr;
 }
 
-/// Whether another paragraph or run can bring the same model, so that its conversion is worth
-/// keeping.
-template <class Model>
-bool CanComeAgain(const std::shared_ptr<const Model>& properties) {
-  return !properties || properties.use_count() > 1;
-}
-
-template <class Cache, class Model, class Convert>
-auto ConvertOnce(Cache& cache, const std::shared_ptr<const Model>& model,
-                 const typename Cache::key_type& look, Convert convert) {
-  constexpr size_t kMostLooks = 4096;
-  if (const auto found = cache.find(look); found != cache.end()) return found->second.bags;
-  if (cache.size() == kMostLooks) cache.clear();
-  return cache.emplace(look, typename Cache::mapped_type{model, convert()}).first->second.bags;
-}
-
 }  // namespace
 
 ParagraphBags DirectFormatting::ImportParagraphProperties(

@@ -3,8 +3,8 @@
 #pragma once
 
 #include <memory>
-#include <unordered_map>
 
+#include "content/kept_conversions.h"
 #include "values/property_bag.h"
 
 namespace inlet {
@@ -55,16 +55,8 @@ class DirectFormatting {
     size_t operator()(const Look& look) const noexcept;
   };
 
-  /// A conversion keeps its model alive, so that no other model can take its address. Looking
-  /// one up counts no reference.
   template <class Bags>
-  struct Converted {
-    std::shared_ptr<const void> model;
-    Bags bags;
-  };
-
-  template <class Bags>
-  using Cache = std::unordered_map<Look, Converted<Bags>, LookHash>;
+  using Cache = KeptConversions<Look, Bags, LookHash>;
 
   NDxDocument& m_document;
   Cache<ParagraphBags> m_paragraphs;

@@ -6,7 +6,6 @@ namespace inlet {
 
 lum::NPropertyBagRef CellBags::Build(NDxDocument& document, NTxTableRecord& open,
                                      const wml::WmlTableCell& cell) {
-  constexpr size_t kMostBags = 4096;
   GridPlace& place = open.gridPlace;
   const NTxTableStyleContext* style = FindCurrentTableStyleEntry(document);
   Key key{cell.properties.get(),
@@ -24,10 +23,8 @@ lum::NPropertyBagRef CellBags::Build(NDxDocument& document, NTxTableRecord& open
     ApplyTableStyleToCellBag(document, key.place, bag);
     return bag;
   };
-  if (cell.properties.use_count() == 1) return convert();
-  if (const auto found = m_bags.find(key); found != m_bags.end()) return found->second.bag;
-  if (m_bags.size() == kMostBags) m_bags.clear();
-  return m_bags.emplace(key, Converted{cell.properties, convert()}).first->second.bag;
+  if (!CanComeAgain(cell.properties)) return convert();
+  return ConvertOnce(m_bags, cell.properties, key, convert);
 }
 
 size_t CellBags::KeyHash::operator()(const Key& key) const noexcept {

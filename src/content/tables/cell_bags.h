@@ -1,9 +1,7 @@
 // The bags of a document's table cells.
 #pragma once
 
-#include <memory>
-#include <unordered_map>
-
+#include "content/kept_conversions.h"
 #include "content/tables/table_bags.h"
 
 namespace inlet {
@@ -11,9 +9,8 @@ namespace inlet {
 /// A cell's bag depends on nothing but its properties, the widths of its grid columns, its place in
 /// the table and the table style's regions that it belongs to. A document repeats a few cells many
 /// thousand times, and the core library gives the same model for the same markup, so cells alike
-/// in all of those share one bag, and all but the first cost a look-up. A model that only its cell
-/// holds is one that the core library did not remember, so nothing else can bring it: it is not
-/// kept.
+/// in all of those share one bag, and all but the first cost a look-up. A cell whose model can not
+/// come again is converted unkept.
 class CellBags {
  public:
   /// The bag of the open row's next cell. Moves the row on to the grid column after that cell.
@@ -36,12 +33,7 @@ class CellBags {
     size_t operator()(const Key& key) const noexcept;
   };
 
-  struct Converted {
-    std::shared_ptr<const wml::TblCellPr> properties;  // so that no other model takes its address
-    lum::NPropertyBagRef bag;
-  };
-
-  std::unordered_map<Key, Converted, KeyHash> m_bags;
+  KeptConversions<Key, lum::NPropertyBagRef, KeyHash> m_bags;
 };
 
 }  // namespace inlet
