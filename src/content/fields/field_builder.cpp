@@ -46,11 +46,6 @@ Position WriteFieldChar(NTxStoryContext& story, SpecialChar code, const lum::NPr
 
 }  // namespace
 
-NTxFieldBuilder::FieldRecord& NTxFieldBuilder::PendingFields::PushFront() {
-  if (m_first == 0) return *m_records.emplace(m_records.begin());
-  return m_records[--m_first] = FieldRecord();
-}
-
 void NTxFieldBuilder::PendingFields::PopFront() {
   ++m_first;
   if (Empty()) {
@@ -65,11 +60,18 @@ void NTxFieldBuilder::PendingFields::PopFront() {
 NTxFieldBuilder::NTxFieldBuilder(INTxHostDocument& hostDocument)
     : m_fieldManager(Query<INTxFieldManager>(GetService<INTxFieldService>(hostDocument).Get())) {}
 
-void NTxFieldBuilder::PushField(StoryKind story, bool isLocked, FieldType type, Turn turn) {
-  auto& pending = FieldsOf(story).pending;
-  FieldRecord& record = turn == Turn::Next ? pending.PushFront() : pending.PushBack();
+void NTxFieldBuilder::PushField(StoryKind story, bool isLocked, FieldType type) {
+  FieldRecord& record = FieldsOf(story).pending.PushBack();
   record.type = type;
   record.isLocked = isLocked;
+}
+
+void NTxFieldBuilder::BeginField(NTxStoryContext& story, bool isLocked, FieldType type,
+                                 const lum::NPropertyBagRef& bag) {
+  FieldRecord& record = FieldsOf(story.GetKind()).open.emplace_back();
+  record.type = type;
+  record.isLocked = isLocked;
+  record.positions.start = WriteFieldChar(story, SpecialChar::FieldBegin, bag);
 }
 
 HRESULT NTxFieldBuilder::SetPendingType(StoryKind story, FieldType type) {

@@ -18,12 +18,13 @@ class NTxStoryContext;
 
 class NTxFieldBuilder {
  public:
-  /// `Next` is for a field that is made while a paragraph is written, and begun at once.
-  enum class Turn { Last, Next };
-
   explicit NTxFieldBuilder(INTxHostDocument& hostDocument);
 
-  void PushField(StoryKind story, bool isLocked, FieldType type, Turn turn = Turn::Last);
+  void PushField(StoryKind story, bool isLocked, FieldType type);
+  /// For a field that is made while a paragraph is written: writes its begin at once, and leaves
+  /// the fields that are still pending as they are.
+  void BeginField(NTxStoryContext& story, bool isLocked, FieldType type,
+                  const lum::NPropertyBagRef& bag);
 
   // These concern the field that was pushed last, and do nothing once its begin is written.
 
@@ -74,7 +75,6 @@ class NTxFieldBuilder {
     bool Empty() const { return m_first == m_records.size(); }
     FieldRecord& Front() { return m_records[m_first]; }
     FieldRecord& Back() { return m_records.back(); }
-    FieldRecord& PushFront();
     FieldRecord& PushBack() { return m_records.emplace_back(); }
     void PopFront();
 

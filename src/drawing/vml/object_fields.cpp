@@ -89,9 +89,7 @@ void BeginWrappingField(NTxDrawingImportState& state, const vml::NVmlShape& shap
                         NTxStoryContext& story, const lum::NPropertyBagRef& runBag) {
   const OleObjectRecord* record = state.FindOleRecordForShape(shape.Id());
   NTxFieldBuilder& fields = state.GetImporter().GetFieldBuilder();
-  fields.PushField(story.GetKind(), record && record->data->Locked(), type,
-                   NTxFieldBuilder::Turn::Next);
-  fields.MarkBegin(story, runBag);
+  fields.BeginField(story, record && record->data->Locked(), type, runBag);
   WStr room;
   story.InsertText(MakeWrappingFieldCode(record, type, room), runBag);
   fields.MarkSeparator(story, runBag);
