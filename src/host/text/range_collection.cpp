@@ -22,6 +22,9 @@ std::pair<Position, bool> OrderOf(TextRange range) { return {range.start, range.
 
 }  // namespace
 
+RangeCollection::RangeCollection(Document& document, HostStoryId id)
+    : m_document(document), m_id(id), m_isSubStory(std::ranges::count(kSubStories, id) != 0) {}
+
 HRESULT RangeCollection::CreateRange(TextRange range, ComPtr<INTxHostRange>& created) {
   ADMIT_CALL();
   Story* story = m_document.FindStory({range.start, 0});
@@ -29,10 +32,9 @@ HRESULT RangeCollection::CreateRange(TextRange range, ComPtr<INTxHostRange>& cre
   range.length = std::clamp(range.length, 0, story->GetRange().End() - range.start);
 
   // Text inserted at the start of a sub-story belongs to it, until a new one claims that text.
-  const bool isSubStory = std::ranges::count(kSubStories, m_id) != 0;
-  const auto atStart = isSubStory ? TrackedRange::AtStart::Grows : TrackedRange::AtStart::Moves;
-  const size_t place = isSubStory ? LowerBound(range) : UpperBound(range);
-  if (isSubStory && place < m_ranges.Size() && m_ranges[place]->Get().start == range.start) {
+  const auto atStart = m_isSubStory ? TrackedRange::AtStart::Grows : TrackedRange::AtStart::Moves;
+  const size_t place = m_isSubStory ? LowerBound(range) : UpperBound(range);
+  if (m_isSubStory && place < m_ranges.Size() && m_ranges[place]->Get().start == range.start) {
     const int32_t rest = std::max(0, m_ranges[place]->Get().length - range.length);
     m_ranges[place]->m_extent = TrackedRange(*story, {range.End(), rest}, atStart);
   }
@@ -79,6 +81,9 @@ INTxShapeLayout* RangeCollection::FindAnchor(Position position) {
 }
 
 std::optional<size_t> RangeCollection::FindIndex(const INTxHostRange& range) const {
+  // Mostly it is the range that was made last, at the end of the text.
+  const size_t count = m_ranges.Size();
+  if (count > 0 && m_ranges[count - 1].Get() == &range) return count - 1;
   const TextRange extent = static_cast<const Range&>(range).Get();
   for (size_t index = UpperBound(extent); index-- > 0;) {
     if (m_ranges[index].Get() == &range) return index;

@@ -15,7 +15,7 @@ class RangeCollection final : public ComObject<INTxHostStory> {
  public:
   using Maker = std::function<ComPtr<Range>(TrackedRange)>;
 
-  RangeCollection(Document& document, HostStoryId id) : m_document(document), m_id(id) {}
+  RangeCollection(Document& document, HostStoryId id);
 
   HRESULT CreateRange(TextRange range, ComPtr<INTxHostRange>& created) override;
   HRESULT InsertObject(Position position, INTxMathObject& object,
@@ -38,6 +38,7 @@ class RangeCollection final : public ComObject<INTxHostStory> {
 
   Document& m_document;
   HostStoryId m_id;
+  bool m_isSubStory;  // its ranges divide the text of a kind of story among them
   Maker m_maker = MakeCom<Range, TrackedRange>;
   GapVector<ComPtr<Range>> m_ranges;
   std::vector<ComPtr<Range>> m_removed;  // bags may still point at them
