@@ -77,19 +77,26 @@ HRESULT FieldManager::CreateField(FieldPositions positions, WStrView name, bool 
   ADMIT_CALL();
   Story* story = FindStoryOfField(m_document, positions);
   if (!story) return RefuseCall("a field's positions are not those of its characters");
-  m_fields.push_back(MakeCom<Field>(*story, positions, m_names.Keep(name), isLocked));
+  m_fields.emplace_back(*story, positions, m_names.Keep(name), isLocked);
   return S_OK;
 }
 
 // A field is asked for right after it is made, so the search starts with the newest.
 HRESULT FieldManager::GetFieldAt(Position start, ComPtr<INTxHostField>& field) {
   ADMIT_CALL();
-  const auto found = std::find_if(m_fields.rbegin(), m_fields.rend(), [&](const auto& candidate) {
-    return candidate->GetPositions().start == start;
+  const auto found = std::find_if(m_fields.rbegin(), m_fields.rend(), [&](const Field& candidate) {
+    return candidate.GetPositions().start == start;
   });
   if (found == m_fields.rend()) return E_FAIL;
-  field = *found;
+  field = &*found;
   return S_OK;
+}
+
+std::vector<const Field*> FieldManager::GetFields() const {
+  std::vector<const Field*> fields;
+  fields.reserve(m_fields.size());
+  for (const Field& field : m_fields) fields.push_back(&field);
+  return fields;
 }
 
 HRESULT FieldManager::CreateFormFieldData(FormFieldKind kind, ComPtr<INFormFieldData>& data) {

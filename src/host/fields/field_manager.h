@@ -1,6 +1,7 @@
 // The document's fields.
 #pragma once
 
+#include <deque>
 #include <memory>
 
 #include "host/fields/form_field.h"
@@ -58,12 +59,14 @@ class FieldManager final : public ComObject<INTxFieldService, INTxFieldManager> 
   HRESULT CreateFormFieldData(FormFieldKind kind, ComPtr<INFormFieldData>& data) override;
 
   /// In the order in which they were made, so a field follows those inside it.
-  const std::vector<ComPtr<Field>>& GetFields() const { return m_fields; }
+  std::vector<const Field*> GetFields() const;
 
  private:
   Document& m_document;
   TextPool m_names;  // each once, for all the fields that bear it
-  std::vector<ComPtr<Field>> m_fields;
+  /// The document keeps its fields for its life: each field's first reference is the manager's,
+  /// so that no field is given its own room or freed alone.
+  std::deque<Field> m_fields;
 };
 
 }  // namespace inlet::host
