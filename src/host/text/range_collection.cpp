@@ -38,7 +38,7 @@ HRESULT RangeCollection::CreateRange(TextRange range, ComPtr<INTxHostRange>& cre
     const int32_t rest = std::max(0, m_ranges[place]->Get().length - range.length);
     m_ranges[place]->m_extent = TrackedRange(*story, {range.End(), rest}, atStart);
   }
-  created = m_ranges.Insert(place, m_maker(TrackedRange(*story, range, atStart)));
+  created = m_ranges.Insert(place, Make(TrackedRange(*story, range, atStart)));
   return S_OK;
 }
 
@@ -92,6 +92,11 @@ std::optional<size_t> RangeCollection::FindIndex(const INTxHostRange& range) con
   return std::nullopt;
 }
 
+ComPtr<Range> RangeCollection::Make(TrackedRange extent) {
+  if (m_holdsAnchors) return &m_anchors.emplace_back(extent);
+  return m_maker(extent);
+}
+
 size_t RangeCollection::LowerBound(TextRange range) const {
   return m_ranges.PartitionPoint(
       [&](const ComPtr<Range>& member) { return OrderOf(member->Get()) < OrderOf(range); });
@@ -107,7 +112,7 @@ StoryCollection::StoryCollection(Document& document) {
     for (const HostStoryId id : ids) m_collections[id] = MakeCom<RangeCollection>(document, id);
   }
   for (const HostStoryId id : {FloatingAnchors, InlineAnchors}) {
-    m_collections[id]->SetMaker(MakeCom<AnchorRange, TrackedRange>);
+    m_collections[id]->HoldAnchors();
   }
 }
 

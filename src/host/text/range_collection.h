@@ -2,6 +2,7 @@
 // collection by its id.
 #pragma once
 
+#include <deque>
 #include <map>
 
 #include "host/text/gap_vector.h"
@@ -30,16 +31,24 @@ class RangeCollection final : public ComObject<INTxHostStory> {
   std::optional<size_t> FindIndex(const INTxHostRange& range) const;
   /// For a collection whose members are more than plain ranges.
   void SetMaker(Maker maker) { m_maker = std::move(maker); }
+  /// For a collection of the places of shapes.
+  void HoldAnchors() { m_holdsAnchors = true; }
 
  private:
   // The indexes before and after the members that rank with `range`.
   size_t LowerBound(TextRange range) const;
   size_t UpperBound(TextRange range) const;
+  ComPtr<Range> Make(TrackedRange extent);
 
   Document& m_document;
   HostStoryId m_id;
   bool m_isSubStory;  // its ranges divide the text of a kind of story among them
   Maker m_maker = MakeCom<Range, TrackedRange>;
+  bool m_holdsAnchors = false;
+  // Every shape has an anchor, which only the collection and the shape's layout know of: they live
+  // here, and their first reference is the collection's, so that none is given its own room or
+  // freed alone.
+  std::deque<AnchorRange> m_anchors;
   GapVector<ComPtr<Range>> m_ranges;
   std::vector<ComPtr<Range>> m_removed;  // bags may still point at them
 };
