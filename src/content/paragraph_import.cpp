@@ -45,7 +45,7 @@ bool AsksForFlaggedMark(const NDxDocument& document, const wml::ParagraphPr* sou
 
 void ImportParagraph(NDxDocument& document, wml::WmlParagraph& source) {
   NTxPendingParagraph paragraph;
-  paragraph.Reserve(source.contents.size() + 1);  // each child's items and the end
+  paragraph.Reserve(source.contents.size());  // mostly an item for each child
   ParagraphBags bags = document.GetDirectFormatting().ImportParagraphProperties(source.properties);
   paragraph.bag = std::move(bags.paragraph);
   paragraph.hasMarkProperties = AsksForFlaggedMark(document, source.properties.get());

@@ -50,7 +50,12 @@ void NTxCaptureTarget::CaptureSectionBag(lum::NPropertyBagRef sectionBag) {
 
 void NTxCaptureTarget::CaptureParagraphBags(NTxPendingParagraph& paragraph) {
   m_capture->paragraphBag = std::move(paragraph.bag);
-  if (NTxRunList* first = paragraph.RunListAt(0)) m_capture->runBag = std::move(first->EditBag());
+  // The first run is the paragraph's mark when nothing comes before it.
+  if (NTxRunList* first = paragraph.RunListAt(0)) {
+    m_capture->runBag = std::move(first->EditBag());
+  } else if (paragraph.Items().empty() && paragraph.IsClosed()) {
+    m_capture->runBag = std::move(paragraph.EditMarkRunBag());
+  }
 }
 
 }  // namespace inlet

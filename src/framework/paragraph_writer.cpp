@@ -23,12 +23,12 @@ struct ItemWriter {
   NTxStoryContext& story;
 };
 
-void WriteMark(NTxStoryContext& story, NTxPendingParagraph& pending, const NTxRunList& closing) {
+void WriteMark(NTxStoryContext& story, NTxPendingParagraph& pending) {
   if (!pending.bag) pending.bag = lum::NPropertyBagRef(GetDefaultParagraphTemplate());
   if (pending.hasMarkProperties) {
     pending.bag.SetWithParent(paragraph::kEndKind, paragraph::EndKind::Flagged);
   }
-  story.InsertMarkInFrame(closing.bag, std::move(pending.bag));
+  story.InsertMarkInFrame(pending.GetMarkRunBag(), std::move(pending.bag));
 }
 
 void Flush(NTxDocumentImporter& importer, NTxStoryContext& story, NTxPendingParagraph& paragraph) {
@@ -36,16 +36,14 @@ void Flush(NTxDocumentImporter& importer, NTxStoryContext& story, NTxPendingPara
     if (importer.IsCancelled()) break;
     std::visit(ItemWriter{importer, story}, item);
   }
-  if (const NTxRunList* closing = paragraph.GetClosingRunList()) {
-    WriteMark(story, paragraph, *closing);
-  }
+  if (paragraph.IsClosed()) WriteMark(story, paragraph);
 }
 
 }  // namespace
 
 void WriteIntoStory(NTxDocumentImporter& importer, NTxStoryContext& story,
                     NTxPendingParagraph& paragraph) {
-  if (paragraph.Items().empty() || importer.IsCancelled()) return;
+  if (paragraph.IsEmpty() || importer.IsCancelled()) return;
   if (importer.GetImportMode().IsHostManagedInsert()) return Flush(importer, story, paragraph);
 
   // In a table the row has the frame. Elsewhere a null frame stays, to cancel that of a style.

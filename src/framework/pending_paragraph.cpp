@@ -1,9 +1,11 @@
 #include "framework/pending_paragraph.h"
 
+#include "platform/host/properties/run.h"
+
 namespace inlet {
 namespace {
 
-// Most paragraphs are a few runs and their end.
+// Most paragraphs are a few runs.
 constexpr size_t kFirstItems = 4;
 
 }  // namespace
@@ -17,21 +19,15 @@ NTxRunList& NTxPendingParagraph::AddRunList(lum::NPropertyBagRef runBag) {
   return added;
 }
 
-void NTxPendingParagraph::AddParagraphEnd(lum::NPropertyBagRef markRunBag) {
-  AddRunList(std::move(markRunBag)).Add(RunItemKind::ParagraphEnd);
-}
-
 NTxRunList* NTxPendingParagraph::RunListAt(size_t index) {
   if (index >= m_items.size()) return nullptr;
   auto* runList = std::get_if<std::unique_ptr<NTxRunList>>(&m_items[index]);
   return runList ? runList->get() : nullptr;
 }
 
-NTxRunList* NTxPendingParagraph::GetClosingRunList() {
-  NTxRunList* last = m_items.empty() ? nullptr : RunListAt(m_items.size() - 1);
-  const bool isClosing =
-      last && last->items.size() == 1 && last->items.front().kind == RunItemKind::ParagraphEnd;
-  return isClosing ? last : nullptr;
+lum::NPropertyBagRef& NTxPendingParagraph::EditMarkRunBag() {
+  if (!m_markRunBag) m_markRunBag = lum::NPropertyBagRef(GetDefaultRunTemplate());
+  return m_markRunBag;
 }
 
 }  // namespace inlet

@@ -30,16 +30,26 @@ class NTxPendingParagraph {
     m_items.emplace_back(std::move(marker));
   }
   void AddContentStream(ComPtr<IStream> content) { m_items.emplace_back(std::move(content)); }
-  /// Closes the paragraph. One that is not closed writes no mark and joins the next.
-  void AddParagraphEnd(lum::NPropertyBagRef markRunBag = {});
+  /// Closes the paragraph; nothing is added after its end. One that is not closed writes no mark
+  /// and joins the next.
+  void AddParagraphEnd(lum::NPropertyBagRef markRunBag = {}) {
+    m_markRunBag = std::move(markRunBag);
+    m_isClosed = true;
+  }
   /// Makes room for at least that many items.
   void Reserve(size_t count) { m_items.reserve(count); }
 
+  /// The items before the end.
   std::span<NTxParaItem> Items() { return m_items; }
+  /// Neither an item nor the end is there to be written.
+  bool IsEmpty() const { return m_items.empty() && !m_isClosed; }
+  bool IsClosed() const { return m_isClosed; }
+  /// The run bag of the paragraph's mark, made if it has none yet.
+  lum::NPropertyBagRef& EditMarkRunBag();
+  /// The run bag of the paragraph's mark. Null stands for no properties.
+  const lum::NPropertyBagRef& GetMarkRunBag() const { return m_markRunBag; }
   /// The run list of the item at `index`, or null when it is another kind of item.
   NTxRunList* RunListAt(size_t index);
-  /// The last item, when it is a run list that holds only the paragraph end.
-  NTxRunList* GetClosingRunList();
 
   /// Null stands for no properties.
   lum::NPropertyBagRef bag;
@@ -48,6 +58,8 @@ class NTxPendingParagraph {
 
  private:
   RecycledVector<NTxParaItem> m_items;
+  lum::NPropertyBagRef m_markRunBag;
+  bool m_isClosed = false;
 };
 
 }  // namespace inlet

@@ -31,7 +31,6 @@ enum class RunItemKind {
   ColumnBreak,
   Drawing,
   VmlObject,
-  ParagraphEnd,
   FieldBegin,
   FieldSeparator,
   FieldEnd,

@@ -49,7 +49,6 @@ void WriteRunItem(NTxDocumentImporter& importer, NTxStoryContext& story, NTxRunI
                   NTxRunList& runList) {
   switch (item.kind) {
     case RunItemKind::Text: story.InsertText(std::get<WStr>(item.payload), runList.bag); break;
-    case RunItemKind::ParagraphEnd: break;
     case RunItemKind::FieldBegin: importer.GetFieldBuilder().MarkBegin(story, runList.bag); break;
     case RunItemKind::FieldSeparator:
       importer.GetFieldBuilder().MarkSeparator(story, runList.bag);
