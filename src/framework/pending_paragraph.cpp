@@ -11,7 +11,7 @@ constexpr size_t kFirstItems = 4;
 }  // namespace
 
 NTxRunList& NTxPendingParagraph::AddRunList(lum::NPropertyBagRef runBag) {
-  if (m_items.empty()) m_items.reserve(kFirstItems);
+  if (m_items.capacity() == 0) m_items.reserve(kFirstItems);
   auto runList = std::make_unique<NTxRunList>();
   NTxRunList& added = *runList;
   added.bag = std::move(runBag);
