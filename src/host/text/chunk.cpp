@@ -34,24 +34,25 @@ size_t Chunk::MarkFrom(int32_t offset) const {
 }
 
 void Chunk::Insert(int32_t offset, WStrView characters, PooledBag bag) {
-  const bool isAppend = offset == Size();
-  size_t run = isAppend ? runs.size() : SplitRunAt(offset);
+  const auto length = static_cast<int32_t>(characters.size());
+  // Most text is written at the end.
+  if (offset == Size()) {
+    if (runs.empty() || runs.back().bag != bag) runs.push_back({offset, bag});
+    text.append(characters);
+    runs.back().end += length;
+    return;
+  }
+
+  size_t run = SplitRunAt(offset);
   if (run > 0 && runs[run - 1].bag == bag) {
     --run;
   } else {
-    if (!isAppend) MakeRoom(runs, 1);
+    MakeRoom(runs, 1);
     runs.insert(runs.begin() + run, {offset, bag});
   }
-
-  const auto length = static_cast<int32_t>(characters.size());
-  if (isAppend) {
-    text.append(characters);
-    runs.back().end += length;
-  } else {
-    MakeRoom(text, characters.size());
-    text.insert(offset, characters);
-    Shift(run, offset, length);
-  }
+  MakeRoom(text, characters.size());
+  text.insert(offset, characters);
+  Shift(run, offset, length);
 }
 
 void Chunk::Erase(int32_t offset) {
