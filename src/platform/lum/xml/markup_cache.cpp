@@ -1,6 +1,8 @@
 #include "platform/lum/xml/markup_cache.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 #include "platform/lum/xml/element.h"
@@ -56,6 +58,25 @@ class Key {
 }  // namespace
 
 MarkupCache::MarkupCache() : m_seen(kSightings) {}
+
+size_t MarkupCache::KeyHash::operator()(std::string_view bytes) const noexcept {
+  constexpr uint64_t kGoldenRatio = 0x9E3779B97F4A7C15;
+  const auto mix = [](uint64_t hash, const char* at) {
+    uint64_t word;
+    std::memcpy(&word, at, sizeof word);
+    return (std::rotl(hash, 23) ^ word) * kGoldenRatio;
+  };
+  uint64_t hash = bytes.size();
+  if (bytes.size() < sizeof(uint64_t)) {
+    for (const char byte : bytes) hash = (hash << 8 | static_cast<uint8_t>(byte)) * kGoldenRatio;
+    return hash ^ hash >> 29;
+  }
+  // The last word overlaps the one before it where the size is no multiple of a word's.
+  const char* const last = bytes.data() + bytes.size() - sizeof(uint64_t);
+  for (const char* at = bytes.data(); at < last; at += sizeof(uint64_t)) hash = mix(hash, at);
+  hash = mix(hash, last);
+  return hash ^ hash >> 29;
+}
 
 /// Where every paragraph has a look of its own, as a list of lists has, forgetting all to make
 /// room for each new one costs more than it saves.

@@ -32,12 +32,11 @@ class MarkupCache {
   /// the cache is full and has not seen the markup before.
   std::shared_ptr<const void>* Find(const Element& element);
 
-  /// Looks up the bytes of a key where they are, without a copy.
+  /// Looks up the bytes of a key where they are, without a copy. Keys are a few dozen bytes, so
+  /// they are mixed a word at a time.
   struct KeyHash {
     using is_transparent = void;
-    size_t operator()(std::string_view bytes) const noexcept {
-      return std::hash<std::string_view>()(bytes);
-    }
+    size_t operator()(std::string_view bytes) const noexcept;
   };
 
   std::unordered_map<std::string, std::shared_ptr<const void>, KeyHash, std::equal_to<>> m_models;
