@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 
 #include "platform/lum/package/part.h"
 #include "platform/lum/vml/values.h"
@@ -108,12 +109,7 @@ constexpr Parsed<ParseBool> Bool;
 constexpr Parsed<ParseFraction> Fraction;
 constexpr Parsed<ParseColor> Color;
 constexpr Parsed<ParsePoint> Point;
-constexpr Parsed<ParseInt> Integer;
 constexpr Parsed<ParseLength> Length;
-
-std::optional<WStr> String(std::optional<std::string_view> value) {
-  return value ? std::optional(FromUtf8(*value)) : std::nullopt;
-}
 
 WStr Text(std::optional<std::string_view> value) { return value ? FromUtf8(*value) : WStr(); }
 
@@ -139,28 +135,17 @@ std::optional<T> Enum(std::optional<std::string_view> value,
   return value ? Lookup(names, *value) : std::nullopt;
 }
 
-/// The attributes of a shape's own element that the reader takes, each the first of its name. A
-/// shape's element carries few of the many that it may, so they are found in one pass over the
-/// element in place of one search for each name.
-class ShapeAttributes {
+/// The attributes of a shape's own element that the reader takes. A shape's element carries few of
+/// the many that it may, so each that it has is read as it comes, the first of each name only.
+class ShapeAttributeNames {
  public:
-  explicit ShapeAttributes(const xml::Element& element) {
-    for (const xml::Attribute& attribute : element.Attributes()) {
-      const auto at = std::ranges::lower_bound(kNames, attribute.token);
-      if (at == kNames.end() || *at != attribute.token) continue;
-      const xml::Attribute*& found = m_found[at - kNames.begin()];
-      if (!found) found = &attribute;
-    }
+  /// The slot of a name that the reader takes; none for another.
+  static std::optional<size_t> SlotOf(xml::Token name) {
+    const auto at = std::ranges::lower_bound(kNames, name);
+    if (at == kNames.end() || *at != name) return std::nullopt;
+    return static_cast<size_t>(at - kNames.begin());
   }
 
-  template <xml::Token kName>
-  std::optional<std::string_view> Value() const {
-    constexpr size_t kSlot = SlotOf(kName);
-    const xml::Attribute* found = m_found[kSlot];
-    return found ? std::optional(found->Value()) : std::nullopt;
-  }
-
- private:
   static constexpr auto kNames = [] {
     std::array names{o_allowincell, o_allowoverlap, o_hr,         o_hralign,      o_hrnoshade,
                      o_hrpct,       o_hrstd,        at_href,      at_title,       o_insetmode,
@@ -172,15 +157,6 @@ class ShapeAttributes {
     std::ranges::sort(names);
     return names;
   }();
-
-  /// Only ever called where a constant is wanted, so that a name it lacks does not compile.
-  static constexpr size_t SlotOf(xml::Token name) {
-    const auto at = std::ranges::lower_bound(kNames, name);
-    if (at == kNames.end() || *at != name) throw "not an attribute that a shape's reader takes";
-    return static_cast<size_t>(at - kNames.begin());
-  }
-
-  std::array<const xml::Attribute*, kNames.size()> m_found{};
 };
 
 /// Puts the record in its slot, in the room of the one that was there.
@@ -389,9 +365,10 @@ class ShapeReader {
   std::shared_ptr<NVmlShape> Read(const xml::Element& element) const;
 
  private:
-  void ReadAttributes(const xml::Element& element, NVmlShape& shape) const;
+  /// Gives the shape's `type` as written.
+  std::string_view ReadAttributes(const xml::Element& element, NVmlShape& shape) const;
   void ReadChild(const xml::Element& child, NVmlShape& shape) const;
-  void ResolveType(NVmlShape& shape) const;
+  void ResolveType(std::string_view reference, NVmlShape& shape) const;
   std::shared_ptr<const NVmlShapeStyle> ParseShapeStyle(std::string_view css) const;
 
   const lum::Part& m_part;
@@ -401,21 +378,22 @@ std::shared_ptr<NVmlShape> ShapeReader::Read(const xml::Element& element) const 
   const auto catalog = Lookup(kCatalogs, element.GetToken());
   if (!catalog) return nullptr;
   auto shape = std::make_shared<NVmlShape>(*catalog);
-  ReadAttributes(element, *shape);
+  const std::string_view typeRef = ReadAttributes(element, *shape);
   xml::ForEachChosenChild(element, m_part,
                           [&](const xml::Element& child) { ReadChild(child, *shape); });
   if (*catalog == ShapeCatalog::ShapeType) {
     // A shape type takes no type of its own: references go one level deep.
-    if (!shape->m_id.empty()) m_part.GetVmlShapeTypes().byId.try_emplace(shape->m_id, shape);
+    if (!shape->m_id.empty()) {
+      m_part.GetVmlShapeTypes().byId.try_emplace(ToUtf8(shape->m_id), shape);
+    }
   } else {
-    ResolveType(*shape);
+    ResolveType(typeRef, *shape);
   }
   return shape;
 }
 
-void ShapeReader::ResolveType(NVmlShape& shape) const {
-  WStrView reference = shape.m_typeRef;
-  if (reference.starts_with(u'#')) reference.remove_prefix(1);
+void ShapeReader::ResolveType(std::string_view reference, NVmlShape& shape) const {
+  if (reference.starts_with('#')) reference.remove_prefix(1);
   if (reference.empty()) return;
   const auto& types = m_part.GetVmlShapeTypes().byId;
   if (const auto found = types.find(reference); found != types.end()) {
@@ -432,69 +410,88 @@ std::shared_ptr<const NVmlShapeStyle> ShapeReader::ParseShapeStyle(std::string_v
   return part.lastStyle;
 }
 
-void ShapeReader::ReadAttributes(const xml::Element& element, NVmlShape& shape) const {
-  const ShapeAttributes found(element);
+std::string_view ShapeReader::ReadAttributes(const xml::Element& element, NVmlShape& shape) const {
   NVmlAttributes& own = shape.m_attributes;
   const auto set = [&](ShapeMasker masker, auto& field, auto value) {
     if (!value) return;
     field = *value;
     own.present.set(static_cast<size_t>(masker));
   };
-  set(ShapeMasker::AllowInCell, own.allowInCell, Bool(found.Value<o_allowincell>()));
-  set(ShapeMasker::AllowOverlap, own.allowOverlap, Bool(found.Value<o_allowoverlap>()));
-  set(ShapeMasker::Horizontal, own.horizontal, Bool(found.Value<o_hr>()));
-  set(ShapeMasker::HorAlign, own.horAlign, Enum(found.Value<o_hralign>(), kHorAligns));
-  set(ShapeMasker::HorNoShade, own.horNoShade, Bool(found.Value<o_hrnoshade>()));
-  set(ShapeMasker::HorPercentage, own.horPercentage, Integer(found.Value<o_hrpct>()));
-  set(ShapeMasker::HorStandard, own.horStandard, Bool(found.Value<o_hrstd>()));
-  set(ShapeMasker::Href, own.href, String(found.Value<at_href>()));
-  set(ShapeMasker::Title, own.title, String(found.Value<at_title>()));
-  set(ShapeMasker::InsetMode, own.insetMode, Enum(found.Value<o_insetmode>(), kInsetModes));
-  set(ShapeMasker::Spt, own.spt, Integer(found.Value<o_spt>()));
-  if (const auto points = found.Value<at_points>()) {
-    set(ShapeMasker::Points, own.points, std::optional(ParsePointList(*points)));
-  }
-  set(ShapeMasker::Button, own.button, Bool(found.Value<o_button>()));
-  set(ShapeMasker::GfxData, own.gfxData, String(found.Value<o_gfxdata>()));
-  set(ShapeMasker::EditAs, own.editAs, Enum(found.Value<at_editas>(), kEditAs));
-  shape.m_id = Text(found.Value<at_id>());
-  own.present.set(static_cast<size_t>(ShapeMasker::Id), !shape.m_id.empty());
+  std::string_view typeRef;
+  // The fill and stroke that the shape's own attributes state, which its child elements refine.
+  std::optional<bool> filled;
+  std::optional<VmlColor> fillColor;
+  std::optional<bool> stroked;
+  std::optional<VmlColor> strokeColor;
+  std::optional<std::string_view> weight;
 
-  shape.m_spid = Text(found.Value<o_spid>());
-  shape.m_typeRef = Text(found.Value<at_type>());
-  if (const auto css = found.Value<at_style>()) shape.m_style = ParseShapeStyle(*css);
-  shape.m_from = Point(found.Value<at_from>());
-  shape.m_to = Point(found.Value<at_to>());
-  shape.m_coordOrigin = Point(found.Value<at_coordorigin>());
-  shape.m_coordSize = Point(found.Value<at_coordsize>());
-  if (const auto coordinates = found.Value<at_wrapcoords>()) {
-    shape.m_wrapCoordinates = ParsePointList(*coordinates);
-  }
-  shape.m_alt = Text(found.Value<at_alt>());
-  shape.m_isBullet = Bool(found.Value<o_bullet>()).value_or(false);
-  shape.m_isOle = found.Value<o_ole>().has_value();
-  if (const auto max = found.Value<at_spidmax>()) {
-    if (const auto number = xml::ParseInteger(*max)) shape.m_spidMax = Saturate<uint32_t>(*number);
-  }
-  if (const auto adjustments = found.Value<at_adj>()) {
-    for (const auto& value : ParseLengthList(*adjustments)) {
-      shape.m_adjustments.push_back(value ? Saturate<int32_t>(value->value) : 0);
+  std::bitset<ShapeAttributeNames::kNames.size()> seen;
+  for (const xml::Attribute& attribute : element.Attributes()) {
+    const std::optional<size_t> slot = ShapeAttributeNames::SlotOf(attribute.token);
+    if (!slot || seen.test(*slot)) continue;
+    seen.set(*slot);
+    const std::string_view value = attribute.Value();
+    switch (attribute.token) {
+      case o_allowincell: set(ShapeMasker::AllowInCell, own.allowInCell, ParseBool(value)); break;
+      case o_allowoverlap:
+        set(ShapeMasker::AllowOverlap, own.allowOverlap, ParseBool(value));
+        break;
+      case o_hr: set(ShapeMasker::Horizontal, own.horizontal, ParseBool(value)); break;
+      case o_hralign: set(ShapeMasker::HorAlign, own.horAlign, Lookup(kHorAligns, value)); break;
+      case o_hrnoshade: set(ShapeMasker::HorNoShade, own.horNoShade, ParseBool(value)); break;
+      case o_hrpct: set(ShapeMasker::HorPercentage, own.horPercentage, ParseInt(value)); break;
+      case o_hrstd: set(ShapeMasker::HorStandard, own.horStandard, ParseBool(value)); break;
+      case at_href: set(ShapeMasker::Href, own.href, std::optional(FromUtf8(value))); break;
+      case at_title: set(ShapeMasker::Title, own.title, std::optional(FromUtf8(value))); break;
+      case o_insetmode:
+        set(ShapeMasker::InsetMode, own.insetMode, Lookup(kInsetModes, value));
+        break;
+      case o_spt: set(ShapeMasker::Spt, own.spt, ParseInt(value)); break;
+      case at_points:
+        set(ShapeMasker::Points, own.points, std::optional(ParsePointList(value)));
+        break;
+      case o_button: set(ShapeMasker::Button, own.button, ParseBool(value)); break;
+      case o_gfxdata: set(ShapeMasker::GfxData, own.gfxData, std::optional(FromUtf8(value))); break;
+      case at_editas: set(ShapeMasker::EditAs, own.editAs, Lookup(kEditAs, value)); break;
+      case at_id: shape.m_id = FromUtf8(value); break;
+      case o_spid: shape.m_spid = FromUtf8(value); break;
+      case at_type: typeRef = value; break;
+      case at_style: shape.m_style = ParseShapeStyle(value); break;
+      case at_from: shape.m_from = ParsePoint(value); break;
+      case at_to: shape.m_to = ParsePoint(value); break;
+      case at_coordorigin: shape.m_coordOrigin = ParsePoint(value); break;
+      case at_coordsize: shape.m_coordSize = ParsePoint(value); break;
+      case at_wrapcoords: shape.m_wrapCoordinates = ParsePointList(value); break;
+      case at_alt: shape.m_alt = FromUtf8(value); break;
+      case o_bullet: shape.m_isBullet = ParseBool(value).value_or(false); break;
+      case o_ole: shape.m_isOle = true; break;
+      case at_spidmax:
+        if (const auto number = xml::ParseInteger(value)) {
+          shape.m_spidMax = Saturate<uint32_t>(*number);
+        }
+        break;
+      case at_adj:
+        for (const auto& adjustment : ParseLengthList(value)) {
+          shape.m_adjustments.push_back(adjustment ? Saturate<int32_t>(adjustment->value) : 0);
+        }
+        break;
+      case at_path: Keep(shape.m_path, {FromUtf8(value)}); break;
+      case at_filled: filled = ParseBool(value); break;
+      case at_fillcolor: fillColor = ParseColor(value); break;
+      case at_stroked: stroked = ParseBool(value); break;
+      case at_strokecolor: strokeColor = ParseColor(value); break;
+      case at_strokeweight: weight = value; break;
+      default: break;
     }
   }
-  if (const auto commands = found.Value<at_path>()) Keep(shape.m_path, {FromUtf8(*commands)});
-
-  // The fill and stroke that the shape's own attributes state, which its child elements refine.
-  const auto filled = Bool(found.Value<at_filled>());
-  const auto fillColor = Color(found.Value<at_fillcolor>());
+  own.present.set(static_cast<size_t>(ShapeMasker::Id), !shape.m_id.empty());
   if (filled || fillColor) Keep(shape.m_fill, {.on = filled, .color = fillColor});
-  const auto stroked = Bool(found.Value<at_stroked>());
-  const auto strokeColor = Color(found.Value<at_strokecolor>());
-  const auto weight = found.Value<at_strokeweight>();
   if (stroked || strokeColor || weight) {
     Keep(shape.m_stroke, {.on = stroked,
                           .color = strokeColor,
                           .weight = weight ? ParseLength(*weight) : std::nullopt});
   }
+  return typeRef;
 }
 
 void ShapeReader::ReadChild(const xml::Element& child, NVmlShape& shape) const {

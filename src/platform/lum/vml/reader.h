@@ -18,7 +18,7 @@ namespace inlet::vml {
 
 /// The shape types that a part has defined so far, by id. The first of an id holds.
 struct NVmlShapeTypes {
-  std::map<WStr, std::shared_ptr<const NVmlShape>, std::less<>> byId;
+  std::map<std::string, std::shared_ptr<const NVmlShape>, std::less<>> byId;  // by `id` as written
   /// The last shape style that the part's pictures parsed, as shapes in a row often repeat it.
   std::string lastCss;
   std::shared_ptr<const NVmlShapeStyle> lastStyle;

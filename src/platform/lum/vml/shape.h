@@ -106,8 +106,7 @@ class NVmlShape {
   const WStr& SpId() const { return m_spid; }
   /// The number in an o:spid, else in an id, of the form "_x0000_s1025"; 0 without one.
   uint32_t IndexId() const;
-  /// `type` as written, and the shape type that it names in the same part, if any.
-  const WStr& TypeRef() const { return m_typeRef; }
+  /// The shape type that `type` names in the same part, if any.
   const NVmlShape* ShapeType() const { return m_shapeType.get(); }
 
   const NVmlShapeStyle* Style() const;
@@ -159,7 +158,6 @@ class NVmlShape {
   NVmlAttributes m_attributes;
   WStr m_id;
   WStr m_spid;
-  WStr m_typeRef;
   std::shared_ptr<const NVmlShape> m_shapeType;
   // Shapes in a row often share one style, so they share its record. The child records are held
   // apart, as each shape has only a few of them.
