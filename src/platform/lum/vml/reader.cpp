@@ -457,25 +457,26 @@ std::string_view ShapeReader::ReadAttributes(const xml::Element& element, NVmlSh
       case o_spid: shape.m_spid = FromUtf8(value); break;
       case at_type: typeRef = value; break;
       case at_style: shape.m_style = ParseShapeStyle(value); break;
-      case at_from: shape.m_from = ParsePoint(value); break;
-      case at_to: shape.m_to = ParsePoint(value); break;
-      case at_coordorigin: shape.m_coordOrigin = ParsePoint(value); break;
-      case at_coordsize: shape.m_coordSize = ParsePoint(value); break;
-      case at_wrapcoords: shape.m_wrapCoordinates = ParsePointList(value); break;
-      case at_alt: shape.m_alt = FromUtf8(value); break;
+      case at_from: shape.EditExtras().from = ParsePoint(value); break;
+      case at_to: shape.EditExtras().to = ParsePoint(value); break;
+      case at_coordorigin: shape.EditExtras().coordOrigin = ParsePoint(value); break;
+      case at_coordsize: shape.EditExtras().coordSize = ParsePoint(value); break;
+      case at_wrapcoords: shape.EditExtras().wrapCoordinates = ParsePointList(value); break;
+      case at_alt: shape.EditExtras().alt = FromUtf8(value); break;
       case o_bullet: shape.m_isBullet = ParseBool(value).value_or(false); break;
       case o_ole: shape.m_isOle = true; break;
       case at_spidmax:
         if (const auto number = xml::ParseInteger(value)) {
-          shape.m_spidMax = Saturate<uint32_t>(*number);
+          shape.EditExtras().spidMax = Saturate<uint32_t>(*number);
         }
         break;
       case at_adj:
         for (const auto& adjustment : ParseLengthList(value)) {
-          shape.m_adjustments.push_back(adjustment ? Saturate<int32_t>(adjustment->value) : 0);
+          shape.EditExtras().adjustments.push_back(adjustment ? Saturate<int32_t>(adjustment->value)
+                                                              : 0);
         }
         break;
-      case at_path: Keep(shape.m_path, {FromUtf8(value)}); break;
+      case at_path: Keep(shape.EditExtras().path, {FromUtf8(value)}); break;
       case at_filled: filled = ParseBool(value); break;
       case at_fillcolor: fillColor = ParseColor(value); break;
       case at_stroked: stroked = ParseBool(value); break;
@@ -485,11 +486,11 @@ std::string_view ShapeReader::ReadAttributes(const xml::Element& element, NVmlSh
     }
   }
   own.present.set(static_cast<size_t>(ShapeMasker::Id), !shape.m_id.empty());
-  if (filled || fillColor) Keep(shape.m_fill, {.on = filled, .color = fillColor});
+  if (filled || fillColor) Keep(shape.EditExtras().fill, {.on = filled, .color = fillColor});
   if (stroked || strokeColor || weight) {
-    Keep(shape.m_stroke, {.on = stroked,
-                          .color = strokeColor,
-                          .weight = weight ? ParseLength(*weight) : std::nullopt});
+    Keep(shape.EditExtras().stroke, {.on = stroked,
+                                     .color = strokeColor,
+                                     .weight = weight ? ParseLength(*weight) : std::nullopt});
   }
   return typeRef;
 }
@@ -498,34 +499,37 @@ void ShapeReader::ReadChild(const xml::Element& child, NVmlShape& shape) const {
   switch (child.GetToken()) {
     case v_fill: {
       NVmlFill fill = ReadFill(child);
-      if (shape.m_fill) {
-        if (!fill.on) fill.on = shape.m_fill->on;
-        if (!fill.color) fill.color = shape.m_fill->color;
+      std::unique_ptr<NVmlFill>& own = shape.EditExtras().fill;
+      if (own) {
+        if (!fill.on) fill.on = own->on;
+        if (!fill.color) fill.color = own->color;
       }
-      Keep(shape.m_fill, std::move(fill));
+      Keep(own, std::move(fill));
       break;
     }
     case v_stroke: {
       NVmlStroke stroke = ReadStroke(child);
-      if (shape.m_stroke) {
-        if (!stroke.on) stroke.on = shape.m_stroke->on;
-        if (!stroke.color) stroke.color = shape.m_stroke->color;
-        if (!stroke.weight) stroke.weight = shape.m_stroke->weight;
+      std::unique_ptr<NVmlStroke>& own = shape.EditExtras().stroke;
+      if (own) {
+        if (!stroke.on) stroke.on = own->on;
+        if (!stroke.color) stroke.color = own->color;
+        if (!stroke.weight) stroke.weight = own->weight;
       }
-      Keep(shape.m_stroke, std::move(stroke));
+      Keep(own, std::move(stroke));
       break;
     }
-    case v_shadow: Keep(shape.m_shadow, ReadShadow(child)); break;
-    case v_textpath: Keep(shape.m_textPath, ReadTextPath(child)); break;
-    case v_imagedata: Keep(shape.m_imageData, ReadImageData(child)); break;
+    case v_shadow: Keep(shape.EditExtras().shadow, ReadShadow(child)); break;
+    case v_textpath: Keep(shape.EditExtras().textPath, ReadTextPath(child)); break;
+    case v_imagedata: Keep(shape.EditExtras().imageData, ReadImageData(child)); break;
     case v_path: {
       NVmlPath path = ReadPath(child);
-      if (path.commands.empty() && shape.m_path) path.commands = std::move(shape.m_path->commands);
-      Keep(shape.m_path, std::move(path));
+      std::unique_ptr<NVmlPath>& own = shape.EditExtras().path;
+      if (path.commands.empty() && own) path.commands = std::move(own->commands);
+      Keep(own, std::move(path));
       break;
     }
     case v_formulas: {
-      NVmlFormulas& formulas = Keep(shape.m_formulas, {});
+      NVmlFormulas& formulas = Keep(shape.EditExtras().formulas, {});
       for (const xml::Element& formula : child) {
         if (formula.GetToken() == v_f) formulas.equations.push_back(Text(formula, at_eqn));
       }
@@ -534,15 +538,16 @@ void ShapeReader::ReadChild(const xml::Element& child, NVmlShape& shape) const {
     case v_handles:
       for (const xml::Element& handle : child) {
         if (handle.GetToken() != v_h) continue;
-        shape.m_handles.push_back({Text(handle, at_position), Text(handle, at_xrange),
-                                   Text(handle, at_yrange), Text(handle, at_polar)});
+        shape.EditExtras().handles.push_back({Text(handle, at_position), Text(handle, at_xrange),
+                                              Text(handle, at_yrange), Text(handle, at_polar)});
       }
       break;
-    case o_lock: Keep(shape.m_lock, ReadLock(child)); break;
-    case o_extrusion: Keep(shape.m_extrusion, {Bool(child, at_on)}); break;
-    case o_callout: Keep(shape.m_callout, {Bool(child, at_on)}); break;
+    case o_lock: Keep(shape.EditExtras().lock, ReadLock(child)); break;
+    case o_extrusion: Keep(shape.EditExtras().extrusion, {Bool(child, at_on)}); break;
+    case o_callout: Keep(shape.EditExtras().callout, {Bool(child, at_on)}); break;
     case o_skew:
-      Keep(shape.m_skew, {Bool(child, at_on), Text(child, at_offset), Text(child, at_matrix)});
+      Keep(shape.EditExtras().skew,
+           {Bool(child, at_on), Text(child, at_offset), Text(child, at_matrix)});
       break;
     case v_textbox: Keep(shape.m_textBox, ReadTextBox(child, m_part)); break;
     case w10_wrap: ReadWrap(child, Edit(shape.m_anchorInfo)); break;

@@ -58,13 +58,23 @@ uint32_t NVmlShape::IndexId() const {
   return IndexOf(m_id).value_or(0);
 }
 
+const NVmlShape::Extras& NVmlShape::GetExtras() const {
+  static const Extras kNone;
+  return m_extras ? *m_extras : kNone;
+}
+
+NVmlShape::Extras& NVmlShape::EditExtras() {
+  if (!m_extras) m_extras = std::make_unique<Extras>();
+  return *m_extras;
+}
+
 NVmlPoint NVmlShape::CoordOrigin() const {
-  return m_coordOrigin.value_or(
+  return GetExtras().coordOrigin.value_or(
       NVmlPoint{{0, lum::LengthUnit::Number}, {0, lum::LengthUnit::Number}});
 }
 
 NVmlPoint NVmlShape::CoordSize() const {
-  NVmlPoint size = m_coordSize.value_or(NVmlPoint{});
+  NVmlPoint size = GetExtras().coordSize.value_or(NVmlPoint{});
   // A size of 0 or below would be divided by.
   for (lum::MUnit* axis : {&size.x, &size.y}) {
     if (!(axis->value > 0)) *axis = {kDefaultCoordSize, lum::LengthUnit::Number};
@@ -80,26 +90,36 @@ auto NVmlShape::OwnOrType(Held NVmlShape::*member) const {
   return Record((m_shapeType.get()->*member).get());
 }
 
+template <class Held>
+auto NVmlShape::OwnOrType(Held Extras::*member) const {
+  using Record = const typename Held::element_type*;
+  const Record own = m_extras ? (m_extras.get()->*member).get() : nullptr;
+  if (own || !m_shapeType || !m_shapeType->m_extras) return own;
+  return Record((m_shapeType->m_extras.get()->*member).get());
+}
+
 const NVmlShapeStyle* NVmlShape::Style() const { return OwnOrType(&NVmlShape::m_style); }
 const NVmlOrvAnchorInfo* NVmlShape::OrvAnchorInfo() const {
   return OwnOrType(&NVmlShape::m_anchorInfo);
 }
 const NVmlOrvTextBox* NVmlShape::OrvTextBox() const { return OwnOrType(&NVmlShape::m_textBox); }
-const NVmlFill* NVmlShape::Fill() const { return OwnOrType(&NVmlShape::m_fill); }
-const NVmlStroke* NVmlShape::Stroke() const { return OwnOrType(&NVmlShape::m_stroke); }
-const NVmlShadow* NVmlShape::Shadow() const { return OwnOrType(&NVmlShape::m_shadow); }
-const NVmlTextPath* NVmlShape::TextPath() const { return OwnOrType(&NVmlShape::m_textPath); }
-const NVmlImageData* NVmlShape::ImageData() const { return OwnOrType(&NVmlShape::m_imageData); }
-const NVmlPath* NVmlShape::Path() const { return OwnOrType(&NVmlShape::m_path); }
-const NVmlFormulas* NVmlShape::Formulas() const { return OwnOrType(&NVmlShape::m_formulas); }
-const NVmlLock* NVmlShape::Lock() const { return OwnOrType(&NVmlShape::m_lock); }
+const NVmlFill* NVmlShape::Fill() const { return OwnOrType(&Extras::fill); }
+const NVmlStroke* NVmlShape::Stroke() const { return OwnOrType(&Extras::stroke); }
+const NVmlShadow* NVmlShape::Shadow() const { return OwnOrType(&Extras::shadow); }
+const NVmlTextPath* NVmlShape::TextPath() const { return OwnOrType(&Extras::textPath); }
+const NVmlImageData* NVmlShape::ImageData() const { return OwnOrType(&Extras::imageData); }
+const NVmlPath* NVmlShape::Path() const { return OwnOrType(&Extras::path); }
+const NVmlFormulas* NVmlShape::Formulas() const { return OwnOrType(&Extras::formulas); }
+const NVmlLock* NVmlShape::Lock() const { return OwnOrType(&Extras::lock); }
 
 const std::vector<NVmlHandle>& NVmlShape::Handles() const {
-  return m_handles.empty() && m_shapeType ? m_shapeType->m_handles : m_handles;
+  const auto& own = GetExtras().handles;
+  return own.empty() && m_shapeType ? m_shapeType->GetExtras().handles : own;
 }
 
 const std::vector<int32_t>& NVmlShape::Adjustments() const {
-  return m_adjustments.empty() && m_shapeType ? m_shapeType->m_adjustments : m_adjustments;
+  const auto& own = GetExtras().adjustments;
+  return own.empty() && m_shapeType ? m_shapeType->GetExtras().adjustments : own;
 }
 
 std::shared_ptr<NVmlShape> NVmlPictureData::GetShapePtr() const {

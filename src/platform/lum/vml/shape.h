@@ -127,16 +127,16 @@ class NVmlShape {
   bool IsBullet() const { return m_isBullet; }
   bool IsOle() const { return m_isOle; }
 
-  const std::optional<NVmlPoint>& From() const { return m_from; }
-  const std::optional<NVmlPoint>& To() const { return m_to; }
-  const NVmlPointList& WrapCoordinates() const { return m_wrapCoordinates; }
+  const std::optional<NVmlPoint>& From() const { return GetExtras().from; }
+  const std::optional<NVmlPoint>& To() const { return GetExtras().to; }
+  const NVmlPointList& WrapCoordinates() const { return GetExtras().wrapCoordinates; }
   /// The space of a group's children; a size of 0 or below is never used.
   NVmlPoint CoordOrigin() const;
   NVmlPoint CoordSize() const;
-  const WStr& Alt() const { return m_alt; }
+  const WStr& Alt() const { return GetExtras().alt; }
   const std::vector<std::shared_ptr<NVmlShape>>& Children() const { return m_children; }
   /// `spidmax` of o:shapedefaults, only recorded.
-  std::optional<uint32_t> SpIdMax() const { return m_spidMax; }
+  std::optional<uint32_t> SpIdMax() const { return GetExtras().spidMax; }
 
   /// Set by an import that pastes the shape into the host's own canvas.
   bool IsPasteAsCanvasInnerShape() const { return m_isPasteAsCanvasInnerShape; }
@@ -148,13 +148,44 @@ class NVmlShape {
  private:
   friend class ShapeReader;
 
+  /// What few shapes have, so that the others do not pay for it.
+  struct Extras {
+    std::unique_ptr<NVmlFill> fill;
+    std::unique_ptr<NVmlStroke> stroke;
+    std::unique_ptr<NVmlShadow> shadow;
+    std::unique_ptr<NVmlTextPath> textPath;
+    std::unique_ptr<NVmlImageData> imageData;
+    std::unique_ptr<NVmlPath> path;
+    std::unique_ptr<NVmlFormulas> formulas;
+    std::unique_ptr<NVmlLock> lock;
+    std::unique_ptr<NVmlExtrusion> extrusion;
+    std::unique_ptr<NVmlCallout> callout;
+    std::unique_ptr<NVmlSkew> skew;
+    std::vector<NVmlHandle> handles;
+    std::vector<int32_t> adjustments;
+    std::optional<NVmlPoint> from;
+    std::optional<NVmlPoint> to;
+    std::optional<NVmlPoint> coordOrigin;
+    std::optional<NVmlPoint> coordSize;
+    NVmlPointList wrapCoordinates;
+    WStr alt;
+    std::optional<uint32_t> spidMax;
+  };
+
   const NVmlAttributes& Pick(ShapeMasker masker) const;
   /// The shape's own record, else its type's, else null.
   template <class Held>
   auto OwnOrType(Held NVmlShape::*member) const;
+  template <class Held>
+  auto OwnOrType(Held Extras::*member) const;
+  /// The shape's own extras, or those of none.
+  const Extras& GetExtras() const;
+  Extras& EditExtras();
 
   vml::ShapeCatalog m_catalog;
   bool m_isPasteAsCanvasInnerShape = false;
+  bool m_isBullet = false;
+  bool m_isOle = false;
   NVmlAttributes m_attributes;
   WStr m_id;
   WStr m_spid;
@@ -164,29 +195,8 @@ class NVmlShape {
   std::shared_ptr<const NVmlShapeStyle> m_style;
   std::unique_ptr<NVmlOrvAnchorInfo> m_anchorInfo;
   std::unique_ptr<NVmlOrvTextBox> m_textBox;
-  std::unique_ptr<NVmlFill> m_fill;
-  std::unique_ptr<NVmlStroke> m_stroke;
-  std::unique_ptr<NVmlShadow> m_shadow;
-  std::unique_ptr<NVmlTextPath> m_textPath;
-  std::unique_ptr<NVmlImageData> m_imageData;
-  std::unique_ptr<NVmlPath> m_path;
-  std::unique_ptr<NVmlFormulas> m_formulas;
-  std::unique_ptr<NVmlLock> m_lock;
-  std::unique_ptr<NVmlExtrusion> m_extrusion;
-  std::unique_ptr<NVmlCallout> m_callout;
-  std::unique_ptr<NVmlSkew> m_skew;
-  std::vector<NVmlHandle> m_handles;
-  std::vector<int32_t> m_adjustments;
-  std::optional<NVmlPoint> m_from;
-  std::optional<NVmlPoint> m_to;
-  std::optional<NVmlPoint> m_coordOrigin;
-  std::optional<NVmlPoint> m_coordSize;
-  NVmlPointList m_wrapCoordinates;
-  WStr m_alt;
-  bool m_isBullet = false;
-  bool m_isOle = false;
+  std::unique_ptr<Extras> m_extras;  // null until the shape has one of them
   std::vector<std::shared_ptr<NVmlShape>> m_children;
-  std::optional<uint32_t> m_spidMax;
 };
 
 }  // namespace inlet::vml
