@@ -32,15 +32,14 @@ class LookSharing {
   }
 
  private:
+  /// Most parts of a look are unset, or the very copy of the last one: those take a test each.
   template <class T>
   static void ShareEqual(Boxed<T>& value, Boxed<T>& last) {
-    if (!value || value.IsSharedWith(last)) return;
-    if (value == last) {
-      value = last;
-    } else {
-      last = value;
-    }
+    if (value && !value.IsSharedWith(last)) ShareOrRemember(value, last);
   }
+  /// Apart from the tests, so that the tests of all parts stay close together.
+  template <class T>
+  static void ShareOrRemember(Boxed<T>& value, Boxed<T>& last);
 
   ShapeProperties m_last;  // only its looks
 };
