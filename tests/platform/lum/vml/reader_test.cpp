@@ -81,6 +81,38 @@ TEST(VmlReader, AShapeTakesWhatItLacksFromItsTypeOneLevelDeep) {
   EXPECT_TRUE(ShapeOf(*pictures[1], 5)->IsPicture());
 }
 
+TEST(VmlReader, AShapeTakesTheOutlineRecordsThatItLacksFromItsType) {
+  auto pictures = ReadPictures(R"(
+    <w:p><w:r><w:pict>
+      <v:shapetype id="arrow" adj="5400,10800" path="m0,0l21600,21600e" o:spt="13">
+        <v:stroke joinstyle="miter"/>
+        <v:formulas><v:f eqn="val #0"/><v:f eqn="sum #1 0 10800"/></v:formulas>
+        <v:handles><v:h position="#0,center"/></v:handles>
+      </v:shapetype>
+      <v:shape type="#arrow" alt="Next"/>
+      <v:shape type="#arrow" adj="100" from="1pt,2pt"><v:path v="m0,0l10,10e"/></v:shape>
+    </w:pict></w:r></w:p>)");
+  ASSERT_EQ(pictures.size(), 1u);
+  const auto plain = ShapeOf(*pictures[0], 1);
+  EXPECT_EQ(plain->Adjustments(), (std::vector<int32_t>{5400, 10800}));
+  EXPECT_EQ(plain->Path()->commands, u"m0,0l21600,21600e");
+  ASSERT_NE(plain->Formulas(), nullptr);
+  EXPECT_EQ(plain->Formulas()->equations.size(), 2u);
+  ASSERT_EQ(plain->Handles().size(), 1u);
+  EXPECT_EQ(plain->Handles()[0].position, u"#0,center");
+  EXPECT_EQ(plain->Stroke()->joinStyle, JoinStyle::Miter);
+  EXPECT_EQ(plain->Alt(), u"Next");
+  EXPECT_FALSE(plain->From());
+
+  // What the shape states itself comes first.
+  const auto own = ShapeOf(*pictures[0], 2);
+  EXPECT_EQ(own->Adjustments(), (std::vector<int32_t>{100}));
+  EXPECT_EQ(own->Path()->commands, u"m0,0l10,10e");
+  EXPECT_EQ(own->Formulas(), plain->Formulas());
+  EXPECT_EQ(own->From()->y.value, 2);
+  EXPECT_TRUE(own->Alt().empty());
+}
+
 TEST(VmlReader, ObjectsAndControlsAreItemsThatCanBeTakenAway) {
   auto pictures = ReadPictures(R"(
     <w:p><w:r><w:object>
