@@ -94,15 +94,27 @@ const NTxTableStyleEntry* NTxStyleCache::AddTableStyle(NDxDocument& document,
   NTxTableStyleEntry entry;
   entry.basedOn = style.basedOn;
   if (style.formatting.table) entry.borders = style.formatting.table->borders.get();
-  entry[wml::TableRegion::WholeTable] = ConvertTableStylePr(document, style.formatting);
+  entry[wml::TableRegion::WholeTable] = Convert(document, style.formatting);
   for (const auto& [region, formatting] : style.regions) {
     if (region == wml::TableRegion::WholeTable) continue;
-    entry[region] = ConvertTableStylePr(document, formatting);
+    entry[region] = Convert(document, formatting);
   }
   return &(m_entries[style.id] = std::move(entry));
 }
 
+// The conversion depends on nothing but the models, and bags are copied on write.
+const NTxTableStyleBagSet& NTxStyleCache::Convert(NDxDocument& document,
+                                                  const wml::StyleFormatting& source) {
+  const FormattingModels models{source.paragraph.get(), source.run.get(), source.table.get(),
+                                source.row.get(), source.cell.get()};
+  const auto [found, isNew] = m_conversions.try_emplace(models);
+  if (isNew) found->second = ConvertTableStylePr(document, source);
+  return found->second;
+}
+
 void NTxStyleCache::ResolveTableStyleInheritance() {
+  // The models may go once the styles are converted.
+  m_conversions.clear();
   for (auto& [id, entry] : m_entries) {
     for (NTxTableStyleBagSet& set : entry.regions) KeepInheritedProperties(set);
   }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <tuple>
 
 #include "formatting/styles/table_style_context.h"
 #include "formatting/styles/table_style_entry.h"
@@ -9,8 +10,14 @@
 namespace inlet {
 
 namespace wml {
+struct ParagraphPr;
+struct RunPr;
+struct StyleFormatting;
+struct TablePr;
+struct TblCellPr;
+struct TblRowPr;
 struct WmlStyle;
-}
+}  // namespace wml
 
 class NTxStyleCache {
  public:
@@ -33,7 +40,16 @@ class NTxStyleCache {
   }
 
  private:
+  /// The models of one formatting, which the markup cache shares between alike ones.
+  using FormattingModels =
+      std::tuple<const wml::ParagraphPr*, const wml::RunPr*, const wml::TablePr*,
+                 const wml::TblRowPr*, const wml::TblCellPr*>;
+
+  const NTxTableStyleBagSet& Convert(NDxDocument& document, const wml::StyleFormatting& source);
+
   std::map<WStrView, NTxTableStyleEntry> m_entries;
+  /// Each formatting converted once, while the styles are added.
+  std::map<FormattingModels, NTxTableStyleBagSet> m_conversions;
   std::map<std::pair<const NTxTableStyleEntry*, CnfFlags>, NTxTableStyleBagSet> m_textFormatting;
   std::array<const NTxTableStyleContext*, kStoryKindCount> m_contexts{};
 };

@@ -117,6 +117,31 @@ TEST(TableStyles, GivesEachCellItsShareOfARegionsBorders) {
   }
 }
 
+TEST(TableStyles, KeepAlikeRegionsApartAndLayASecondCellFormattingOverTheFirst) {
+  const std::string centred = Tag("tcPr", Val("vAlign", "center"));
+  const std::string region = Region("firstRow", centred);
+  const std::string styles =
+      TableStyle("A", Val("basedOn", "C") + region) + TableStyle("B", region) +
+      TableStyle("C", Region("firstRow",
+                             RPr("<w:b/>") + Tag("tcPr", Borders("tcBorders", {{"left", 1}})))) +
+      TableStyle("D",
+                 Region("firstRow", Tag("tcPr", Borders("tcBorders", {{"top", 2}})) + centred));
+  const std::string row = Row(Cell(In({"firstRow"})));
+  const struct {
+    std::string_view style;
+    bool isBold;
+    std::string_view borders;
+  } cases[] = {{"A", true, "1-----;"}, {"B", false, "------;"}, {"D", false, "-2----;"}};
+  for (const auto& [style, isBold, borders] : cases) {
+    const auto doc = Import(Styled(styles, Table(style, row)));
+    EXPECT_EQ(doc.RunBag(0).Has(run::kBold), isBold) << style;
+    EXPECT_EQ(CellBorders(doc), borders) << style;
+    EXPECT_EQ(CellBag(RowBags(doc)[0]).Find(cell::kVerticalAlignment),
+              cell::VerticalAlignment::Center)
+        << style;
+  }
+}
+
 TEST(TableStyles, FindsTheFirstAndLastRowAmongRowsInAControl) {
   const std::string all = Tag(
       "tcPr",

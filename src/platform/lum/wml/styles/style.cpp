@@ -1,7 +1,8 @@
 #include "platform/lum/wml/styles/style.h"
 
+#include "platform/lum/package/part.h"
 #include "platform/lum/xml/element.h"
-#include "platform/os/ensure.h"
+#include "platform/lum/xml/markup_cache.h"
 
 namespace inlet::wml {
 namespace {
@@ -24,27 +25,57 @@ constexpr NameMap<TableRegion> kRegions{
 
 WStr ReadText(const xml::Element& element) { return element.String(w_val).value_or(WStr()); }
 
-void ReadFormatting(const xml::Element& element, StyleFormatting& formatting) {
+/// The first of a kind comes from the markup cache. A later one is laid over those before it, in a
+/// model of the style's own.
+template <class Model>
+void ReadLaidOver(const xml::Element& parent, const xml::Element& element, const lum::Part& part,
+                  std::unique_ptr<Model> (&read)(const xml::Element&),
+                  void (&readInto)(const xml::Element&, Model&),
+                  std::shared_ptr<const Model>& slot) {
+  if (!slot) {
+    slot = part.GetMarkupCache().Read(element, read);
+    return;
+  }
+  auto model = std::make_shared<Model>();
+  for (const xml::Element& child : parent) {
+    if (child.GetToken() == element.GetToken()) readInto(child, *model);
+    if (&child == &element) break;
+  }
+  slot = std::move(model);
+}
+
+void ReadFormatting(const xml::Element& parent, const xml::Element& element, const lum::Part& part,
+                    StyleFormatting& formatting) {
+  xml::MarkupCache& cache = part.GetMarkupCache();
   switch (element.GetToken()) {
-    case w_pPr: formatting.paragraph = ReadParagraphPr(element); break;
-    case w_rPr: formatting.run = ReadRunPr(element); break;
-    case w_tblPr: ReadTablePr(element, Ensure(formatting.table)); break;
-    case w_trPr: ReadTblRowPr(element, Ensure(formatting.row)); break;
-    case w_tcPr: ReadTblCellPr(element, Ensure(formatting.cell)); break;
+    case w_pPr: formatting.paragraph = cache.Read(element, ReadParagraphPr); break;
+    case w_rPr: formatting.run = cache.Read(element, ReadRunPr); break;
+    case w_tblPr:
+      ReadLaidOver(parent, element, part, ReadTablePr, ReadTablePr, formatting.table);
+      break;
+    case w_trPr:
+      ReadLaidOver(parent, element, part, ReadTblRowPr, ReadTblRowPr, formatting.row);
+      break;
+    case w_tcPr:
+      ReadLaidOver(parent, element, part, ReadTblCellPr, ReadTblCellPr, formatting.cell);
+      break;
     default: break;
   }
 }
 
-void ReadRegion(const xml::Element& element, std::vector<TableStylePr>& regions) {
+void ReadRegion(const xml::Element& element, const lum::Part& part,
+                std::vector<TableStylePr>& regions) {
   const auto region = element.Enum(w_type, kRegions);
   if (!region) return;
   regions.push_back({*region, {}});
-  for (const xml::Element& child : element) ReadFormatting(child, regions.back().formatting);
+  for (const xml::Element& child : element) {
+    ReadFormatting(element, child, part, regions.back().formatting);
+  }
 }
 
 }  // namespace
 
-WmlStyle ReadStyle(const xml::Element& element) {
+WmlStyle ReadStyle(const xml::Element& element, const lum::Part& part) {
   WmlStyle style;
   style.id = element.String(w_styleId).value_or(WStr());
   style.type = element.Enum(w_type, kStyleTypes).value_or(StyleType::Paragraph);
@@ -61,8 +92,8 @@ WmlStyle ReadStyle(const xml::Element& element) {
       case w_unhideWhenUsed: style.visibility.unhideWhenUsed = child.OnOff(); break;
       case w_qFormat: style.visibility.isQFormat = child.OnOff(); break;
       case w_uiPriority: style.visibility.uiPriority = child.Int(w_val); break;
-      case w_tblStylePr: ReadRegion(child, style.regions); break;
-      default: ReadFormatting(child, style.formatting); break;
+      case w_tblStylePr: ReadRegion(child, part, style.regions); break;
+      default: ReadFormatting(element, child, part, style.formatting); break;
     }
   }
   return style;

@@ -5,6 +5,10 @@
 #include "platform/lum/wml/styles/table_region.h"
 #include "platform/lum/wml/table/table_pr.h"
 
+namespace inlet::lum {
+class Part;
+}
+
 namespace inlet::wml {
 
 enum class StyleType : uint8_t { Paragraph, Character, Table, Numbering };
@@ -18,13 +22,14 @@ struct StyleVisibility {
   std::optional<int32_t> uiPriority;
 };
 
-/// What a style, or one region of a table style, sets.
+/// What a style, or one region of a table style, sets. Alike formatting, which the regions of table
+/// styles repeat many times, shares its models.
 struct StyleFormatting {
-  std::unique_ptr<ParagraphPr> paragraph;
-  std::unique_ptr<RunPr> run;
-  std::unique_ptr<TablePr> table;
-  std::unique_ptr<TblRowPr> row;
-  std::unique_ptr<TblCellPr> cell;
+  std::shared_ptr<const ParagraphPr> paragraph;
+  std::shared_ptr<const RunPr> run;
+  std::shared_ptr<const TablePr> table;
+  std::shared_ptr<const TblRowPr> row;
+  std::shared_ptr<const TblCellPr> cell;
 };
 
 struct TableStylePr {
@@ -47,6 +52,7 @@ struct WmlStyle {
   std::vector<TableStylePr> regions;
 };
 
-WmlStyle ReadStyle(const xml::Element& element);
+/// The formatting comes from the part's markup cache.
+WmlStyle ReadStyle(const xml::Element& element, const lum::Part& part);
 
 }  // namespace inlet::wml

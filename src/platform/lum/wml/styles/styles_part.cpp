@@ -39,11 +39,11 @@ void WmlStyles::ForgetTableRegions() {
   for (WmlStyle& style : m_styles) std::vector<TableStylePr>().swap(style.regions);
 }
 
-void WmlStyles::ReadChild(const xml::Element& element) {
+void WmlStyles::ReadChild(const xml::Element& element, const lum::Part& part) {
   switch (element.GetToken()) {
     case w_docDefaults: ReadDefaults(element); break;
     case w_latentStyles: m_latentStyles = ReadLatentStyles(element); break;
-    case w_style: Add(ReadStyle(element)); break;
+    case w_style: Add(ReadStyle(element, part)); break;
     default: break;
   }
 }
@@ -70,7 +70,7 @@ std::optional<WmlStylesPart> WordMainPart::GetStylesPart() const {
 }
 
 HRESULT WmlStylesPart::Read(WmlStyles& styles) const {
-  return ReadChildren([&](const xml::Element& element) { styles.ReadChild(element); });
+  return ReadChildren([&](const xml::Element& element) { styles.ReadChild(element, *this); });
 }
 
 }  // namespace inlet::wml

@@ -38,7 +38,7 @@ class WmlStyles {
  private:
   friend struct WmlStylesPart;
 
-  void ReadChild(const xml::Element& element);
+  void ReadChild(const xml::Element& element, const lum::Part& part);
   void ReadDefaults(const xml::Element& element);
   void Add(WmlStyle style);
 

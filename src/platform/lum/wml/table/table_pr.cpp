@@ -181,6 +181,18 @@ void ReadTblCellPr(const xml::Element& element, TblCellPr& cell) {
   }
 }
 
+std::unique_ptr<TablePr> ReadTablePr(const xml::Element& element) {
+  auto table = std::make_unique<TablePr>();
+  ReadTablePr(element, *table);
+  return table;
+}
+
+std::unique_ptr<TblRowPr> ReadTblRowPr(const xml::Element& element) {
+  auto row = std::make_unique<TblRowPr>();
+  ReadTblRowPr(element, *row);
+  return row;
+}
+
 std::unique_ptr<TblCellPr> ReadTblCellPr(const xml::Element& element) {
   auto cell = std::make_unique<TblCellPr>();
   ReadTblCellPr(element, *cell);

@@ -127,7 +127,9 @@ struct TblCellPr {
 
 // Each lays what the element holds over the model.
 void ReadTablePr(const xml::Element& element, TablePr& table);
+std::unique_ptr<TablePr> ReadTablePr(const xml::Element& element);
 void ReadTblRowPr(const xml::Element& element, TblRowPr& row);
+std::unique_ptr<TblRowPr> ReadTblRowPr(const xml::Element& element);
 void ReadTblCellPr(const xml::Element& element, TblCellPr& cell);
 std::unique_ptr<TblCellPr> ReadTblCellPr(const xml::Element& element);
 
