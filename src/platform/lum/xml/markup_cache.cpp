@@ -14,40 +14,53 @@ constexpr size_t kMostModels = 4096;
 /// Twice the models remembered, so that little of what comes again has lost its slot.
 constexpr size_t kSightings = 2 * kMostModels;
 
-/// Spells out an element's tree so that different trees give different bytes.
+/// Spells out an element's tree so that different trees give different bytes: each element, then
+/// its attributes, then its children, with the number of children in the element's header.
 class Key {
  public:
   /// False when it does not fit.
   bool Add(const Element& element) {
-    if (!Add(Piece::Start, element.GetToken(), element.Text())) return false;
+    size_t children = 0;
+    for (auto child = element.begin(); child != element.end() && children <= kMostChildren;
+         ++child) {
+      ++children;
+    }
+    if (children > kMostChildren) return false;
+    if (!Add(static_cast<uint8_t>(kFirstElement + children), element.GetToken(), element.Text())) {
+      return false;
+    }
     for (const Attribute& attribute : element.Attributes()) {
-      if (!Add(Piece::Attribute, attribute.token, attribute.Value())) return false;
+      if (!Add(kAttribute, attribute.token, attribute.Value())) return false;
     }
     for (const Element& child : element) {
       if (!Add(child)) return false;
     }
-    return Add(Piece::End, element.GetToken(), {});
+    return true;
   }
 
   std::string_view Bytes() const { return {m_bytes.data(), m_size}; }
 
  private:
-  enum class Piece : uint8_t { Start, Attribute, End };
+  /// What a piece is: an attribute, or an element with so many children.
+  static constexpr uint8_t kAttribute = 0;
+  static constexpr uint8_t kFirstElement = 1;
+  static constexpr size_t kMostChildren = UINT8_MAX - kFirstElement;
 
   struct Header {
     Token token;
-    Piece piece;
+    uint8_t kind;
     uint8_t textSize;
   };
 
-  bool Add(Piece piece, Token token, std::string_view text) {
-    const Header header{token, piece, static_cast<uint8_t>(text.size())};
+  bool Add(uint8_t kind, Token token, std::string_view text) {
+    const Header header{token, kind, static_cast<uint8_t>(text.size())};
     if (header.textSize != text.size() || m_size + sizeof header + text.size() > m_bytes.size()) {
       return false;
     }
-    std::memcpy(&m_bytes[m_size], &header, sizeof header);
-    m_size += sizeof header;
-    m_size += text.copy(m_bytes.data() + m_size, text.size());
+    char* const out = m_bytes.data() + m_size;
+    std::memcpy(out, &header, sizeof header);
+    if (!text.empty()) std::memcpy(out + sizeof header, text.data(), text.size());
+    m_size += sizeof header + text.size();
     return true;
   }
 
@@ -83,12 +96,12 @@ size_t MarkupCache::KeyHash::operator()(std::string_view bytes) const noexcept {
 std::shared_ptr<const void>* MarkupCache::Find(const Element& element) {
   Key key;
   if (!key.Add(element)) return nullptr;
-  const std::string_view bytes = key.Bytes();
-  if (const auto found = m_models.find(bytes); found != m_models.end()) return &found->second;
+  const Probe probe{key.Bytes(), KeyHash()(key.Bytes())};
+  if (const auto found = m_models.find(probe); found != m_models.end()) return &found->second;
   const bool isFull = m_models.size() >= kMostModels;
-  if (!m_seen.Note(KeyHash()(bytes)) && isFull) return nullptr;
+  if (!m_seen.Note(probe.hash) && isFull) return nullptr;
   if (isFull) m_models.clear();
-  return &m_models.try_emplace(std::string(bytes)).first->second;
+  return &m_models.try_emplace(std::string(probe.bytes)).first->second;
 }
 
 }  // namespace inlet::xml

@@ -32,14 +32,27 @@ class MarkupCache {
   /// the cache is full and has not seen the markup before.
   std::shared_ptr<const void>* Find(const Element& element);
 
-  /// Looks up the bytes of a key where they are, without a copy. Keys are a few dozen bytes, so
-  /// they are mixed a word at a time.
+  /// The bytes of a key where they are, without a copy, and their hash, worked out once.
+  struct Probe {
+    std::string_view bytes;
+    size_t hash;
+  };
+
+  /// Keys are a few dozen bytes, so they are mixed a word at a time.
   struct KeyHash {
     using is_transparent = void;
     size_t operator()(std::string_view bytes) const noexcept;
+    size_t operator()(const Probe& probe) const noexcept { return probe.hash; }
   };
 
-  std::unordered_map<std::string, std::shared_ptr<const void>, KeyHash, std::equal_to<>> m_models;
+  struct KeyEqual {
+    using is_transparent = void;
+    bool operator()(const std::string& a, const std::string& b) const noexcept { return a == b; }
+    bool operator()(const Probe& a, const std::string& b) const noexcept { return a.bytes == b; }
+    bool operator()(const std::string& a, const Probe& b) const noexcept { return a == b.bytes; }
+  };
+
+  std::unordered_map<std::string, std::shared_ptr<const void>, KeyHash, KeyEqual> m_models;
   Sightings m_seen;  // of the markup that has come, so that a full cache keeps only what repeats
 };
 
