@@ -122,9 +122,16 @@ drawing::AbstractShape* Shape::GetInnerGroup() {
 
 HRESULT Shape::SetName(WStrView name) {
   ADMIT_CALL();
-  m_name = std::make_unique_for_overwrite<char16_t[]>(name.size());
-  std::ranges::copy(name, m_name.get());
+  char16_t* text = m_shortName.data();
+  if (name.size() > kNameInPlace) {
+    m_longName = std::make_unique_for_overwrite<char16_t[]>(name.size());
+    text = m_longName.get();
+  } else {
+    m_longName.reset();
+  }
+  std::ranges::copy(name, text);
   m_nameSize = static_cast<uint32_t>(name.size());
+  m_hasName = true;
   return S_OK;
 }
 

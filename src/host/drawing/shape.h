@@ -102,7 +102,8 @@ class Shape final : public ComObject<drawing::AbstractShape, INTxHostShape, INTx
   void KeepMetroBlob(ComPtr<IStream> stream) { EditExtras().metroBlob = std::move(stream); }
 
   std::optional<WStrView> GetName() const {
-    return m_name ? std::optional(WStrView(m_name.get(), m_nameSize)) : std::nullopt;
+    if (!m_hasName) return std::nullopt;
+    return WStrView(m_longName ? m_longName.get() : m_shortName.data(), m_nameSize);
   }
   std::optional<LineKind> GetLineKind() const {
     return m_extras ? m_extras->lineKind : std::nullopt;
@@ -156,14 +157,18 @@ class Shape final : public ComObject<drawing::AbstractShape, INTxHostShape, INTx
   lum::NPropertyBagRef& EditHostProperties();
 
   INTxHostIdAllocator& m_ids;
-  // Nearly every shape has a name of its own, and few names are short: one block holds it.
-  std::unique_ptr<char16_t[]> m_name;
+  // Nearly every shape has a name of its own, and most names are short: those stay in place, and
+  // a longer one takes a block of its own.
+  static constexpr size_t kNameInPlace = 16;
+  std::array<char16_t, kNameInPlace> m_shortName;
+  std::unique_ptr<char16_t[]> m_longName;
   uint32_t m_nameSize = 0;
   ComPtr<RuleInfo> m_ruleInfo;
   ComPtr<Range> m_textBox;
   std::unique_ptr<Extras> m_extras;
   std::optional<LayoutExtent> m_importedSize;
   bool m_isProcessed = false;
+  bool m_hasName = false;
 };
 
 }  // namespace inlet::host
