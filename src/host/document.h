@@ -5,6 +5,7 @@
 #include <typeindex>
 #include <unordered_set>
 
+#include "host/text/range.h"
 #include "host/text/story.h"
 #include "platform/host/document.h"
 
@@ -50,6 +51,10 @@ class Document final : public ComObject<INTxHostDocument> {
   /// Describes the text box that the next inserts go into.
   void SetTextFrame(ComPtr<IUnknown> object) { m_textFrame = std::move(object); }
 
+  /// A plain range, which lives as long as the document: its first reference is the document's,
+  /// so that no range is given its own room or freed alone, and it outlives every service.
+  Range& KeepRange(TrackedRange extent) { return m_ranges.emplace_back(extent); }
+
   Story& GetStory(StoryKind kind) { return m_stories[static_cast<size_t>(kind)]; }
   const Story& GetStory(StoryKind kind) const { return m_stories[static_cast<size_t>(kind)]; }
   /// The story that holds the whole range, or null. A story's end is a position of it.
@@ -85,6 +90,7 @@ class Document final : public ComObject<INTxHostDocument> {
   ComPtr<IUnknown> m_textFrame;
   BagPool m_bags;
   std::deque<Story> m_stories;
+  std::deque<Range> m_ranges;
   std::vector<INTxHostShape*> m_extDataShapes;  // the drawing layer owns them
   std::unordered_set<const INTxHostShape*> m_isExtDataShape;
   std::vector<ComPtr<IUnknown>> m_services;

@@ -94,7 +94,7 @@ std::optional<size_t> RangeCollection::FindIndex(const INTxHostRange& range) con
 
 ComPtr<Range> RangeCollection::Make(TrackedRange extent) {
   if (m_holdsAnchors) return &m_anchors.emplace_back(extent);
-  return m_maker(extent);
+  return m_maker ? m_maker(extent) : &m_document.KeepRange(extent);
 }
 
 size_t RangeCollection::LowerBound(TextRange range) const {

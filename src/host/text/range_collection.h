@@ -43,7 +43,7 @@ class RangeCollection final : public ComObject<INTxHostStory> {
   Document& m_document;
   HostStoryId m_id;
   bool m_isSubStory;  // its ranges divide the text of a kind of story among them
-  Maker m_maker = MakeCom<Range, TrackedRange>;
+  Maker m_maker;      // none for plain ranges, which the document keeps
   bool m_holdsAnchors = false;
   // Every shape has an anchor, which only the collection and the shape's layout know of: they live
   // here, and their first reference is the collection's, so that none is given its own room or
