@@ -86,7 +86,9 @@ struct NTxRunList : Recycled {
   void Add(RunItemKind kind, NTxRunItem::Payload payload = {}) {
     // Most runs hold one item, and the list is made for every run: no growth for the first.
     if (items.empty()) items.reserve(1);
-    items.push_back({kind, std::move(payload)});
+    NTxRunItem& item = items.emplace_back();
+    item.kind = kind;
+    item.payload = std::move(payload);
   }
   void AddText(WStr text) { Add(RunItemKind::Text, std::move(text)); }
   void AddDrawing(const wml::WmlDrawing* drawing) {
