@@ -7,6 +7,7 @@ namespace inlet {
 lum::NPropertyBagRef CellBags::Build(NDxDocument& document, NTxTableRecord& open,
                                      const wml::WmlTableCell& cell) {
   GridPlace& place = open.gridPlace;
+  const size_t column = place.column;
   const NTxTableStyleContext* style = FindCurrentTableStyleEntry(document);
   Key key{cell.properties.get(),
           GetCellGridWidths(*cell.properties, place),
@@ -24,7 +25,11 @@ lum::NPropertyBagRef CellBags::Build(NDxDocument& document, NTxTableRecord& open
     return bag;
   };
   if (!CanComeAgain(cell.properties)) return convert();
-  return ConvertOnce(m_bags, cell.properties, key, convert);
+  std::optional<Recent>* recent = column < m_recent.size() ? &m_recent[column] : nullptr;
+  if (recent && *recent && (*recent)->key == key) return (*recent)->kept.value;
+  lum::NPropertyBagRef bag = ConvertOnce(m_bags, cell.properties, key, convert);
+  if (recent) *recent = Recent{key, {cell.properties, bag}};
+  return bag;
 }
 
 size_t CellBags::KeyHash::operator()(const Key& key) const noexcept {

@@ -1,6 +1,9 @@
 // The bags of a document's table cells.
 #pragma once
 
+#include <array>
+#include <optional>
+
 #include "content/kept_conversions.h"
 #include "content/tables/table_bags.h"
 
@@ -33,7 +36,16 @@ class CellBags {
     size_t operator()(const Key& key) const noexcept;
   };
 
+  /// The cell last found in each of a row's first grid columns. The rows of a table mostly repeat
+  /// the one before, so that a cell mostly finds its bag here, without a search.
+  struct Recent {
+    Key key;
+    KeptConversion<lum::NPropertyBagRef> kept;
+  };
+  static constexpr size_t kRecentColumns = 16;
+
   KeptConversions<Key, lum::NPropertyBagRef, KeyHash> m_bags;
+  std::array<std::optional<Recent>, kRecentColumns> m_recent;
 };
 
 }  // namespace inlet
