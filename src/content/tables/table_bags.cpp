@@ -9,6 +9,7 @@
 #include "formatting/styles/style_references.h"
 #include "framework/dx_document.h"
 #include "platform/host/properties/cell.h"
+#include "platform/host/properties/run.h"
 #include "platform/lum/wml/paragraph.h"
 
 namespace inlet {
@@ -124,6 +125,7 @@ NPropertyBagRef RowBags::Build(NDxDocument& document, NTxTableRecord& open,
   }
 
   NPropertyBagRef bag(GetDefaultTableTemplate());
+  markBag = NPropertyBagRef(GetDefaultRunTemplate());
   ConvertTableRowProperties(document, open.table, row, open.direction, bag, markBag);
   open.direction.PassThrough(row);
   ApplyTableStyleToRowBag(document, bag);

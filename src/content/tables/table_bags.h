@@ -38,7 +38,7 @@ lum::NPropertyBagRef BuildLeadingFrameBag(NDxDocument& document, const wml::WmlT
 /// style and the inherited direction treat alike.
 class RowBags {
  public:
-  /// The bag of the table's next row. `markBag` is the run bag of the mark that ends the row.
+  /// The bag of the table's next row. Gives `markBag` the run bag of the mark that ends the row.
   lum::NPropertyBagRef Build(NDxDocument& document, NTxTableRecord& open,
                              const wml::WmlTableRow& row, lum::NPropertyBagRef& markBag);
 

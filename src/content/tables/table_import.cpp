@@ -1,6 +1,7 @@
 #include "content/tables/table_import.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "content/block_import.h"
@@ -16,7 +17,6 @@
 #include "framework/frames/story_frames.h"
 #include "framework/insertion_frame_check.h"
 #include "framework/pending_paragraph.h"
-#include "platform/host/properties/run.h"
 #include "platform/host/properties/table.h"
 #include "platform/lum/wml/controls/content_control.h"
 #include "platform/lum/wml/revisions/ins_del.h"
@@ -53,7 +53,8 @@ void WalkItems(NDxDocument& document, wml::WmlContents& items, wml::ContentKind 
                Import import) {
   const wml::WmlContentItem* last = FindLastItem(items, kind);
   const ControlLevel level = kind == Row ? ControlLevel::Rows : ControlLevel::Cells;
-  const ItemImporter importItem = [&](wml::WmlContentItem& item) {
+  ItemImporter importItem;
+  const auto importOne = [&](wml::WmlContentItem& item) {
     if (item.kind == kind) {
       import(item, &item == last);
     } else if (item.kind == ContentControl) {
@@ -64,9 +65,11 @@ void WalkItems(NDxDocument& document, wml::WmlContents& items, wml::ContentKind 
       ImportBlockItem(document, item);
     }
   };
+  // Held by reference, the walk costs no allocation for each row and each row's cells.
+  importItem = std::ref(importOne);
   for (const auto& item : items) {
     if (document.IsCancelled()) return;
-    importItem(*item);
+    importOne(*item);
   }
 }
 
@@ -140,7 +143,7 @@ void TableImport::ImportRow(wml::WmlTableRow& row) {
 
   const ParagraphFrameScope frame(m_document, BuildLeadingFrameBag(m_document, row));
   const NTxTableStyleContext style = MakeRowStyleContext(m_document, m_record.table, row);
-  NPropertyBagRef markBag(GetDefaultRunTemplate());
+  NPropertyBagRef markBag;
   m_document.GetParaContext().OnRowStart(*m_story,
                                          m_rowBags.Build(m_document, m_record, row, markBag));
   ImportCells(row);

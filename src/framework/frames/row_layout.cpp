@@ -90,8 +90,10 @@ void NTxRowLayout::Version::Complete(NPropertyBagRef& bag, const NPropertyBagRef
     if (!bag.HasSameValues(lastRowEnd)) lastRowEnd = bag;
   }
   bag = lastRowEnd;
-  bag.Set(table::kCells, MakeCom<NCellProps>(layer, cells).Get());
-  cells.clear();
+  // The atom takes the cells as they are; the next row mostly has as many.
+  const size_t count = cells.size();
+  bag.Set(table::kCells, MakeCom<NCellProps>(layer, std::exchange(cells, {})).Get());
+  cells.reserve(count);
   edges.clear();
 }
 
