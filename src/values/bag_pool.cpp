@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstddef>
+#include <utility>
 
 namespace inlet {
 namespace {
@@ -18,10 +19,16 @@ size_t StoragePlace(const lum::NPropertyBagRef& bag, size_t places) {
 }
 
 PooledBag BagPool::Share(const lum::NPropertyBagRef& bag) {
-  Recent& recent = m_recent[StoragePlace(bag, m_recent.size())];
-  if (recent.to && recent.from.Bag() == bag.Bag()) return recent.to;
-  recent = {bag, FindOrAdd(bag)};
-  return recent.to;
+  // Two places for each storage, the newer first, so that two storages that keep coming in turn
+  // and fall on the same place do not push each other out.
+  Recent* const pair = &m_recent[2 * StoragePlace(bag, m_recent.size() / 2)];
+  if (pair[0].to && pair[0].from.Bag() == bag.Bag()) return pair[0].to;
+  if (pair[1].to && pair[1].from.Bag() == bag.Bag()) {
+    std::swap(pair[0], pair[1]);
+    return pair[0].to;
+  }
+  pair[1] = std::exchange(pair[0], {bag, FindOrAdd(bag)});
+  return pair[0].to;
 }
 
 PooledBag BagPool::FindOrAdd(const lum::NPropertyBagRef& bag) {

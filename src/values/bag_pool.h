@@ -33,9 +33,9 @@ class BagPool {
   void Grow();
   size_t FirstSlotOf(size_t hash) const;
 
-  /// The pooled bag last found for a storage that came, by that storage. Writers mostly pass the
-  /// same storage again: the pool's own, or one of a look they keep, whose values the pool holds
-  /// in other storage. Holding it keeps it from being written, freed and reused.
+  /// The pooled bags last found for storages that came, two by each place of a storage. Writers
+  /// mostly pass the same storage again: the pool's own, or one of a look they keep, whose values
+  /// the pool holds in other storage. Holding it keeps it from being written, freed and reused.
   struct Recent {
     lum::NPropertyBagRef from;
     PooledBag to = nullptr;

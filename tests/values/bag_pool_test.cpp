@@ -1,5 +1,7 @@
 #include "values/bag_pool.h"
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "platform/host/properties/run.h"
@@ -36,6 +38,23 @@ TEST(BagPool, GivesOneBagForEqualValuesAndFollowsWritesToAKeptBag) {
   EXPECT_EQ(pool.Share(kept), bold);
   kept.Set(run::kBold, false);
   EXPECT_EQ(pool.Share(kept), plain);
+
+  // Many kept looks that come in turn each find their own pooled bag, wherever their storage lies.
+  std::vector<NPropertyBagRef> looks;
+  std::vector<PooledBag> pooled;
+  for (int32_t font = 0; font < 200; ++font) {
+    NPropertyBagRef look(GetDefaultRunTemplate());
+    look.Set(run::kAsciiFont, font);
+    pooled.push_back(pool.Share(look));
+    looks.push_back(std::move(look));
+  }
+  for (int round = 0; round < 3; ++round) {
+    for (size_t i = 0; i < looks.size(); ++i) {
+      ASSERT_EQ(pool.Share(looks[i]), pooled[i]);
+      EXPECT_EQ(pool.Share(looks[(i + 1) % looks.size()]), pooled[(i + 1) % looks.size()]);
+      EXPECT_EQ(pooled[i]->Get(run::kAsciiFont), static_cast<int32_t>(i));
+    }
+  }
 
   // Storage that is freed and made again may come back at the same address with other values.
   for (int i = 0; i < 100; ++i) {
