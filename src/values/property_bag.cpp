@@ -62,6 +62,8 @@ PropertyValue NPropertyBagRef::GetPropertyWithStyleChain(PropertyId id, bool* is
 
 HRESULT NPropertyBagRef::SetProperty(PropertyId id, PropertyValue value) {
   if (!m_bag || !m_bag->Accepts(id) || KindOf(id) == ValueKind::Unstorable) return E_INVALIDARG;
+  // A value that the bag holds already leaves it and its group shared.
+  if (const PropertyValue* held = FindPropertyValue(id); held && *held == value) return S_OK;
   DetachPropertyGroup(id).Store(IndexOf(id) % NPropertyGroup::kSize, KindOf(id), value);
   return S_OK;
 }

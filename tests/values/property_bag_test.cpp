@@ -43,6 +43,19 @@ TEST(PropertyBag, AWriteIsNeverSeenThroughACopy) {
   EXPECT_EQ(+copy.Get(run::kColor)->value, 0xFF112233);
 }
 
+TEST(PropertyBag, AWriteOfTheValueItHoldsLeavesTheStorageShared) {
+  NPropertyBagRef original(GetDefaultRunTemplate());
+  original.Set(run::kBold, true);
+  NPropertyBagRef copy = original;
+  copy.Set(run::kBold, true);
+  EXPECT_EQ(copy.Bag(), original.Bag());
+
+  copy.Set(run::kBold, false);
+  EXPECT_NE(copy.Bag(), original.Bag());
+  EXPECT_EQ(original.Find(run::kBold), true);
+  EXPECT_EQ(copy.Find(run::kBold), false);
+}
+
 TEST(PropertyBag, RefusesAndNeverFindsIdsThatItsTemplateLacks) {
   NPropertyBagRef bag(GetDefaultParagraphTemplate());
   bag.Set(paragraph::kLogicalAlignment, paragraph::Alignment::End);
