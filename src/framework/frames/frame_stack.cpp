@@ -50,7 +50,7 @@ void NTxParaFrameStack::PushTable(const NPropertyBagRef& tableBag) {
   }
   frame.nesting = (frame.nesting | paragraph::kInTable) + 1;
   if (frame.GetDepth() == 1) frame.isInFloatingTable = IsFloatingTable(tableBag);
-  frame.rowLayout.emplace(tableBag, frame.GetDepth());
+  frame.rowLayout.emplace(tableBag, frame.nesting);
   Push(std::move(frame));
 }
 
@@ -62,7 +62,7 @@ bool NTxParaFrameStack::PushFrame(const NPropertyBagRef& paragraphBag) {
   if (const NTxParaFrame* top = Top()) {
     frame.nesting |= top->nesting;
     frame.isInFloatingTable = top->isInFloatingTable;
-    if (top->rowLayout) frame.rowLayout.emplace(top->rowLayout->GetTableBag(), top->GetDepth());
+    if (top->rowLayout) frame.rowLayout.emplace(top->rowLayout->GetTableBag(), frame.nesting);
   }
   Push(std::move(frame));
   return true;

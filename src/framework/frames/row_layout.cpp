@@ -39,11 +39,11 @@ NPropertyBagRef NTxRowLayout::EndRow(lum::INDataLayer& layer, bool keepsPreferre
   const NPropertyBagRef formerTableBag = m_tableBag.GetParentBag();
   m_isFirstRow = false;
 
-  m_present.Complete(bag, m_tableBag, layer, keepsPreferredWidths);
+  m_present.Complete(bag, m_tableBag, m_nesting, layer, keepsPreferredWidths);
   if (!m_hasFormer) return bag;
 
   if (!former) former = formerTableBag;
-  m_former.Complete(former, formerTableBag ? formerTableBag : m_tableBag, layer,
+  m_former.Complete(former, formerTableBag ? formerTableBag : m_tableBag, m_nesting, layer,
                     keepsPreferredWidths);
   bag.SetParentBag(former);
   return bag;
@@ -51,12 +51,12 @@ NPropertyBagRef NTxRowLayout::EndRow(lum::INDataLayer& layer, bool keepsPreferre
 
 void NTxRowLayout::AddStartEdges() {
   m_present.edges.push_back(
-      GetStartEdge(m_present.firstRowBag, m_present.firstCellBag, m_rowBag, m_depth));
+      GetStartEdge(m_present.firstRowBag, m_present.firstCellBag, m_rowBag, Depth()));
   if (!m_hasFormer) return;
   const NPropertyBagRef& firstRow =
       m_former.firstRowBag ? m_former.firstRowBag : m_present.firstRowBag;
   m_former.edges.push_back(
-      GetStartEdge(firstRow, m_former.firstCellBag, m_rowBag.GetParentBag(), m_depth));
+      GetStartEdge(firstRow, m_former.firstCellBag, m_rowBag.GetParentBag(), Depth()));
 }
 
 void NTxRowLayout::Version::AddCell(const NPropertyBagRef& cellBag) {
@@ -65,7 +65,8 @@ void NTxRowLayout::Version::AddCell(const NPropertyBagRef& cellBag) {
 }
 
 void NTxRowLayout::Version::Complete(NPropertyBagRef& bag, const NPropertyBagRef& tableBag,
-                                     lum::INDataLayer& layer, bool keepsPreferredWidths) {
+                                     uint32_t nesting, lum::INDataLayer& layer,
+                                     bool keepsPreferredWidths) {
   if (bag.Bag() != lastRowBag.Bag() || edges != lastEdges) {
     // Only a bag that others hold too can come again; holding one of its own would cost a copy.
     lastRowBag = bag.IsShared() ? bag : NPropertyBagRef();
@@ -85,6 +86,8 @@ void NTxRowLayout::Version::Complete(NPropertyBagRef& bag, const NPropertyBagRef
       bag.Remove(table::kWidthBefore);
     }
     bag.Remove(table::kIndent);
+    // The mark gets its nesting when it is written; given here, the rows share it with the rest.
+    bag.Set(paragraph::kNesting, nesting);
 
     // Most rows differ from the one before only in their atom, and can share all else with it.
     if (!bag.HasSameValues(lastRowEnd)) lastRowEnd = bag;

@@ -4,14 +4,16 @@
 #include <vector>
 
 #include "platform/host/atoms.h"
+#include "platform/host/properties/paragraph.h"
 
 namespace inlet {
 
 class NTxRowLayout {
  public:
-  /// `tableBag` holds the place of a floating table, and may be null.
-  NTxRowLayout(lum::NPropertyBagRef tableBag, uint32_t depth)
-      : m_tableBag(std::move(tableBag)), m_depth(depth) {}
+  /// `tableBag` holds the place of a floating table, and may be null. `nesting` is the word that
+  /// the row's paragraphs carry.
+  NTxRowLayout(lum::NPropertyBagRef tableBag, uint32_t nesting)
+      : m_tableBag(std::move(tableBag)), m_nesting(nesting) {}
 
   const lum::NPropertyBagRef& GetTableBag() const { return m_tableBag; }
   bool HasOpenRow() const { return static_cast<bool>(m_rowBag); }
@@ -27,7 +29,7 @@ class NTxRowLayout {
   struct Version {
     void AddCell(const lum::NPropertyBagRef& cellBag);
     /// Makes `bag` the row's last mark, with what `tableBag` holds.
-    void Complete(lum::NPropertyBagRef& bag, const lum::NPropertyBagRef& tableBag,
+    void Complete(lum::NPropertyBagRef& bag, const lum::NPropertyBagRef& tableBag, uint32_t nesting,
                   lum::INDataLayer& layer, bool keepsPreferredWidths);
 
     std::vector<lum::NPropertyBagRef> cells;
@@ -42,10 +44,11 @@ class NTxRowLayout {
   };
 
   void AddStartEdges();
+  uint32_t Depth() const { return m_nesting & paragraph::kTableDepthMask; }
 
   lum::NPropertyBagRef m_tableBag;
   lum::NPropertyBagRef m_rowBag;
-  uint32_t m_depth;
+  uint32_t m_nesting;
   bool m_isFirstRow = true;
   bool m_hasFormer = false;
   Version m_present;
