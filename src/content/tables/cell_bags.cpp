@@ -25,7 +25,9 @@ lum::NPropertyBagRef CellBags::Build(NDxDocument& document, NTxTableRecord& open
     return bag;
   };
   if (!CanComeAgain(cell.properties)) return convert();
-  std::optional<Recent>* recent = column < m_recent.size() ? &m_recent[column] : nullptr;
+  const size_t rowPlace = open.place.isFirstRow | open.place.isLastRow << 1;
+  std::optional<Recent>* recent =
+      column < kRecentColumns ? &m_recent[column * kRowPlaces + rowPlace] : nullptr;
   if (recent && *recent && (*recent)->key == key) return (*recent)->kept.value;
   lum::NPropertyBagRef bag = ConvertOnce(m_bags, cell.properties, key, convert);
   if (recent) *recent = Recent{key, {cell.properties, bag}};

@@ -36,16 +36,18 @@ class CellBags {
     size_t operator()(const Key& key) const noexcept;
   };
 
-  /// The cell last found in each of a row's first grid columns. The rows of a table mostly repeat
-  /// the one before, so that a cell mostly finds its bag here, without a search.
+  /// The cell last found in each of a row's first grid columns, apart for first, last and other
+  /// rows. The rows of a table mostly repeat the one before, or the same row of the table before,
+  /// so that a cell mostly finds its bag here, without a search.
   struct Recent {
     Key key;
     KeptConversion<lum::NPropertyBagRef> kept;
   };
   static constexpr size_t kRecentColumns = 16;
+  static constexpr size_t kRowPlaces = 4;
 
   KeptConversions<Key, lum::NPropertyBagRef, KeyHash> m_bags;
-  std::array<std::optional<Recent>, kRecentColumns> m_recent;
+  std::array<std::optional<Recent>, kRecentColumns * kRowPlaces> m_recent;
 };
 
 }  // namespace inlet
