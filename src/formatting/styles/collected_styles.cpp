@@ -1,5 +1,7 @@
 #include "formatting/styles/collected_styles.h"
 
+#include <unordered_map>
+
 #include "formatting/properties/paragraph_properties.h"
 #include "formatting/properties/run_properties.h"
 #include "formatting/styles/builtin_style_names.h"
@@ -84,15 +86,33 @@ void FillStyleFromWmlStyle(const wml::WmlStyle& source, NTxStyle& style) {
   style.visibility = ConvertVisibility(source.visibility, {});
 }
 
-void CollectCharacterStyle(NDxDocument& document, const wml::WmlStyle& source, NTxStyle& style) {
-  style.runBag = MakeRunBag(document, source.formatting.run.get());
+/// The run bags of the styles, one for each model: the markup cache gives alike run properties one
+/// model, and bags are copied on write.
+class StyleRunBags {
+ public:
+  explicit StyleRunBags(NDxDocument& document) : m_document(document) {}
+
+  const lum::NPropertyBagRef& Of(const wml::RunPr* source) {
+    const auto [found, isNew] = m_bags.try_emplace(source);
+    if (isNew) found->second = MakeRunBag(m_document, source);
+    return found->second;
+  }
+
+ private:
+  NDxDocument& m_document;
+  std::unordered_map<const wml::RunPr*, lum::NPropertyBagRef> m_bags;
+};
+
+void CollectCharacterStyle(const wml::WmlStyle& source, StyleRunBags& runBags, NTxStyle& style) {
+  style.runBag = runBags.Of(source.formatting.run.get());
 }
 
-void CollectParagraphStyle(NDxDocument& document, const wml::WmlStyle& source, NTxStyle& style) {
+void CollectParagraphStyle(NDxDocument& document, const wml::WmlStyle& source,
+                           StyleRunBags& runBags, NTxStyle& style) {
   const wml::ParagraphPr* properties = source.formatting.paragraph.get();
   style.paragraphBag = MakeParagraphBag(document, properties, ConversionMode::ParagraphStyle);
   if (properties) style.tabs = ConvertTabList(*properties);
-  style.runBag = MakeRunBag(document, source.formatting.run.get());
+  style.runBag = runBags.Of(source.formatting.run.get());
 }
 
 void CollectTableStyle(NDxDocument& document, const wml::WmlStyle& source, NTxStyle& style) {
@@ -103,13 +123,14 @@ void CollectTableStyle(NDxDocument& document, const wml::WmlStyle& source, NTxSt
   style.runBag = (*entry)[wml::TableRegion::WholeTable].runBag;
 }
 
-NTxStyle CollectStyle(NDxDocument& document, const wml::WmlStyle& source, StyleType type) {
+NTxStyle CollectStyle(NDxDocument& document, const wml::WmlStyle& source, StyleType type,
+                      StyleRunBags& runBags) {
   NTxStyle style;
   style.type = type;
   FillStyleFromWmlStyle(source, style);
   switch (type) {
-    case StyleType::Paragraph: CollectParagraphStyle(document, source, style); break;
-    case StyleType::Character: CollectCharacterStyle(document, source, style); break;
+    case StyleType::Paragraph: CollectParagraphStyle(document, source, runBags, style); break;
+    case StyleType::Character: CollectCharacterStyle(source, runBags, style); break;
     case StyleType::Table: CollectTableStyle(document, source, style); break;
   }
   return style;
@@ -129,10 +150,11 @@ NTxCollectedStyles CollectStyles(NDxDocument& document, const wml::WmlStyles& so
   collected.defaultRunBag = ConvertDefaultRunProperties(document, source.GetDefRunPr());
 
   collected.styles.reserve(source.GetStyles().size());
+  StyleRunBags runBags(document);
   for (const wml::WmlStyle& style : source.GetStyles()) {
     if (document.IsCancelled()) break;
     if (const auto type = Lookup(kStyleTypes, style.type)) {
-      collected.styles.push_back(CollectStyle(document, style, *type));
+      collected.styles.push_back(CollectStyle(document, style, *type, runBags));
     }
   }
   document.GetStyleCache().ResolveTableStyleInheritance();

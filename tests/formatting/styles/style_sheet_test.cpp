@@ -103,6 +103,21 @@ TEST(StyleSheet, FallsBackWhereAnIdNamesNoStyleOfTheRightType) {
   EXPECT_EQ(StyleName(doc.RunBag(2)), "C");
 }
 
+TEST(StyleSheet, KeepsApartTheBagsOfStylesWithAlikeRunProperties) {
+  // The styles below share one model of their run properties, and bags that are copied on write.
+  const std::string bold = RPr("<w:b/>");
+  const auto doc =
+      Import(Styled(CharacterStyle("Base") + CharacterStyle("A", BasedOn("Base") + bold) +
+                    CharacterStyle("B", bold) + ParagraphStyle("P", bold) +
+                    ParagraphStyle("Q", BasedOn("P") + bold)));
+  EXPECT_EQ(StyleName(StyleBag(doc, "A")), "Base");
+  EXPECT_EQ(StyleName(StyleBag(doc, "B")), "");
+  for (const std::string_view name : {"A", "B"}) {
+    EXPECT_EQ(StyleBag(doc, name).Find(run::kBold), true);
+    EXPECT_EQ(StyleRunBag(doc, name == "A" ? "P" : "Q").Find(run::kBold), true);
+  }
+}
+
 TEST(StyleSheet, TakesANextStyleOfAnyType) {
   const auto doc = Import(
       Styled(ParagraphStyle("A", Val("next", "C")) + ParagraphStyle("B", Val("next", "T")) +
