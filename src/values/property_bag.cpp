@@ -14,9 +14,7 @@ size_t SizeWithGroups(size_t groupCount) {
 
 }  // namespace
 
-NPropertyBag* NPropertyBag::Create(const NPropertyBagTemplate& bagTemplate) {
-  const uint32_t groupCount =
-      (bagTemplate.entries.size() + NPropertyGroup::kSize - 1) / NPropertyGroup::kSize;
+NPropertyBag* NPropertyBag::Create(const NPropertyBagTemplate& bagTemplate, uint32_t groupCount) {
   void* memory = Recycler::Allocate(SizeWithGroups(groupCount));
   return new (memory) NPropertyBag(bagTemplate, groupCount);
 }
@@ -84,12 +82,14 @@ bool NPropertyBagRef::HasSameValues(const NPropertyBagRef& other) const {
   if (m_bag == other.m_bag) return true;
   if (!m_bag || !other.m_bag) return false;
   if (Template().entries.size() != other.Template().entries.size()) return false;
-  return std::ranges::equal(m_bag->Groups(), other.m_bag->Groups(),
-                            [](const NPropertyGroup* a, const NPropertyGroup* b) {
-                              if (a == b) return true;
-                              if (!a || !b) return (a ? a : b)->Present() == 0;
-                              return a->HasSameValues(*b);
-                            });
+  const size_t groupCount = std::max(m_bag->m_groupCount, other.m_bag->m_groupCount);
+  for (size_t index = 0; index < groupCount; ++index) {
+    const NPropertyGroup* a = m_bag->GroupAt(index);
+    const NPropertyGroup* b = other.m_bag->GroupAt(index);
+    if (a == b) continue;
+    if (!a || !b ? (a ? a : b)->Present() != 0 : !a->HasSameValues(*b)) return false;
+  }
+  return true;
 }
 
 size_t NPropertyBagRef::Hash() const {
@@ -107,18 +107,37 @@ size_t NPropertyBagRef::Hash() const {
   return hash;
 }
 
-void NPropertyBagRef::DetachPropertyBag() {
-  if (!IsShared()) return;
-  NPropertyBagRef copy(Template());
-  std::ranges::copy(m_bag->Groups(), copy.m_bag->Groups().begin());
-  for (NPropertyGroup* group : m_bag->Groups()) {
+void NPropertyBagRef::Compact() {
+  if (!m_bag || IsShared()) return;
+  const std::span<NPropertyGroup*> groups = m_bag->Groups();
+  const auto last = std::ranges::find_if(groups.rbegin(), groups.rend(), [](const auto* group) {
+    return group && group->Present() != 0;
+  });
+  const auto groupCount = static_cast<uint32_t>(groups.rend() - last);
+  if (groupCount == groups.size()) return;
+  const size_t hash = m_bag->m_hash.load(std::memory_order_relaxed);
+  MoveToNewBag(groupCount);
+  m_bag->m_hash.store(hash, std::memory_order_relaxed);
+}
+
+void NPropertyBagRef::MoveToNewBag(uint32_t groupCount) {
+  NPropertyBagRef moved(Template(), groupCount);
+  const std::span<NPropertyGroup*> groups =
+      m_bag->Groups().first(std::min(groupCount, m_bag->m_groupCount));
+  std::ranges::copy(groups, moved.m_bag->Groups().begin());
+  for (NPropertyGroup* group : groups) {
     if (group) group->AddRef();
   }
-  *this = std::move(copy);
+  *this = std::move(moved);
+}
+
+void NPropertyBagRef::DetachPropertyBag(size_t groupIndex) {
+  if (!IsShared() && groupIndex < m_bag->m_groupCount) return;
+  MoveToNewBag(NPropertyBag::FullGroupCount(Template()));
 }
 
 NPropertyGroup& NPropertyBagRef::DetachPropertyGroup(PropertyId id) {
-  DetachPropertyBag();
+  DetachPropertyBag(IndexOf(id) / NPropertyGroup::kSize);
   m_bag->m_hash.store(0, std::memory_order_relaxed);
   NPropertyGroup*& group = m_bag->Groups()[IndexOf(id) / NPropertyGroup::kSize];
   if (!group) {
@@ -134,7 +153,7 @@ void NPropertyBagRef::MergeMissingGroups(const NPropertyBagRef& source) {
   const std::span<NPropertyGroup*> groups = source.m_bag->Groups();
   for (size_t index = 0; index < groups.size(); ++index) {
     NPropertyGroup* group = groups[index];
-    const NPropertyGroup* own = m_bag->Groups()[index];
+    const NPropertyGroup* own = m_bag->GroupAt(index);
     const uint8_t ownSlots = own ? own->Present() : 0;
     const uint8_t missing = group ? group->Present() & ~ownSlots : 0;
     if (missing == 0) continue;
@@ -146,7 +165,7 @@ void NPropertyBagRef::MergeMissingGroups(const NPropertyBagRef& source) {
       });
       continue;
     }
-    DetachPropertyBag();
+    DetachPropertyBag(index);
     m_bag->m_hash.store(0, std::memory_order_relaxed);
     group->AddRef();
     if (NPropertyGroup* empty = std::exchange(m_bag->Groups()[index], group)) empty->Release();

@@ -16,8 +16,9 @@ struct INBagOwner : IUnknown {
   virtual HRESULT GetPropertyBag(NPropertyBagRef& bag) = 0;
 };
 
-/// The storage of a bag: its template and one group for every eight indexes. Only an
-/// `NPropertyBagRef` writes to it.
+/// The storage of a bag: its template and room for one group for every eight indexes. A compacted
+/// bag has room only up to its last group that holds a value. Only an `NPropertyBagRef` writes to
+/// it.
 class NPropertyBag final : public IUnknown {
  public:
   HRESULT QueryInterface(const GUID& iid, void** out) override;
@@ -27,13 +28,18 @@ class NPropertyBag final : public IUnknown {
  private:
   friend class NPropertyBagRef;
 
-  static NPropertyBag* Create(const NPropertyBagTemplate& bagTemplate);
+  static uint32_t FullGroupCount(const NPropertyBagTemplate& bagTemplate) {
+    return (bagTemplate.entries.size() + NPropertyGroup::kSize - 1) / NPropertyGroup::kSize;
+  }
+  static NPropertyBag* Create(const NPropertyBagTemplate& bagTemplate, uint32_t groupCount);
   NPropertyBag(const NPropertyBagTemplate& bagTemplate, uint32_t groupCount);
 
   /// The groups follow the object in its allocation.
   std::span<NPropertyGroup*> Groups() {
     return {reinterpret_cast<NPropertyGroup**>(this + 1), m_groupCount};
   }
+  /// Null for a group that it has no room for.
+  NPropertyGroup* GroupAt(size_t index) { return index < m_groupCount ? Groups()[index] : nullptr; }
   bool Accepts(PropertyId id) const {
     return IndexOf(id) < m_template.entries.size() && m_template.entries[IndexOf(id)].id == id;
   }
@@ -56,7 +62,7 @@ class NPropertyBagRef {
   NPropertyBagRef() = default;
   /// A new, empty bag.
   explicit NPropertyBagRef(const NPropertyBagTemplate& bagTemplate)
-      : m_bag(ComPtr<NPropertyBag>::Adopt(NPropertyBag::Create(bagTemplate))) {}
+      : NPropertyBagRef(bagTemplate, NPropertyBag::FullGroupCount(bagTemplate)) {}
   explicit NPropertyBagRef(NPropertyBag* bag) : m_bag(bag) {}
 
   explicit operator bool() const { return static_cast<bool>(m_bag); }
@@ -122,7 +128,7 @@ class NPropertyBagRef {
 
   const PropertyValue* FindPropertyValue(PropertyId id) const {
     if (!m_bag || !m_bag->Accepts(id)) return nullptr;
-    const NPropertyGroup* group = m_bag->Groups()[IndexOf(id) / NPropertyGroup::kSize];
+    const NPropertyGroup* group = m_bag->GroupAt(IndexOf(id) / NPropertyGroup::kSize);
     return group ? group->Find(IndexOf(id) % NPropertyGroup::kSize) : nullptr;
   }
   PropertyValue GetPropertyWithStyleChain(PropertyId id, bool* isDefault = nullptr) const;
@@ -148,7 +154,14 @@ class NPropertyBagRef {
   bool HasSameValues(const NPropertyBagRef& other) const;
   size_t Hash() const;
 
+  /// Gives up the room for the groups after the last that holds a value, for a bag that is kept
+  /// long. A shared bag stays as it is, as compacting would copy it. A later write makes room.
+  void Compact();
+
  private:
+  NPropertyBagRef(const NPropertyBagTemplate& bagTemplate, uint32_t groupCount)
+      : m_bag(ComPtr<NPropertyBag>::Adopt(NPropertyBag::Create(bagTemplate, groupCount))) {}
+
   void SetEncoded(PropertyId id, PropertyValue value) {
     [[maybe_unused]] const HRESULT result = SetProperty(id, value);
     assert(Succeeded(result));
@@ -159,7 +172,10 @@ class NPropertyBagRef {
 
   friend void MergeMissingProperties(const NPropertyBagRef& source, NPropertyBagRef& target);
 
-  void DetachPropertyBag();
+  /// Makes the bag its own, with room for the group at `groupIndex`.
+  void DetachPropertyBag(size_t groupIndex);
+  /// Moves the values to a bag of its own with room for `groupCount` groups.
+  void MoveToNewBag(uint32_t groupCount);
   NPropertyGroup& DetachPropertyGroup(PropertyId id);
   /// Where this bag has none of a group of `source`, the two share that group.
   void MergeMissingGroups(const NPropertyBagRef& source);

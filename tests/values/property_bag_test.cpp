@@ -148,6 +148,43 @@ TEST(PropertyBag, ComparesRecordsByTheirBytes) {
   EXPECT_FALSE(a.HasSameValues(b));
 }
 
+TEST(PropertyBag, ACompactedBagReadsComparesAndGrowsAsAFullOne) {
+  NPropertyBagRef full(GetDefaultRunTemplate());
+  full.Set(run::kBold, true);
+  full.Set(run::kLanguage, 1033);
+  full.Remove(run::kLanguage);
+  NPropertyBagRef compact = full;
+  compact.Compact();
+  EXPECT_EQ(compact.Bag(), full.Bag()) << "a shared bag is not copied";
+  full = NPropertyBagRef(GetDefaultRunTemplate());
+  full.Set(run::kBold, true);
+  const size_t hash = compact.Hash();
+  compact.Compact();
+
+  EXPECT_EQ(compact.Find(run::kBold), true);
+  EXPECT_EQ(compact.Find(run::kLanguage), std::nullopt);
+  EXPECT_EQ(compact.Get(run::kLanguage), run::kLanguage.defaultValue);
+  EXPECT_EQ(compact.Hash(), hash);
+  EXPECT_EQ(compact.Hash(), full.Hash());
+  EXPECT_TRUE(compact.HasSameValues(full));
+  EXPECT_TRUE(full.HasSameValues(compact));
+
+  NPropertyBagRef copy = compact;
+  NPropertyBagRef merged = compact;
+  NPropertyBagRef source(GetDefaultRunTemplate());
+  source.Set(run::kContextualAlternates, true);
+  MergeMissingProperties(source, merged);
+  compact.Set(run::kLanguage, 1031);
+  full.Set(run::kLanguage, 1031);
+  EXPECT_EQ(compact.Find(run::kLanguage), 1031);
+  EXPECT_TRUE(compact.HasSameValues(full));
+  EXPECT_EQ(compact.Hash(), full.Hash());
+  EXPECT_FALSE(copy.Has(run::kLanguage));
+  EXPECT_TRUE(merged.Get(run::kContextualAlternates));
+  EXPECT_TRUE(merged.Get(run::kBold));
+  EXPECT_FALSE(copy.HasSameValues(merged));
+}
+
 TEST(BagPool, GivesEqualBagsOneCopyAcrossItsGrowth) {
   BagPool pool;
   const auto bagWith = [](int32_t id) {

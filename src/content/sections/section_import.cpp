@@ -37,6 +37,8 @@ void WriteSectionRecord(NDxDocument& document, SectionRecord record) {
 
   CopyPropertiesExceptParent(document.GetSettingsSink().GetSectionSettings(), record.sectionBag);
   MergeMissingProperties(GetNullHeadersAndFooters(), record.sectionBag);
+  // Kept as long as the document, and most of its room is for properties that it lacks.
+  record.sectionBag.Compact();
   NTxStoryContext& story = document.GetCurrentStory();
   if (record.paragraphBag) {
     story.InsertSectionBreak(record.sectionBag, record.paragraphBag, record.runBag);
