@@ -22,7 +22,7 @@ const PropertyValue* FindRunValue(NTxDocumentImporter& importer,
   NTxStyleSheetBuilder& builder = importer.GetStyleSheetBuilder();
   StyleChains& chains = builder.GetStyleChains();
   if (const auto* value = chains.Of(runBag).bag.FindPropertyValue(id)) return value;
-  if (const auto* value = chains.Of(GetParagraphStyle(paragraphBag)).runBag.FindPropertyValue(id)) {
+  if (const auto* value = chains.RunBagOf(GetParagraphStyle(paragraphBag)).FindPropertyValue(id)) {
     return value;
   }
   return builder.GetDefaultRunBag().FindPropertyValue(id);

@@ -9,27 +9,35 @@ namespace inlet {
 const StyleChain& StyleChains::Of(INTxHostStyle* style) {
   if (!style) return m_empty;
   const auto found = m_chains.find(style);
-  return found != m_chains.end() ? found->second : Resolve(*style);
+  return found != m_chains.end() ? found->second : Resolve(m_chains, *style, BagOf);
 }
 
 const StyleChain& StyleChains::Of(const lum::NPropertyBagRef& bag) {
   return Of(GetStyleReference(bag));
 }
 
+const lum::NPropertyBagRef& StyleChains::RunBagOf(INTxHostStyle* style) {
+  if (!style) return m_empty.bag;
+  const auto found = m_runChains.find(style);
+  return (found != m_runChains.end() ? found->second
+                                     : Resolve(m_runChains, *style, inlet::RunBagOf))
+      .bag;
+}
+
 // Goes up to the first style that is known, which also ends a loop, and merges on the way back.
-const StyleChain& StyleChains::Resolve(INTxHostStyle& style) {
+const StyleChain& StyleChains::Resolve(Chains& chains, INTxHostStyle& style,
+                                       lum::NPropertyBagRef (*own)(INTxHostStyle*)) {
   std::vector<StyleChain*> path;
-  for (INTxHostStyle* next = &style; next; next = GetStyleReference(path.back()->bag)) {
-    const auto [entry, isNew] = m_chains.try_emplace(next);
+  for (INTxHostStyle* next = &style; next; next = BaseOf(next)) {
+    const auto [entry, isNew] = chains.try_emplace(next);
     path.push_back(&entry->second);
     if (!isNew) break;
-    entry->second = {BagOf(next), RunBagOf(next)};
+    entry->second = {own(next)};
   }
   for (size_t i = path.size() - 1; i > 0; --i) {
     const StyleChain& base = *path[i];
     StyleChain& derived = *path[i - 1];
-    derived = {LayOver(derived.bag, base.bag), LayOver(derived.runBag, base.runBag),
-               base.depth + 1};
+    derived = {LayOver(derived.bag, base.bag), base.depth + 1};
   }
   return *path.front();
 }

@@ -11,8 +11,6 @@ namespace inlet {
 struct StyleChain {
   /// The bags of the style and its bases in one, the nearer winning.
   lum::NPropertyBagRef bag;
-  /// The same for the bags of their companions.
-  lum::NPropertyBagRef runBag;
   /// The number of bases.
   size_t depth = 0;
 };
@@ -23,14 +21,24 @@ class StyleChains {
   const StyleChain& Of(INTxHostStyle* style);
   /// The chain of the style that a bag names.
   const StyleChain& Of(const lum::NPropertyBagRef& bag);
+  /// The bags of the companions of the style and its bases in one, worked out only when asked
+  /// for, as most look-ups want only the style's own properties.
+  const lum::NPropertyBagRef& RunBagOf(INTxHostStyle* style);
 
   /// To be called when host styles have changed.
-  void Clear() { m_chains.clear(); }
+  void Clear() {
+    m_chains.clear();
+    m_runChains.clear();
+  }
 
  private:
-  const StyleChain& Resolve(INTxHostStyle& style);
+  using Chains = std::unordered_map<INTxHostStyle*, StyleChain>;
 
-  std::unordered_map<INTxHostStyle*, StyleChain> m_chains;
+  static const StyleChain& Resolve(Chains& chains, INTxHostStyle& style,
+                                   lum::NPropertyBagRef (*own)(INTxHostStyle*));
+
+  Chains m_chains;
+  Chains m_runChains;
   StyleChain m_empty;
 };
 

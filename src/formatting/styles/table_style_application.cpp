@@ -98,7 +98,7 @@ void ApplySetRunProperties(NDxDocument& document, const lum::NPropertyBagRef& so
   if (!source) return;
   StyleChains& chains = document.GetStyleSheetBuilder().GetStyleChains();
   const lum::NPropertyBagRef& ofCharacter = chains.Of(bag).bag;
-  const lum::NPropertyBagRef& ofParagraph = chains.Of(GetParagraphStyle(paragraphBag)).runBag;
+  const lum::NPropertyBagRef& ofParagraph = chains.RunBagOf(GetParagraphStyle(paragraphBag));
   source.ForEachProperty([&](PropertyId id, PropertyValue value) {
     if (ofCharacter.FindPropertyValue(id) || ofParagraph.FindPropertyValue(id)) return;
     AddIfMissing(bag, id, value);

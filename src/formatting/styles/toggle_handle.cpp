@@ -65,8 +65,9 @@ NDxToggleHandle::Toggles NDxToggleHandle::GetStyleToggles(INTxHostStyle* style) 
   if (!style) return {};
   const auto [entry, isNew] = m_styleToggles.try_emplace(style);
   if (isNew) {
-    const StyleChain& chain = m_document.GetStyleSheetBuilder().GetStyleChains().Of(style);
-    entry->second = Toggles(style->GetType() == StyleType::Character ? chain.bag : chain.runBag);
+    StyleChains& chains = m_document.GetStyleSheetBuilder().GetStyleChains();
+    entry->second = Toggles(style->GetType() == StyleType::Character ? chains.Of(style).bag
+                                                                     : chains.RunBagOf(style));
   }
   return entry->second;
 }
