@@ -72,7 +72,7 @@ class Key {
 
 MarkupCache::MarkupCache() : m_seen(kSightings) {}
 
-size_t MarkupCache::KeyHash::operator()(std::string_view bytes) const noexcept {
+size_t MarkupCache::HashBytes(std::string_view bytes) noexcept {
   constexpr uint64_t kGoldenRatio = 0x9E3779B97F4A7C15;
   const auto mix = [](uint64_t hash, const char* at) {
     uint64_t word;
@@ -96,12 +96,12 @@ size_t MarkupCache::KeyHash::operator()(std::string_view bytes) const noexcept {
 std::shared_ptr<const void>* MarkupCache::Find(const Element& element) {
   Key key;
   if (!key.Add(element)) return nullptr;
-  const Probe probe{key.Bytes(), KeyHash()(key.Bytes())};
+  const Probe probe{key.Bytes(), HashBytes(key.Bytes())};
   if (const auto found = m_models.find(probe); found != m_models.end()) return &found->second;
   const bool isFull = m_models.size() >= kMostModels;
   if (!m_seen.Note(probe.hash) && isFull) return nullptr;
   if (isFull) m_models.clear();
-  return &m_models.try_emplace(std::string(probe.bytes)).first->second;
+  return &m_models.try_emplace({std::string(probe.bytes), probe.hash}).first->second;
 }
 
 }  // namespace inlet::xml

@@ -37,22 +37,35 @@ class MarkupCache {
     std::string_view bytes;
     size_t hash;
   };
+  /// A remembered key keeps its hash, so that storing it works out none again.
+  struct StoredKey {
+    std::string bytes;
+    size_t hash;
+  };
 
   /// Keys are a few dozen bytes, so they are mixed a word at a time.
+  static size_t HashBytes(std::string_view bytes) noexcept;
+
   struct KeyHash {
     using is_transparent = void;
-    size_t operator()(std::string_view bytes) const noexcept;
+    size_t operator()(const StoredKey& key) const noexcept { return key.hash; }
     size_t operator()(const Probe& probe) const noexcept { return probe.hash; }
   };
 
   struct KeyEqual {
     using is_transparent = void;
-    bool operator()(const std::string& a, const std::string& b) const noexcept { return a == b; }
-    bool operator()(const Probe& a, const std::string& b) const noexcept { return a.bytes == b; }
-    bool operator()(const std::string& a, const Probe& b) const noexcept { return a == b.bytes; }
+    bool operator()(const StoredKey& a, const StoredKey& b) const noexcept {
+      return a.bytes == b.bytes;
+    }
+    bool operator()(const Probe& a, const StoredKey& b) const noexcept {
+      return a.bytes == b.bytes;
+    }
+    bool operator()(const StoredKey& a, const Probe& b) const noexcept {
+      return a.bytes == b.bytes;
+    }
   };
 
-  std::unordered_map<std::string, std::shared_ptr<const void>, KeyHash, KeyEqual> m_models;
+  std::unordered_map<StoredKey, std::shared_ptr<const void>, KeyHash, KeyEqual> m_models;
   Sightings m_seen;  // of the markup that has come, so that a full cache keeps only what repeats
 };
 
