@@ -7,6 +7,7 @@
 #include "host/call_gate.h"
 #include "host/drawing/layout.h"
 #include "platform/host/properties/host_shape.h"
+#include "platform/os/ensure.h"
 #include "platform/os/saturate.h"
 #include "values/twips.h"
 
@@ -52,10 +53,7 @@ HRESULT RuleInfo::SetCustomValue(int32_t index, int32_t value) {
   return S_OK;
 }
 
-RuleInfo::Settings& RuleInfo::EditSettings() {
-  if (!m_settings) m_settings = std::make_unique<Settings>();
-  return *m_settings;
-}
+RuleInfo::Settings& RuleInfo::EditSettings() { return Ensure(m_settings); }
 
 const RuleInfo::Rule& RuleInfo::GetRule() const {
   static const Rule kNone;
@@ -78,10 +76,7 @@ Shape::Shape(drawing::ModelType type, INTxHostIdAllocator& ids, ShapeId id) : m_
   if (id == ShapeId::New && type != drawing::ModelType::Container) setShapeId(ids.NewId());
 }
 
-Shape::Extras& Shape::EditExtras() {
-  if (!m_extras) m_extras = std::make_unique<Extras>();
-  return *m_extras;
-}
+Shape::Extras& Shape::EditExtras() { return Ensure(m_extras); }
 
 const lum::NPropertyBagRef& Shape::GetHostProperties() const {
   static const lum::NPropertyBagRef kNone;

@@ -4,6 +4,7 @@
 
 #include "host/call_gate.h"
 #include "host/document.h"
+#include "platform/os/ensure.h"
 
 namespace inlet::host {
 namespace {
@@ -42,10 +43,7 @@ Field::Field(Story& story, FieldPositions positions, const WStr& name, bool isLo
 
 const WStr& Field::GetDataString() const { return m_extras ? m_extras->data : TextPool::Empty(); }
 
-Field::Extras& Field::GetExtras() {
-  if (!m_extras) m_extras = std::make_unique<Extras>();
-  return *m_extras;
-}
+Field::Extras& Field::GetExtras() { return Ensure(m_extras); }
 
 HRESULT Field::SetFormFieldData(INFormFieldData* data) {
   ADMIT_CALL();

@@ -1,6 +1,7 @@
 #include "host/text/range.h"
 
 #include "host/call_gate.h"
+#include "platform/os/ensure.h"
 
 namespace inlet::host {
 
@@ -34,9 +35,6 @@ HRESULT AnchorRange::SetShape(INTxShapeLayout& layout) {
   return S_OK;
 }
 
-Range::Extras& Range::GetExtras() {
-  if (!m_extras) m_extras = std::make_unique<Extras>();
-  return *m_extras;
-}
+Range::Extras& Range::GetExtras() { return Ensure(m_extras); }
 
 }  // namespace inlet::host

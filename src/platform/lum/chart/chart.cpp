@@ -1,6 +1,7 @@
 #include "platform/lum/chart/chart.h"
 
 #include "platform/lum/chart/chart_host.h"
+#include "platform/os/ensure.h"
 
 namespace inlet::chart {
 
@@ -23,9 +24,6 @@ void NCTChart::setChartHost(INChartHost* host) {
   if (m_host && Failed(m_host->AddChart(*this))) m_host = nullptr;
 }
 
-NCTChart& NCTChartLayer::ensureChart() {
-  if (!m_chart) m_chart = std::make_unique<NCTChart>();
-  return *m_chart;
-}
+NCTChart& NCTChartLayer::ensureChart() { return Ensure(m_chart); }
 
 }  // namespace inlet::chart

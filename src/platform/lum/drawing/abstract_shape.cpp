@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/os/ensure.h"
+
 namespace inlet::drawing {
 namespace {
 
@@ -17,10 +19,7 @@ void ResolveConnectorEnd(const ShapesBySourceId& shapes, Boxed<ConnectionInfo>& 
 
 }  // namespace
 
-AbstractShape::Extras& AbstractShape::editExtras() {
-  if (!m_extras) m_extras = std::make_unique<Extras>();
-  return *m_extras;
-}
+AbstractShape::Extras& AbstractShape::editExtras() { return Ensure(m_extras); }
 
 chart::NCTChartLayer& AbstractShape::setChartLayer() {
   return *(editExtras().chartLayer = std::make_unique<chart::NCTChartLayer>());

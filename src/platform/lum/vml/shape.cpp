@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/lum/vml/picture.h"
+#include "platform/os/ensure.h"
 #include "platform/os/enum_map.h"
 
 namespace inlet::vml {
@@ -63,10 +64,7 @@ const NVmlShape::Extras& NVmlShape::GetExtras() const {
   return m_extras ? *m_extras : kNone;
 }
 
-NVmlShape::Extras& NVmlShape::EditExtras() {
-  if (!m_extras) m_extras = std::make_unique<Extras>();
-  return *m_extras;
-}
+NVmlShape::Extras& NVmlShape::EditExtras() { return Ensure(m_extras); }
 
 NVmlPoint NVmlShape::CoordOrigin() const {
   return GetExtras().coordOrigin.value_or(
