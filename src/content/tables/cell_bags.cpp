@@ -5,10 +5,10 @@
 namespace inlet {
 
 lum::NPropertyBagRef CellBags::Build(NDxDocument& document, NTxTableRecord& open,
-                                     const wml::WmlTableCell& cell) {
+                                     const wml::WmlTableCell& cell,
+                                     const NTxTableStyleContext* style) {
   GridPlace& place = open.gridPlace;
   const size_t column = place.column;
-  const NTxTableStyleContext* style = FindCurrentTableStyleEntry(document);
   Key key{cell.properties.get(),
           GetCellGridWidths(*cell.properties, place),
           open.place,

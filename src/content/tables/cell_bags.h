@@ -17,8 +17,9 @@ namespace inlet {
 class CellBags {
  public:
   /// The bag of the open row's next cell. Moves the row on to the grid column after that cell.
+  /// `style` is the cell's context, null where it has no style.
   lum::NPropertyBagRef Build(NDxDocument& document, NTxTableRecord& open,
-                             const wml::WmlTableCell& cell);
+                             const wml::WmlTableCell& cell, const NTxTableStyleContext* style);
 
  private:
   struct Key {

@@ -18,12 +18,8 @@ namespace {
 using enum wml::ContentKind;
 using lum::NPropertyBagRef;
 
-NTxTableStyleContext MakeStyleContext(NDxDocument& document, const wml::WmlTable& table,
-                                      const wml::WmlTableRow& row, CnfFlags cellFlags) {
-  const wml::TablePr* source = table.properties.get();
-  return {document, source ? source->styleId : WStrView(),
-          source && source->change ? source->change->former.styleId : WStrView(),
-          static_cast<CnfFlags>(cellFlags | (row.properties ? row.properties->cnfStyle : 0))};
+CnfFlags WithRowRegions(const wml::WmlTableRow& row, CnfFlags cellFlags) {
+  return static_cast<CnfFlags>(cellFlags | (row.properties ? row.properties->cnfStyle : 0));
 }
 
 template <class Model>
@@ -84,19 +80,31 @@ GridPlace GetFirstGridPlace(const wml::WmlTable& table, const wml::WmlTableRow& 
   return {&table, column(*row.properties), column(FormerOf(*row.properties))};
 }
 
-NTxTableStyleContext MakeRowStyleContext(NDxDocument& document, const wml::WmlTable& table,
-                                         const wml::WmlTableRow& row) {
-  CnfFlags flags = 0;
-  for (const auto& item : row.contents) {
-    if (item->kind == Cell) flags |= item->As<wml::WmlTableCell>().properties->cnfStyle;
-  }
-  return MakeStyleContext(document, table, row, flags);
+NTxTableStyles FindTableStyles(NDxDocument& document, const wml::WmlTable& table) {
+  const wml::TablePr* source = table.properties.get();
+  return FindTableStyles(document, source ? source->styleId : WStrView(),
+                         source && source->change ? source->change->former.styleId : WStrView());
 }
 
-NTxTableStyleContext MakeCellStyleContext(NDxDocument& document, const wml::WmlTable& table,
-                                          const wml::WmlTableRow& row,
-                                          const wml::WmlTableCell& cell) {
-  return MakeStyleContext(document, table, row, cell.properties->cnfStyle);
+NTxTableStyleContext MakeRowStyleContext(NDxDocument& document, const NTxTableStyles& styles,
+                                         const wml::WmlTableRow& row) {
+  CnfFlags flags = 0;
+  // Without a style the regions count for nothing.
+  if (styles.entry) {
+    for (const auto& item : row.contents) {
+      if (item->kind == Cell) flags |= item->As<wml::WmlTableCell>().properties->cnfStyle;
+    }
+  }
+  return {document, styles, WithRowRegions(row, flags)};
+}
+
+std::optional<NTxTableStyleContext> MakeCellStyleContext(NDxDocument& document,
+                                                         const NTxTableStyles& styles,
+                                                         const wml::WmlTableRow& row,
+                                                         const wml::WmlTableCell& cell) {
+  if (!styles.entry) return std::nullopt;
+  return std::optional<NTxTableStyleContext>(std::in_place, document, styles,
+                                             WithRowRegions(row, cell.properties->cnfStyle));
 }
 
 NPropertyBagRef BuildLeadingFrameBag(NDxDocument& document, const wml::WmlTableRow& row) {
@@ -111,11 +119,11 @@ NPropertyBagRef BuildLeadingFrameBag(NDxDocument& document, const wml::WmlTableR
 }
 
 NPropertyBagRef RowBags::Build(NDxDocument& document, NTxTableRecord& open,
-                               const wml::WmlTableRow& row, NPropertyBagRef& markBag) {
+                               const wml::WmlTableRow& row, const NTxTableStyleContext* style,
+                               NPropertyBagRef& markBag) {
   const bool hasChangedCell = HasChangedCell(row.contents);
   std::optional<Key> key;
   if (!row.properties && !hasChangedCell) {
-    const NTxTableStyleContext* style = FindCurrentTableStyleEntry(document);
     key = {open.direction, style ? style->Entry() : nullptr, style ? style->FormerEntry() : nullptr,
            style ? style->Flags() : CnfFlags{0}};
     if (key == m_key) {

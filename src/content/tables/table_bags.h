@@ -22,13 +22,16 @@ struct NTxTableRecord {
 
 GridPlace GetFirstGridPlace(const wml::WmlTable& table, const wml::WmlTableRow& row);
 
+NTxTableStyles FindTableStyles(NDxDocument& document, const wml::WmlTable& table);
+
 /// A row belongs to every region that it or one of its cells names; a cell, to its own and its
-/// row's.
-NTxTableStyleContext MakeRowStyleContext(NDxDocument& document, const wml::WmlTable& table,
+/// row's. A cell of a table without a style has no context of its own, as its row's stands for it.
+NTxTableStyleContext MakeRowStyleContext(NDxDocument& document, const NTxTableStyles& styles,
                                          const wml::WmlTableRow& row);
-NTxTableStyleContext MakeCellStyleContext(NDxDocument& document, const wml::WmlTable& table,
-                                          const wml::WmlTableRow& row,
-                                          const wml::WmlTableCell& cell);
+std::optional<NTxTableStyleContext> MakeCellStyleContext(NDxDocument& document,
+                                                         const NTxTableStyles& styles,
+                                                         const wml::WmlTableRow& row,
+                                                         const wml::WmlTableCell& cell);
 
 /// The frame of a row's first paragraph holds the whole row. Null when that paragraph has none.
 lum::NPropertyBagRef BuildLeadingFrameBag(NDxDocument& document, const wml::WmlTableRow& row);
@@ -39,8 +42,10 @@ lum::NPropertyBagRef BuildLeadingFrameBag(NDxDocument& document, const wml::WmlT
 class RowBags {
  public:
   /// The bag of the table's next row. Gives `markBag` the run bag of the mark that ends the row.
+  /// `style` is the row's context, null where it has no style.
   lum::NPropertyBagRef Build(NDxDocument& document, NTxTableRecord& open,
-                             const wml::WmlTableRow& row, lum::NPropertyBagRef& markBag);
+                             const wml::WmlTableRow& row, const NTxTableStyleContext* style,
+                             lum::NPropertyBagRef& markBag);
 
  private:
   struct Key {

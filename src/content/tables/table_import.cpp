@@ -113,6 +113,7 @@ TableImport::TableImport(NDxDocument& document, wml::WmlTable& table)
       m_story(document.HasCurrentStory() ? &document.GetCurrentStory() : nullptr),
       m_isAccepted(CheckTablePaste(document) && !table.contents.empty()) {
   if (!m_isAccepted || !m_story) return;
+  m_styles = FindTableStyles(document, table);
   NPropertyBagRef tableBag(GetDefaultTableTemplate());
   if (table.properties) ConvertTablePositionProperties(*table.properties, tableBag);
   document.GetParaContext().OnTableStart(*m_story, tableBag);
@@ -142,10 +143,11 @@ void TableImport::ImportRow(wml::WmlTableRow& row) {
   if (!m_story) return ImportCells(row);
 
   const ParagraphFrameScope frame(m_document, BuildLeadingFrameBag(m_document, row));
-  const NTxTableStyleContext style = MakeRowStyleContext(m_document, m_record.table, row);
+  const NTxTableStyleContext style = MakeRowStyleContext(m_document, m_styles, row);
   NPropertyBagRef markBag;
-  m_document.GetParaContext().OnRowStart(*m_story,
-                                         m_rowBags.Build(m_document, m_record, row, markBag));
+  m_document.GetParaContext().OnRowStart(
+      *m_story,
+      m_rowBags.Build(m_document, m_record, row, style.Entry() ? &style : nullptr, markBag));
   ImportCells(row);
 
   NTxPendingParagraph rowEnd;
@@ -167,10 +169,12 @@ void TableImport::ImportCell(const wml::WmlTableRow& row, wml::WmlTableCell& cel
   if (cell.contents.empty()) return;
   if (!m_story) return ImportCellContent(m_document, cell.contents);
 
-  const NTxTableStyleContext style = MakeCellStyleContext(m_document, m_record.table, row, cell);
+  const std::optional<NTxTableStyleContext> style =
+      MakeCellStyleContext(m_document, m_styles, row, cell);
   const Position start = m_story->GetAbsolutePosition();
   m_document.GetParaContext().OnCellStart(
-      *m_story, m_document.GetCellBags().Build(m_document, m_record, cell));
+      *m_story,
+      m_document.GetCellBags().Build(m_document, m_record, cell, style ? &*style : nullptr));
   NTxOpenSdtStack& controls = m_document.GetOpenSdtStack();
   if (!IsMergeContinuation(cell)) controls.WritePendingStarts();
   ImportCellContent(m_document, cell.contents, m_story);

@@ -30,6 +30,7 @@ class TableImport {
   NDxDocument& m_document;
   wml::WmlContents& m_items;
   NTxTableRecord m_record;
+  NTxTableStyles m_styles;
   RowBags m_rowBags;
   /// Null in a content-only import, which has no marks to write and only visits the text.
   NTxStoryContext* m_story;

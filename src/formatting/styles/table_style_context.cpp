@@ -6,17 +6,32 @@
 #include "framework/dx_document.h"
 
 namespace inlet {
+namespace {
 
-NTxTableStyleContext::NTxTableStyleContext(NDxDocument& document, WStrView styleId,
-                                           WStrView formerStyleId, CnfFlags flags)
+bool AppliesTableStyles(NDxDocument& document) {
+  return document.HasCurrentStory() && !document.GetImportMode().IsModeClass01Or04();
+}
+
+}  // namespace
+
+NTxTableStyles FindTableStyles(NDxDocument& document, WStrView styleId, WStrView formerStyleId) {
+  if (!AppliesTableStyles(document)) return {};
+  const NTxStyleCache& cache = document.GetStyleCache();
+  const NTxTableStyleEntry* entry = cache.FindTableStyleEntry(styleId);
+  if (!entry) return {};
+  return {entry, cache.FindTableStyleEntry(formerStyleId), !formerStyleId.empty()};
+}
+
+NTxTableStyleContext::NTxTableStyleContext(NDxDocument& document, const NTxTableStyles& styles,
+                                           CnfFlags flags)
     : m_flags(flags) {
-  if (!document.HasCurrentStory() || document.GetImportMode().IsModeClass01Or04()) return;
+  if (!AppliesTableStyles(document)) return;
   NTxStyleCache& cache = document.GetStyleCache();
-  m_entry = cache.FindTableStyleEntry(styleId);
+  m_entry = styles.entry;
+  m_formerEntry = styles.formerEntry;
   if (m_entry) {
-    m_formerEntry = cache.FindTableStyleEntry(formerStyleId);
     m_text = &cache.GetTextFormatting(*m_entry, flags);
-    if (formerStyleId.empty()) m_formerText = m_text;
+    if (!styles.namesFormer) m_formerText = m_text;
     if (m_formerEntry) m_formerText = &cache.GetTextFormatting(*m_formerEntry, flags);
   }
   m_innermost = &cache.InnermostContext(document.GetCurrentStory().GetKind());

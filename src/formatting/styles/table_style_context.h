@@ -14,13 +14,23 @@ struct NTxTableStyleEntry;
 /// The regions that a row or a cell says it belongs to: bit n stands for `TableRegion` n.
 using CnfFlags = uint16_t;
 
+/// The styles that a table names, found once for all of its rows and cells. Both are null when
+/// pasting or capturing, where no table style is applied.
+struct NTxTableStyles {
+  const NTxTableStyleEntry* entry = nullptr;
+  const NTxTableStyleEntry* formerEntry = nullptr;
+  /// The table names a style before a tracked change, which the document may lack.
+  bool namesFormer = false;
+};
+
+/// `formerStyleId` is the table's style before a tracked change. Either id may be empty.
+NTxTableStyles FindTableStyles(NDxDocument& document, WStrView styleId, WStrView formerStyleId);
+
 /// While it lives, it is the innermost context of the story in which it was made. It has no effect
-/// when pasting or capturing, where no table style is applied.
+/// when pasting or capturing.
 class NTxTableStyleContext {
  public:
-  /// `formerStyleId` is the table's style before a tracked change. Either id may be empty.
-  NTxTableStyleContext(NDxDocument& document, WStrView styleId, WStrView formerStyleId,
-                       CnfFlags flags);
+  NTxTableStyleContext(NDxDocument& document, const NTxTableStyles& styles, CnfFlags flags);
   NTxTableStyleContext(const NTxTableStyleContext&) = delete;
   NTxTableStyleContext& operator=(const NTxTableStyleContext&) = delete;
   ~NTxTableStyleContext();
