@@ -68,16 +68,19 @@ TEST(Tables, ArriveAlikeWhetherOrNotTheirRowsAreImportedAsTheyAreRead) {
   const std::string style =
       TableStyle("T", Tag("tblStylePr", Tag("tcPr", borders), "w:type='firstCol'"));
   const std::string row = Row(Cell("<w:cnfStyle w:firstColumn='1'/>"));
-  const std::string rows = Bookmark(1, "m", row) + Tag("sdt", Tag("sdtContent", row)) + row + row;
+  // Enough rows that the reader hands them over in several parts.
+  std::string rows = Bookmark(1, "m", row) + Tag("sdt", Tag("sdtContent", row));
+  constexpr size_t kRows = 20;
+  for (size_t i = 2; i < kRows; ++i) rows += row;
   const std::string head = Tag("tblPr", Val("tblStyle", "T")) + Tag("tblGrid", Width("gridCol", 9));
 
   const auto doc = Import(Styled(style, Tag("tbl", head + rows)));
   EXPECT_EQ(doc.Json(), Import(Styled(style, Tag("tbl", rows + head))).Json());
   const auto bags = RowBags(doc);
-  ASSERT_EQ(bags.size(), 4U);
+  ASSERT_EQ(bags.size(), kRows);
   for (size_t i = 0; i < bags.size(); ++i) {
-    EXPECT_EQ(CellBag(bags[i]).Has(cell::kTopBorder), i == 0);
-    EXPECT_EQ(CellBag(bags[i]).Has(cell::kBottomBorder), i == 3);
+    EXPECT_EQ(CellBag(bags[i]).Has(cell::kTopBorder), i == 0) << i;
+    EXPECT_EQ(CellBag(bags[i]).Has(cell::kBottomBorder), i == kRows - 1) << i;
   }
 }
 

@@ -5,6 +5,13 @@
 #include "platform/lum/xml/element.h"
 
 namespace inlet::wml {
+namespace {
+
+/// Rows are handed over several at a time, so that the code that reads rows and the code that
+/// imports them each stay in the instruction cache for a while before the other's turn.
+constexpr size_t kItemsPerOffer = 8;
+
+}  // namespace
 
 bool TableGatherer::IsContainer(xml::Token token, size_t depth) const noexcept {
   return token == xml::Token::w_tbl || m_story.IsContainer(token, depth);
@@ -27,7 +34,8 @@ HRESULT TableGatherer::OnBlock(const xml::Element& block) {
   if (m_strayDepth != 0) return S_OK;
   // No row can be laid out before the properties and the grid, which may be out of their order.
   const bool canOffer = m_table->properties && m_table->grid.TableGridCount() != 0;
-  if (canOffer && block.GetToken() == xml::Token::w_tr && !m_table->contents.empty()) {
+  if (canOffer && block.GetToken() == xml::Token::w_tr &&
+      m_table->contents.size() >= kItemsPerOffer) {
     if (const HRESULT result = m_callback.OfferLeadingRows(*m_table); Failed(result)) return result;
   }
   ReadTableChild(block, m_part, *m_table);
