@@ -27,15 +27,14 @@ template <class Key, class Value, class Hash>
 using KeptConversions = std::unordered_map<Key, KeptConversion<Value>, Hash>;
 
 /// The conversion kept for `key`, else `convert()`, which is kept with `model`. A full cache
-/// starts again.
-template <class Cache, class Convert>
-auto ConvertOnce(Cache& cache, std::shared_ptr<const void> model,
+/// starts again. The model is counted only when its conversion is kept.
+template <class Cache, class Model, class Convert>
+auto ConvertOnce(Cache& cache, const std::shared_ptr<const Model>& model,
                  const typename Cache::key_type& key, Convert convert) {
   constexpr size_t kMostConversions = 4096;
   if (const auto found = cache.find(key); found != cache.end()) return found->second.value;
   if (cache.size() == kMostConversions) cache.clear();
-  return cache.emplace(key, typename Cache::mapped_type{std::move(model), convert()})
-      .first->second.value;
+  return cache.emplace(key, typename Cache::mapped_type{model, convert()}).first->second.value;
 }
 
 }  // namespace inlet

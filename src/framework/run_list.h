@@ -83,12 +83,12 @@ struct NTxRunItem {
 };
 
 struct NTxRunList : Recycled {
-  void Add(RunItemKind kind, NTxRunItem::Payload payload = {}) {
+  /// The payload is made in the item itself, as one of the payload's kinds.
+  template <class Value = std::monostate>
+  void Add(RunItemKind kind, Value&& value = {}) {
     // Most runs hold one item, and the list is made for every run: no growth for the first.
     if (items.empty()) items.reserve(1);
-    NTxRunItem& item = items.emplace_back();
-    item.kind = kind;
-    item.payload = std::move(payload);
+    items.emplace_back(kind, std::forward<Value>(value));
   }
   void AddText(WStr text) { Add(RunItemKind::Text, std::move(text)); }
   void AddDrawing(const wml::WmlDrawing* drawing) {
