@@ -17,8 +17,8 @@ void NTxCaptureTarget::CaptureParagraph(NTxPendingParagraph& paragraph) {
   if (!m_capture->shapeTarget) return CaptureParagraphBags(paragraph);
 
   const NTxRunList* first = paragraph.RunListAt(0);
-  if (!first || first->items.empty()) return;
-  const NTxRunItem& item = first->items.front();
+  if (!first || first->items.IsEmpty()) return;
+  const NTxRunItem& item = first->items.First();
   if (item.kind == RunItemKind::Drawing) {
     RegisterDmlShapeTree(*m_capture->shapeTarget, *std::get<const wml::WmlDrawing*>(item.payload));
   } else if (item.kind == RunItemKind::VmlObject) {

@@ -1,6 +1,7 @@
 // The content of one run, queued until its paragraph is written.
 #pragma once
 
+#include <optional>
 #include <variant>
 
 #include "content/controls/control_records.h"
@@ -82,13 +83,39 @@ struct NTxRunItem {
   Payload payload;
 };
 
+/// The items of a run, in order. Most runs hold one, and a list is made for every run, so the
+/// first stays in the list itself and only the others take room of their own.
+class NTxRunItems {
+ public:
+  template <class Value>
+  void Add(RunItemKind kind, Value&& value) {
+    if (!m_first) {
+      m_first.emplace(kind, std::forward<Value>(value));
+    } else {
+      m_others.emplace_back(kind, std::forward<Value>(value));
+    }
+  }
+
+  bool IsEmpty() const { return !m_first; }
+  /// The list must not be empty.
+  const NTxRunItem& First() const { return *m_first; }
+  template <class Visit>
+  void ForEach(Visit visit) {
+    if (!m_first) return;
+    visit(*m_first);
+    for (NTxRunItem& item : m_others) visit(item);
+  }
+
+ private:
+  std::optional<NTxRunItem> m_first;
+  RecycledVector<NTxRunItem> m_others;
+};
+
 struct NTxRunList : Recycled {
   /// The payload is made in the item itself, as one of the payload's kinds.
   template <class Value = std::monostate>
   void Add(RunItemKind kind, Value&& value = {}) {
-    // Most runs hold one item, and the list is made for every run: no growth for the first.
-    if (items.empty()) items.reserve(1);
-    items.emplace_back(kind, std::forward<Value>(value));
+    items.Add(kind, std::forward<Value>(value));
   }
   void AddText(WStr text) { Add(RunItemKind::Text, std::move(text)); }
   void AddDrawing(const wml::WmlDrawing* drawing) {
@@ -100,7 +127,7 @@ struct NTxRunList : Recycled {
 
   /// Null stands for no properties.
   lum::NPropertyBagRef bag;
-  RecycledVector<NTxRunItem> items;
+  NTxRunItems items;
 };
 
 }  // namespace inlet

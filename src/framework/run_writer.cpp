@@ -112,7 +112,7 @@ void WriteRunItem(NTxDocumentImporter& importer, NTxStoryContext& story, NTxRunI
 }  // namespace
 
 void FlushRunList(NTxDocumentImporter& importer, NTxStoryContext& story, NTxRunList& runList) {
-  for (NTxRunItem& item : runList.items) WriteRunItem(importer, story, item, runList);
+  runList.items.ForEach([&](NTxRunItem& item) { WriteRunItem(importer, story, item, runList); });
 }
 
 }  // namespace inlet
