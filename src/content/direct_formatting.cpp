@@ -86,8 +86,8 @@ ParagraphBags DirectFormatting::ImportParagraphProperties(
       !CanComeAgain(properties)) {
     return convert();
   }
-  return ConvertOnce(m_paragraphs, properties, {properties.get(), FindTableStyleText(m_document)},
-                     convert);
+  return m_paragraphs.ConvertOnce(properties, {properties.get(), FindTableStyleText(m_document)},
+                                  convert);
 }
 
 lum::NPropertyBagRef DirectFormatting::ImportRunProperties(
@@ -97,8 +97,8 @@ lum::NPropertyBagRef DirectFormatting::ImportRunProperties(
   const NTxTableStyleBagSet* tableStyle = FindTableStyleText(m_document);
   // The paragraph's style only counts against a character style's toggles or a table style's.
   const bool isStyled = tableStyle || (properties && !properties->styleId.empty());
-  return ConvertOnce(
-      m_runs, properties,
+  return m_runs.ConvertOnce(
+      properties,
       {properties.get(), tableStyle, isStyled ? GetParagraphStyle(paragraphBag) : nullptr},
       convert);
 }
@@ -107,7 +107,7 @@ ParagraphBags DirectFormatting::ImportSectionBreakProperties(
     const std::shared_ptr<const wml::ParagraphPr>& properties) {
   const auto convert = [&] { return ConvertSectionBreak(m_document, properties.get()); };
   if (IsTracked(properties.get())) return convert();
-  return ConvertOnce(m_sectionBreaks, properties, {properties.get(), nullptr, nullptr}, convert);
+  return m_sectionBreaks.ConvertOnce(properties, {properties.get(), nullptr, nullptr}, convert);
 }
 
 size_t DirectFormatting::LookHash::operator()(const Look& look) const noexcept {

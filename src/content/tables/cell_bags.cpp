@@ -29,7 +29,7 @@ lum::NPropertyBagRef CellBags::Build(NDxDocument& document, NTxTableRecord& open
   std::optional<Recent>* recent =
       column < kRecentColumns ? &m_recent[column * kRowPlaces + rowPlace] : nullptr;
   if (recent && *recent && (*recent)->key == key) return (*recent)->kept.value;
-  lum::NPropertyBagRef bag = ConvertOnce(m_bags, cell.properties, key, convert);
+  lum::NPropertyBagRef bag = m_bags.ConvertOnce(cell.properties, key, convert);
   if (recent) *recent = Recent{key, {cell.properties, bag}};
   return bag;
 }
