@@ -60,7 +60,15 @@ void NTxRowLayout::AddStartEdges() {
 }
 
 void NTxRowLayout::Version::AddCell(const NPropertyBagRef& cellBag) {
-  cells.push_back(cellBag);
+  const bool isAsInLastRow = cells.empty() && lastCells && cellCount < lastCells->size() &&
+                             (*lastCells)[cellCount].Bag() == cellBag.Bag();
+  if (!isAsInLastRow) {
+    if (cells.empty() && lastCells) {
+      cells.assign(lastCells->begin(), lastCells->begin() + static_cast<ptrdiff_t>(cellCount));
+    }
+    cells.push_back(cellBag);
+  }
+  ++cellCount;
   edges.push_back(Saturate<int32_t>(int64_t{edges.back()} + cellBag.Get(cell::kGridWidth)));
 }
 
@@ -93,11 +101,18 @@ void NTxRowLayout::Version::Complete(NPropertyBagRef& bag, const NPropertyBagRef
     if (!bag.HasSameValues(lastRowEnd)) lastRowEnd = bag;
   }
   bag = lastRowEnd;
-  // The atom takes the cells as they are; the next row mostly has as many.
-  const size_t count = cells.size();
-  bag.Set(table::kCells, MakeCom<NCellProps>(layer, std::exchange(cells, {})).Get());
-  cells.reserve(count);
+  bag.Set(table::kCells, MakeCom<NCellProps>(layer, TakeCells()).Get());
   edges.clear();
+}
+
+std::shared_ptr<const NCellProps::Bags> NTxRowLayout::Version::TakeCells() {
+  const size_t count = std::exchange(cellCount, 0);
+  if (cells.empty() && lastCells && count == lastCells->size()) return lastCells;
+  if (cells.empty() && lastCells) {
+    cells.assign(lastCells->begin(), lastCells->begin() + static_cast<ptrdiff_t>(count));
+  }
+  lastCells = std::make_shared<const NCellProps::Bags>(std::exchange(cells, {}));
+  return lastCells;
 }
 
 }  // namespace inlet

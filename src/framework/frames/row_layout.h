@@ -1,6 +1,7 @@
 // Gathers the cells of a table's current row, and composes from them the bag of its last mark.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/host/atoms.h"
@@ -31,8 +32,13 @@ class NTxRowLayout {
     /// Makes `bag` the row's last mark, with what `tableBag` holds.
     void Complete(lum::NPropertyBagRef& bag, const lum::NPropertyBagRef& tableBag, uint32_t nesting,
                   lum::INDataLayer& layer, bool keepsPreferredWidths);
+    std::shared_ptr<const NCellProps::Bags> TakeCells();
 
-    std::vector<lum::NPropertyBagRef> cells;
+    // A row mostly has the cells of the one before, and shares their list. Its own list starts
+    // only at its first cell that differs.
+    std::shared_ptr<const NCellProps::Bags> lastCells;
+    NCellProps::Bags cells;
+    size_t cellCount = 0;
     std::vector<int32_t> edges;
     // Every row is indented as the first one is.
     lum::NPropertyBagRef firstRowBag;

@@ -95,6 +95,28 @@ TEST(Tables, GiveRowsWithoutPropertiesTheEdgesOfTheirOwnCells) {
   EXPECT_NE(bags[0].Get(table::kCells), bags[1].Get(table::kCells));
 }
 
+TEST(Tables, GiveEachRowTheCellsOfItsOwnWhereAlikeRowsShareThem) {
+  const auto row = [](const std::vector<int>& widths) {
+    std::string cells;
+    for (const int width : widths) cells += Cell(Width("tcW", width));
+    return Row(cells);
+  };
+  const std::vector<std::vector<int>> rows{{1, 2, 3}, {1, 2, 3},    {1, 2}, {1, 2, 3},
+                                           {1, 4, 3}, {1, 4, 3, 5}, {1}};
+  std::string xml;
+  for (const auto& widths : rows) xml += row(widths);
+  const auto bags = RowBags(Import(Tbl(xml)));
+  ASSERT_EQ(bags.size(), rows.size());
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const NCellProps* cells = bags[i].Get(table::kCells);
+    std::vector<int> widths;
+    for (size_t k = 0; cells && k < cells->Count(); ++k) {
+      widths.push_back(static_cast<int>(cells->GetBag(k).Get(cell::kGridWidth)));
+    }
+    EXPECT_EQ(widths, rows[i]) << i;
+  }
+}
+
 TEST(Tables, ThatAreCutOffKeepTheirCompleteRows) {
   const std::string table = Tbl(TextRow("a") + TextRow("b") + TextRow("#"), "", {9});
   const std::string xml = Root("w:document", Tag("body", table));
