@@ -18,7 +18,7 @@ void NTxCaptureTarget::CaptureParagraph(NTxPendingParagraph& paragraph) {
 
   const NTxRunList* first = paragraph.RunListAt(0);
   if (!first || first->items.IsEmpty()) return;
-  const NTxRunItem& item = first->items.First();
+  const NTxRunItem& item = first->items[0];
   if (item.kind == RunItemKind::Drawing) {
     RegisterDmlShapeTree(*m_capture->shapeTarget, *std::get<const wml::WmlDrawing*>(item.payload));
   } else if (item.kind == RunItemKind::VmlObject) {
@@ -53,7 +53,7 @@ void NTxCaptureTarget::CaptureParagraphBags(NTxPendingParagraph& paragraph) {
   // The first run is the paragraph's mark when nothing comes before it.
   if (NTxRunList* first = paragraph.RunListAt(0)) {
     m_capture->runBag = std::move(first->EditBag());
-  } else if (paragraph.Items().empty() && paragraph.IsClosed()) {
+  } else if (!paragraph.HasItems() && paragraph.IsClosed()) {
     m_capture->runBag = std::move(paragraph.EditMarkRunBag());
   }
 }

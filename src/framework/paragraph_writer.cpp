@@ -32,10 +32,11 @@ void WriteMark(NTxStoryContext& story, NTxPendingParagraph& pending) {
 }
 
 void Flush(NTxDocumentImporter& importer, NTxStoryContext& story, NTxPendingParagraph& paragraph) {
-  for (NTxParaItem& item : paragraph.Items()) {
-    if (importer.IsCancelled()) break;
+  bool isCancelled = false;
+  paragraph.ForEachItem([&](NTxParaItem& item) {
+    if (isCancelled || (isCancelled = importer.IsCancelled())) return;
     std::visit(ItemWriter{importer, story}, item);
-  }
+  });
   if (paragraph.IsClosed()) WriteMark(story, paragraph);
 }
 

@@ -3,8 +3,8 @@
 #pragma once
 
 #include <memory>
-#include <span>
 
+#include "framework/first_inline.h"
 #include "framework/run_list.h"
 
 namespace inlet {
@@ -26,10 +26,8 @@ class NTxPendingParagraph {
  public:
   /// The list stays where it is when more items are added.
   NTxRunList& AddRunList(lum::NPropertyBagRef runBag = {});
-  void AddMarker(std::unique_ptr<NTxRangeMarker> marker) {
-    m_items.emplace_back(std::move(marker));
-  }
-  void AddContentStream(ComPtr<IStream> content) { m_items.emplace_back(std::move(content)); }
+  void AddMarker(std::unique_ptr<NTxRangeMarker> marker) { m_items.Add(std::move(marker)); }
+  void AddContentStream(ComPtr<IStream> content) { m_items.Add(std::move(content)); }
   /// Closes the paragraph; nothing is added after its end. One that is not closed writes no mark
   /// and joins the next.
   void AddParagraphEnd(lum::NPropertyBagRef markRunBag = {}) {
@@ -37,12 +35,16 @@ class NTxPendingParagraph {
     m_isClosed = true;
   }
   /// Makes room for at least that many items.
-  void Reserve(size_t count) { m_items.reserve(count); }
+  void Reserve(size_t count) { m_items.Reserve(count); }
 
-  /// The items before the end.
-  std::span<NTxParaItem> Items() { return m_items; }
+  /// Calls `visit` with each item before the end, in order.
+  template <class Visit>
+  void ForEachItem(Visit visit) {
+    m_items.ForEach(visit);
+  }
+  bool HasItems() const { return !m_items.IsEmpty(); }
   /// Neither an item nor the end is there to be written.
-  bool IsEmpty() const { return m_items.empty() && !m_isClosed; }
+  bool IsEmpty() const { return m_items.IsEmpty() && !m_isClosed; }
   bool IsClosed() const { return m_isClosed; }
   /// The run bag of the paragraph's mark, made if it has none yet.
   lum::NPropertyBagRef& EditMarkRunBag();
@@ -57,7 +59,8 @@ class NTxPendingParagraph {
   bool hasMarkProperties = false;
 
  private:
-  RecycledVector<NTxParaItem> m_items;
+  /// Most paragraphs in tables are one run.
+  FirstInline<NTxParaItem> m_items;
   lum::NPropertyBagRef m_markRunBag;
   bool m_isClosed = false;
 };

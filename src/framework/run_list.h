@@ -1,11 +1,11 @@
 // The content of one run, queued until its paragraph is written.
 #pragma once
 
-#include <optional>
 #include <variant>
 
 #include "content/controls/control_records.h"
 #include "content/notes/note_key.h"
+#include "framework/first_inline.h"
 #include "platform/os/recycled.h"
 #include "platform/os/stream.h"
 #include "values/property_bag.h"
@@ -83,34 +83,6 @@ struct NTxRunItem {
   Payload payload;
 };
 
-/// The items of a run, in order. Most runs hold one, and a list is made for every run, so the
-/// first stays in the list itself and only the others take room of their own.
-class NTxRunItems {
- public:
-  template <class Value>
-  void Add(RunItemKind kind, Value&& value) {
-    if (!m_first) {
-      m_first.emplace(kind, std::forward<Value>(value));
-    } else {
-      m_others.emplace_back(kind, std::forward<Value>(value));
-    }
-  }
-
-  bool IsEmpty() const { return !m_first; }
-  /// The list must not be empty.
-  const NTxRunItem& First() const { return *m_first; }
-  template <class Visit>
-  void ForEach(Visit visit) {
-    if (!m_first) return;
-    visit(*m_first);
-    for (NTxRunItem& item : m_others) visit(item);
-  }
-
- private:
-  std::optional<NTxRunItem> m_first;
-  RecycledVector<NTxRunItem> m_others;
-};
-
 struct NTxRunList : Recycled {
   /// The payload is made in the item itself, as one of the payload's kinds.
   template <class Value = std::monostate>
@@ -127,7 +99,8 @@ struct NTxRunList : Recycled {
 
   /// Null stands for no properties.
   lum::NPropertyBagRef bag;
-  NTxRunItems items;
+  /// Most runs hold one item, and a list is made for every run.
+  FirstInline<NTxRunItem> items;
 };
 
 }  // namespace inlet
