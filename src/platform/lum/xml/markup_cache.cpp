@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -18,23 +19,19 @@ constexpr size_t kSightings = 2 * kMostModels;
 /// its attributes, then its children, with the number of children in the element's header.
 class Key {
  public:
-  /// False when it does not fit.
+  /// False when it does not fit. The element's header learns the number of its children once
+  /// they are spelled out, so that the children are visited only once.
   bool Add(const Element& element) {
-    size_t children = 0;
-    for (auto child = element.begin(); child != element.end() && children <= kMostChildren;
-         ++child) {
-      ++children;
-    }
-    if (children > kMostChildren) return false;
-    if (!Add(static_cast<uint8_t>(kFirstElement + children), element.GetToken(), element.Text())) {
-      return false;
-    }
+    const size_t header = m_size;
+    if (!Add(kFirstElement, element.GetToken(), element.Text())) return false;
     for (const Attribute& attribute : element.Attributes()) {
       if (!Add(kAttribute, attribute.token, attribute.Value())) return false;
     }
+    size_t children = 0;
     for (const Element& child : element) {
-      if (!Add(child)) return false;
+      if (++children > kMostChildren || !Add(child)) return false;
     }
+    m_bytes[header + offsetof(Header, kind)] = static_cast<char>(kFirstElement + children);
     return true;
   }
 
