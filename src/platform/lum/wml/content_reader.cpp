@@ -22,6 +22,7 @@ using enum xml::Token;
 
 std::unique_ptr<WmlParagraph> ReadParagraph(const xml::Element& element, const lum::Part& part) {
   auto paragraph = std::make_unique<WmlParagraph>();
+  paragraph->contents.reserve(CountItemChildren(element, w_pPr));
   for (const xml::Element& child : element) {
     if (child.GetToken() == w_pPr) {
       paragraph->properties = part.GetMarkupCache().Read(child, ReadParagraphPr);
@@ -81,6 +82,12 @@ void ReadContentItem(const xml::Element& element, const lum::Part& part, WmlCont
       break;
     default: break;
   }
+}
+
+size_t CountItemChildren(const xml::Element& parent, xml::Token properties) {
+  size_t count = 0;
+  for (const xml::Element& child : parent) count += child.GetToken() != properties;
+  return count;
 }
 
 WmlContents ReadContents(const xml::Element& parent, const lum::Part& part) {

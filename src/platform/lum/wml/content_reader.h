@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/lum/wml/content_item.h"
+#include "platform/lum/xml/token.h"
 
 namespace inlet::lum {
 class Part;
@@ -19,5 +20,9 @@ void ReadContentItem(const xml::Element& element, const lum::Part& part, WmlCont
 
 /// The items among the children of an element.
 WmlContents ReadContents(const xml::Element& parent, const lum::Part& part);
+
+/// The children of `parent` other than its `properties`: room enough for the items of most
+/// containers, so that their lists are made once in place of growing item by item.
+size_t CountItemChildren(const xml::Element& parent, xml::Token properties);
 
 }  // namespace inlet::wml

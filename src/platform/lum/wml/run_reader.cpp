@@ -155,6 +155,7 @@ void ReadRunChild(const xml::Element& child, const lum::Part& part, Run& run) {
 
 std::unique_ptr<Run> ReadRun(const xml::Element& element, const lum::Part& part) {
   auto run = std::make_unique<Run>();
+  run->contents.reserve(CountItemChildren(element, w_rPr));
   for (const xml::Element& child : element) ReadRunChild(child, part, *run);
   return run;
 }

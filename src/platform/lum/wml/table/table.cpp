@@ -69,6 +69,7 @@ void ReadTableChild(const xml::Element& child, const lum::Part& part, WmlTable& 
 
 std::unique_ptr<WmlTableRow> ReadTableRow(const xml::Element& element, const lum::Part& part) {
   auto row = std::make_unique<WmlTableRow>();
+  row->contents.reserve(CountItemChildren(element, w_trPr));
   for (const xml::Element& child : element) {
     switch (child.GetToken()) {
       case w_tblPrEx: ReadTablePr(child, Ensure(Ensure(row->properties).exception)); break;
@@ -81,6 +82,7 @@ std::unique_ptr<WmlTableRow> ReadTableRow(const xml::Element& element, const lum
 
 std::unique_ptr<WmlTableCell> ReadTableCell(const xml::Element& element, const lum::Part& part) {
   auto cell = std::make_unique<WmlTableCell>();
+  cell->contents.reserve(CountItemChildren(element, w_tcPr));
   for (const xml::Element& child : element) {
     switch (child.GetToken()) {
       case w_tcPr: ReadCellProperties(element, child, part, *cell); break;
