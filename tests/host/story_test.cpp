@@ -13,8 +13,10 @@ TEST(Story, AgreesWithANaiveModelUnderRandomEdits) {
   struct Character {
     char16_t code;
     PooledBag bag;
+    PooledBag paragraphBag;  // of a mark
   };
-  const lum::NPropertyBagRef bags[3];
+  // More looks than a chunk keeps at hand, so that it has to look some up again.
+  const lum::NPropertyBagRef bags[40];
   host::Story story(StoryKind::Comment);
   const Position base = story.GetRange().start;
   std::vector<Character> model;
@@ -31,10 +33,13 @@ TEST(Story, AgreesWithANaiveModelUnderRandomEdits) {
     const auto size = static_cast<int32_t>(model.size());
     const int32_t at = below(3) == 0 ? size : below(size + 1);
     const TextRange span{base + at, below(std::min(size - at, 50) + 1)};
-    const PooledBag bag = &bags[below(3)];
+    const PooledBag bag = &bags[below(std::size(bags))];
+    const PooledBag paragraphBag = &bags[below(std::size(bags))];
     WStr inserted;
     switch (below(5)) {
-      case 0: story.InsertMark(span.start, kParagraphMark, bag, bag), inserted = u"\r"; break;
+      case 0:
+        story.InsertMark(span.start, kParagraphMark, bag, paragraphBag), inserted = u"\r";
+        break;
       case 1: {
         // Half of them start where the last one ends, as headers and footers follow each other.
         const bool grows = below(2) == 0;
@@ -56,7 +61,8 @@ TEST(Story, AgreesWithANaiveModelUnderRandomEdits) {
         inserted.assign(step % 500 == 0 ? 5000 : below(20), u'a' + below(26));
         story.Insert(span.start, inserted, bag);
     }
-    model.insert(model.begin() + at, inserted.size(), {inserted.empty() ? u' ' : inserted[0], bag});
+    model.insert(model.begin() + at, inserted.size(),
+                 {inserted.empty() ? u' ' : inserted[0], bag, paragraphBag});
     for (auto& [tracked, range, grows] : ranges) {
       if (range.start > span.start || (range.start == span.start && range.length > 0 && !grows)) {
         range.start += inserted.size();
@@ -76,8 +82,30 @@ TEST(Story, AgreesWithANaiveModelUnderRandomEdits) {
     ++position;
     if (expected.code != kParagraphMark) continue;
     ASSERT_EQ(story.ParagraphAt(paragraphStart).range.End(), position);
+    ASSERT_EQ(story.ParagraphAt(paragraphStart).bag, expected.paragraphBag);
     paragraphStart = position;
   }
+}
+
+TEST(Story, KeepsEachBagOfAChunkThatIsRestyledOverAndOver) {
+  const lum::NPropertyBagRef bags[100];
+  host::Chunk chunk;
+  chunk.Insert(0, u"abcdef", &bags[0]);
+  chunk.InsertMark(chunk.Size() - 1, &bags[1]);
+  const auto nth = [&](size_t n) { return &bags[n % std::size(bags)]; };
+  for (size_t round = 0; round < 1000; ++round) {
+    chunk.SetMarkBag(0, nth(round + 13));
+    chunk.Restyle(1, 3, [&](PooledBag) { return nth(round); });
+    chunk.Restyle(2, 4, [&](PooledBag) { return nth(round + 7); });
+    ASSERT_EQ(chunk.RunBag(chunk.RunAt(1)), nth(round));
+    ASSERT_EQ(chunk.RunBag(chunk.RunAt(2)), nth(round + 7));
+    ASSERT_EQ(chunk.RunBag(chunk.RunAt(3)), nth(round + 7));
+    ASSERT_EQ(chunk.MarkBag(0), nth(round + 13));
+  }
+  EXPECT_EQ(chunk.RunBag(chunk.RunAt(0)), &bags[0]);
+  EXPECT_EQ(chunk.RunBag(chunk.RunAt(5)), &bags[0]);
+  // The looks that the runs and the mark no longer name are dropped.
+  EXPECT_LT(chunk.looks.size(), 40u);
 }
 
 TEST(Host, RefusesAndReportsAWriteOutsideEveryStory) {

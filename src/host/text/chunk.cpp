@@ -1,11 +1,15 @@
 #include "host/text/chunk.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace inlet::host {
 namespace {
 
 constexpr size_t kLeastRoom = 4;
+/// Looks that no run or mark names are dropped once there are twice as many looks as those and
+/// this many more, so that restyling a chunk again and again does not grow it.
+constexpr size_t kLeastLooks = 16;
 
 /// What is written into the middle of a chunk is mostly a mark or two put into text that is done,
 /// so a full chunk grows by an eighth there, not to twice its size. (A string that is asked to
@@ -37,18 +41,21 @@ void Chunk::Insert(int32_t offset, WStrView characters, PooledBag bag) {
   const auto length = static_cast<int32_t>(characters.size());
   // Most text is written at the end.
   if (offset == Size()) {
-    if (runs.empty() || runs.back().bag != bag) runs.push_back({offset, bag});
+    if (runs.empty() || RunBag(runs.size() - 1) != bag) {
+      runs.push_back({static_cast<uint16_t>(offset), LookOf(bag)});
+    }
     text.append(characters);
     runs.back().end += length;
     return;
   }
 
   size_t run = SplitRunAt(offset);
-  if (run > 0 && runs[run - 1].bag == bag) {
+  if (run > 0 && RunBag(run - 1) == bag) {
     --run;
   } else {
+    const uint16_t look = LookOf(bag);
     MakeRoom(runs, 1);
-    runs.insert(runs.begin() + run, {offset, bag});
+    runs.insert(runs.begin() + run, {static_cast<uint16_t>(offset), look});
   }
   MakeRoom(text, characters.size());
   text.insert(offset, characters);
@@ -65,7 +72,7 @@ void Chunk::Erase(int32_t offset) {
 void Chunk::Restyle(int32_t start, int32_t end, const std::function<PooledBag(PooledBag)>& change) {
   const size_t first = SplitRunAt(start);
   const size_t last = SplitRunAt(end);
-  for (size_t run = first; run < last; ++run) runs[run].bag = change(runs[run].bag);
+  for (size_t run = first; run < last; ++run) runs[run].look = LookOf(change(RunBag(run)));
 }
 
 void Chunk::MoveTail(int32_t offset, Chunk& tail) {
@@ -74,6 +81,8 @@ void Chunk::MoveTail(int32_t offset, Chunk& tail) {
   tail.text = text.substr(offset);
   tail.runs.assign(runs.begin() + firstRun, runs.end());
   tail.marks.assign(marks.begin() + firstMark, marks.end());
+  tail.looks = looks;
+  tail.m_recentLooks = m_recentLooks;
   text.resize(offset);
   runs.resize(firstRun);
   marks.resize(firstMark);
@@ -90,15 +99,35 @@ void Chunk::MoveTail(int32_t offset, Chunk& tail) {
 
 void Chunk::InsertMark(int32_t offset, PooledBag bag) {
   const bool isAppend = offset + 1 == Size();
+  const uint16_t look = LookOf(bag);
   if (!isAppend) MakeRoom(marks, 1);
-  marks.insert(marks.begin() + MarkFrom(offset), {offset, bag});
+  marks.insert(marks.begin() + MarkFrom(offset), {static_cast<uint16_t>(offset), look});
 }
 
 void Chunk::ShrinkToFit() {
   text.shrink_to_fit();
   runs.shrink_to_fit();
   marks.shrink_to_fit();
+  looks.shrink_to_fit();
   markers.shrink_to_fit();
+}
+
+uint16_t Chunk::AddLook(PooledBag bag, uint16_t& recent) {
+  if (looks.size() >= 2 * (runs.size() + marks.size()) + kLeastLooks) {
+    DropUnusedLooks();
+    return LookOf(bag);
+  }
+  recent = static_cast<uint16_t>(looks.size());
+  looks.push_back(bag);
+  return recent;
+}
+
+void Chunk::DropUnusedLooks() {
+  // No more looks are added here than there are runs and marks, so none are dropped again.
+  const std::vector<PooledBag> named = std::exchange(looks, {nullptr});
+  m_recentLooks = {};
+  for (Run& run : runs) run.look = LookOf(named[run.look]);
+  for (ParagraphMark& mark : marks) mark.look = LookOf(named[mark.look]);
 }
 
 size_t Chunk::SplitRunAt(int32_t offset) {
@@ -106,7 +135,7 @@ size_t Chunk::SplitRunAt(int32_t offset) {
   const int32_t runStart = run == 0 ? 0 : runs[run - 1].end;
   if (runStart == offset) return run;
   MakeRoom(runs, 1);
-  runs.insert(runs.begin() + run, {offset, runs[run].bag});
+  runs.insert(runs.begin() + run, {static_cast<uint16_t>(offset), runs[run].look});
   return run + 1;
 }
 

@@ -11,6 +11,8 @@ constexpr int32_t kChunkSize = 1024;
 /// A chunk that text is appended to is mostly done a little past its size, then trimmed: it takes
 /// this room at once, in place of growing through every power of two.
 constexpr size_t kAppendRoom = kChunkSize + kChunkSize / 4;
+// A chunk under twice the size takes one more piece of at most the size before it is split.
+static_assert(3 * kChunkSize <= Chunk::kMostSize);
 
 }  // namespace
 
@@ -57,7 +59,7 @@ void Story::Restyle(TextRange range, const std::function<PooledBag(PooledBag)>& 
 
 bool Story::SetParagraphBag(Position position, PooledBag bag) {
   const auto [chunk, mark] = FindMark(position);
-  if (chunk) chunk->marks[mark].bag = bag;
+  if (chunk) chunk->SetMarkBag(mark, bag);
   return chunk != nullptr;
 }
 
@@ -68,7 +70,7 @@ char16_t Story::CharAt(Position position) const {
 
 const lum::NPropertyBagRef& Story::BagAt(Position position) const {
   const auto [chunk, offset] = Locate(position);
-  return *chunk.runs[chunk.RunAt(offset)].bag;
+  return *chunk.RunBag(chunk.RunAt(offset));
 }
 
 WStr Story::GetText(TextRange range) const {
@@ -91,12 +93,12 @@ Paragraph Story::ParagraphAt(Position position) const {
   const auto [chunk, mark] = FindMark(position);
   if (!chunk) return {{start, GetRange().End() - start}, nullptr};
   const Position end = StartOf(chunk->index) + chunk->marks[mark].offset + 1;
-  return {{start, end - start}, chunk->marks[mark].bag};
+  return {{start, end - start}, chunk->MarkBag(mark)};
 }
 
 PooledBag Story::ParagraphBagAt(Position position) const {
   const auto [chunk, mark] = FindMark(position);
-  return chunk ? chunk->marks[mark].bag : nullptr;
+  return chunk ? chunk->MarkBag(mark) : nullptr;
 }
 
 void Story::ForEachParagraph(TextRange range,
@@ -115,9 +117,9 @@ void Story::ForEachRun(
   PooledBag bag = nullptr;
   ForEachSlice(range, [&](const Chunk& chunk, int32_t start, int32_t end) {
     for (size_t run = chunk.RunAt(start); start < end; ++run) {
-      if (bag && chunk.runs[run].bag != bag) visit(std::exchange(text, {}), *bag);
-      bag = chunk.runs[run].bag;
-      const int32_t runEnd = std::min(end, chunk.runs[run].end);
+      if (bag && chunk.RunBag(run) != bag) visit(std::exchange(text, {}), *bag);
+      bag = chunk.RunBag(run);
+      const int32_t runEnd = std::min<int32_t>(end, chunk.runs[run].end);
       text.append(chunk.text, start, runEnd - start);
       start = runEnd;
     }
