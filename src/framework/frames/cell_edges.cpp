@@ -62,8 +62,8 @@ int32_t GetLeftMargin(const NPropertyBagRef& rowBag, const NPropertyBagRef& cell
 
 }  // namespace
 
-int32_t GetStartEdge(const NPropertyBagRef& firstRowBag, const NPropertyBagRef& firstCellBag,
-                     const NPropertyBagRef& rowBag, uint32_t depth) {
+int64_t GetTableStart(const NPropertyBagRef& firstRowBag, const NPropertyBagRef& firstCellBag,
+                      uint32_t depth) {
   int64_t edge = firstRowBag.Get(table::kIndent);
   if (depth == 1) {
     edge -= GetLeftMargin(firstRowBag, firstCellBag);
@@ -73,7 +73,11 @@ int32_t GetStartEdge(const NPropertyBagRef& firstRowBag, const NPropertyBagRef& 
   } else {
     edge += GetLeftBorderWidth(firstRowBag, firstCellBag) / 2;
   }
-  return Saturate<int32_t>(edge + TwipsOf(rowBag.Get(table::kWidthBefore)));
+  return edge;
+}
+
+int32_t GetStartEdge(int64_t tableStart, const NPropertyBagRef& rowBag) {
+  return Saturate<int32_t>(tableStart + TwipsOf(rowBag.Get(table::kWidthBefore)));
 }
 
 void FixZeroWidths(std::span<int32_t> edges, int32_t tableWidth) {

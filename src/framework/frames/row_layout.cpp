@@ -50,13 +50,17 @@ NPropertyBagRef NTxRowLayout::EndRow(lum::INDataLayer& layer, bool keepsPreferre
 }
 
 void NTxRowLayout::AddStartEdges() {
-  m_present.edges.push_back(
-      GetStartEdge(m_present.firstRowBag, m_present.firstCellBag, m_rowBag, Depth()));
+  m_present.edges.push_back(m_present.StartEdge(m_present.firstRowBag, m_rowBag, Depth()));
   if (!m_hasFormer) return;
   const NPropertyBagRef& firstRow =
       m_former.firstRowBag ? m_former.firstRowBag : m_present.firstRowBag;
-  m_former.edges.push_back(
-      GetStartEdge(firstRow, m_former.firstCellBag, m_rowBag.GetParentBag(), Depth()));
+  m_former.edges.push_back(m_former.StartEdge(firstRow, m_rowBag.GetParentBag(), Depth()));
+}
+
+int32_t NTxRowLayout::Version::StartEdge(const NPropertyBagRef& firstRow,
+                                            const NPropertyBagRef& rowBag, uint32_t depth) {
+  if (!tableStart) tableStart = GetTableStart(firstRow, firstCellBag, depth);
+  return GetStartEdge(*tableStart, rowBag);
 }
 
 void NTxRowLayout::Version::AddCell(const NPropertyBagRef& cellBag) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/host/atoms.h"
@@ -40,9 +41,14 @@ class NTxRowLayout {
     NCellProps::Bags cells;
     size_t cellCount = 0;
     std::vector<int32_t> edges;
+    /// The left edge of the row's first cell.
+    int32_t StartEdge(const lum::NPropertyBagRef& firstRow, const lum::NPropertyBagRef& rowBag,
+                         uint32_t depth);
+
     // Every row is indented as the first one is.
     lum::NPropertyBagRef firstRowBag;
     lum::NPropertyBagRef firstCellBag;
+    std::optional<int64_t> tableStart;  // from those two, once the first row has a cell
     lum::NPropertyBagRef lastRowEnd;
     // What the last row end was made of: a row with the same bag and edges ends the same.
     lum::NPropertyBagRef lastRowBag;  // null when no other row can bring it
