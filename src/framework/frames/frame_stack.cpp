@@ -39,6 +39,11 @@ bool HasOwnFrame(const NPropertyBagRef& paragraphBag) {
 }
 
 void RemoveOwnFrame(NPropertyBagRef& paragraphBag) {
+  // Also a null value is removed. Most paragraphs, and their former looks, hold neither.
+  const auto holds = [](const NPropertyBagRef& bag) {
+    return bag.Has(paragraph::kFrame) || bag.Has(paragraph::kDropCap);
+  };
+  if (!holds(paragraphBag) && !holds(paragraphBag.GetParentBag())) return;
   paragraphBag.RemoveWithParent(paragraph::kFrame);
   paragraphBag.RemoveWithParent(paragraph::kDropCap);
 }

@@ -58,7 +58,7 @@ void NTxRowLayout::AddStartEdges() {
 }
 
 int32_t NTxRowLayout::Version::StartEdge(const NPropertyBagRef& firstRow,
-                                            const NPropertyBagRef& rowBag, uint32_t depth) {
+                                         const NPropertyBagRef& rowBag, uint32_t depth) {
   if (!tableStart) tableStart = GetTableStart(firstRow, firstCellBag, depth);
   return GetStartEdge(*tableStart, rowBag);
 }

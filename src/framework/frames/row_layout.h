@@ -43,7 +43,7 @@ class NTxRowLayout {
     std::vector<int32_t> edges;
     /// The left edge of the row's first cell.
     int32_t StartEdge(const lum::NPropertyBagRef& firstRow, const lum::NPropertyBagRef& rowBag,
-                         uint32_t depth);
+                      uint32_t depth);
 
     // Every row is indented as the first one is.
     lum::NPropertyBagRef firstRowBag;
