@@ -22,7 +22,7 @@ class Arena {
   template <class T>
   T* Allocate(size_t count = 1) {
     static_assert(std::is_trivially_destructible_v<T> && alignof(T) <= kAlignment);
-    const size_t size = (count * sizeof(T) + kAlignment - 1) & ~(kAlignment - 1);
+    const size_t size = RoundUp(count * sizeof(T));
     if (size > m_left) AddPage(size);
     m_left -= size;
     m_next += size;
@@ -35,6 +35,20 @@ class Arena {
     return copy;
   }
 
+  /// Appends `more` to a copy that was the last allocation, in place, if there is room for it.
+  bool Extend(std::string_view& copy, std::string_view more) {
+    const size_t size = RoundUp(copy.size());
+    const size_t growth = RoundUp(copy.size() + more.size()) - size;
+    if (copy.data() + size != reinterpret_cast<const char*>(m_next) || growth > m_left) {
+      return false;
+    }
+    more.copy(const_cast<char*>(copy.data()) + copy.size(), more.size());  // the arena's own
+    m_left -= growth;
+    m_next += growth;
+    copy = {copy.data(), copy.size() + more.size()};
+    return true;
+  }
+
   /// Everything allocated from now on survives `ReleaseBefore` of this mark.
   Mark GetMark() const { return m_releasedCount + (m_pages.empty() ? 0 : m_pages.size() - 1); }
   void ReleaseBefore(Mark mark);
@@ -42,6 +56,8 @@ class Arena {
  private:
   static constexpr size_t kAlignment = 8;
   static constexpr size_t kPageSize = 32 * 1024;
+
+  static size_t RoundUp(size_t size) { return (size + kAlignment - 1) & ~(kAlignment - 1); }
 
   struct Page {
     std::unique_ptr<std::byte[]> memory;

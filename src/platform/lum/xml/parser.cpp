@@ -100,22 +100,24 @@ struct Parser::Callbacks {
       return parser.Stop("elements are nested too deeply");
     }
     if (attributeCount > lum::limits::kMaxAttributes) return parser.Stop(kTooManyAttributes);
-    for (int i = 0; i < namespaceCount && !parser.m_error; ++i) {
-      Declare(parser, AsChars(namespaces[2 * i]), AsChars(namespaces[2 * i + 1]));
+    if (namespaceCount > 0) [[unlikely]] {
+      for (int i = 0; i < namespaceCount && !parser.m_error; ++i) {
+        Declare(parser, AsChars(namespaces[2 * i]), AsChars(namespaces[2 * i + 1]));
+      }
+      if (parser.m_error) return;
     }
-    if (parser.m_error) return;
 
     const Name& name = parser.m_names.Find(key);
-    for (Attribute& attribute : builder.StartElement(name, attributeCount)) {
+    Attribute* attribute = builder.StartElement(name, static_cast<uint32_t>(attributeCount));
+    for (const RawAttribute* end = raw + attributeCount; raw != end; ++raw, ++attribute) {
       const Name& attributeName =
           parser.m_names.Find({raw->localName, raw->prefix, raw->namespaceUri});
       const std::string_view value(raw->value, raw->valueEnd);
-      attribute = {&attributeName, builder.Keep(value), static_cast<uint32_t>(value.size()),
-                   attributeName.token};
-      if (attribute.token == Token::xml_space && builder.Depth() == 1) {
+      *attribute = {&attributeName, builder.Keep(value), static_cast<uint32_t>(value.size()),
+                    attributeName.token};
+      if (attribute->token == Token::xml_space && builder.Depth() == 1) {
         parser.m_declarations.preservesSpace = value == "preserve";
       }
-      ++raw;
     }
   }
 

@@ -31,29 +31,18 @@ void ReleaseBlockTree(const Element& block) {
   if (t_delivery && t_delivery->block == &block) t_delivery->arena->ReleaseBefore(t_delivery->end);
 }
 
-std::span<Attribute> TreeBuilder::StartElement(const Name& name, size_t attributeCount) {
-  const bool isInBlock = IsInBlock();
-  if (!m_characters.empty()) FlushCharacters();
-  if (!isInBlock) m_blockStart = m_arena.GetMark();
-
-  Element& element = NewElement(name);
-  auto* attributes = m_arena.Allocate<Attribute>(attributeCount);
-  element.m_attributes = attributes;
-  element.m_attributeCount = attributeCount;
-
-  Element* previousSibling = isInBlock ? m_open.back().lastChild : nullptr;
-  if (isInBlock) {
-    AppendChild(element);
-  } else if (m_handler.IsContainer(name.token, Depth())) {
+void TreeBuilder::OpenOutsideBlock(Element& element) {
+  // Nothing of the block comes before its root, so the block starts on the root's page.
+  m_blockStart = m_arena.GetMark();
+  const Token token = element.GetToken();
+  if (m_handler.IsContainer(token, Depth())) {
     ++m_containerDepth;
-    AddEvent(EventKind::Enter, name.token, &element);
+    AddEvent(EventKind::Enter, token, &element);
   }
-  m_open.push_back({&element, nullptr, previousSibling, name.token});
-  return {attributes, attributeCount};
+  m_open.push_back({&element, nullptr, nullptr, token});
 }
 
-void TreeBuilder::EndElement() {
-  if (!m_characters.empty()) FlushCharacters();
+void TreeBuilder::CloseOther() {
   const bool isContainer = !IsInBlock();
   const OpenElement closed = m_open.back();
   m_open.pop_back();
@@ -89,12 +78,6 @@ HRESULT TreeBuilder::Deliver() {
   return S_OK;
 }
 
-Element& TreeBuilder::NewElement(const Name& name) {
-  Element& element = *new (m_arena.Allocate<Element>()) Element;
-  element.m_name = &name;
-  return element;
-}
-
 void TreeBuilder::AppendChild(Element& child) {
   OpenElement& parent = m_open.back();
   (parent.lastChild ? parent.lastChild->m_next : parent.element->m_firstChild) = &child;
@@ -119,16 +102,26 @@ void TreeBuilder::ReplaceByFallback(const OpenElement& alternateContent) {
   }
 }
 
+void TreeBuilder::GatherCharacters(std::string_view text) {
+  if (m_characters.empty()) m_characters = m_text;
+  m_characters += text;
+}
+
 void TreeBuilder::FlushCharacters() {
-  if (m_characters.size() > UINT32_MAX) throw std::bad_alloc();
-  const bool followsChild = m_open.back().lastChild;
-  if (!followsChild || !IsBlank(m_characters)) {
-    Element& holder = followsChild ? NewElement(kCharactersName) : *m_open.back().element;
-    if (followsChild) AppendChild(holder);
-    holder.m_text = m_arena.Copy(m_characters);
-    holder.m_textSize = m_characters.size();
+  std::string_view text = m_text;
+  if (!m_characters.empty()) {
+    if (m_characters.size() > UINT32_MAX) throw std::bad_alloc();
+    text = {Keep(m_characters), m_characters.size()};
   }
+  m_text = {};
   m_characters.clear();
+
+  const bool followsChild = m_open.back().lastChild;
+  if (followsChild && IsBlank(text)) return;
+  Element& holder = followsChild ? NewElement(kCharactersName).element : *m_open.back().element;
+  if (followsChild) AppendChild(holder);
+  holder.m_text = text.data();
+  holder.m_textSize = static_cast<uint32_t>(text.size());
 }
 
 }  // namespace inlet::xml

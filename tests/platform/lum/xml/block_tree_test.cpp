@@ -91,5 +91,42 @@ TEST(BlockTree, IsFreedOnlyWhenItsReaderIsDoneWithIt) {
   }
 }
 
+/// Keeps what each block's first child holds: its own text, then each further child's token and
+/// text.
+class ChildReader final : public xml::BlockHandler {
+ public:
+  bool IsContainer(xml::Token, size_t depth) const noexcept override { return depth == 0; }
+
+  HRESULT OnBlock(const Element& block) override {
+    const Element& first = *block.begin();
+    std::string seen(first.Text());
+    for (const Element& child : first) {
+      seen += child.GetToken() == xml::Token::Characters ? "|" : "|<>";
+      seen += child.Text();
+    }
+    blocks.push_back(seen);
+    return S_OK;
+  }
+
+  std::vector<std::string> blocks;
+};
+
+TEST(BlockTree, GathersCharacterDataThatComesInPieces) {
+  // References and the pieces of the feed split the text, which grows past a page of the arena.
+  std::string longMarkup;
+  std::string longText;
+  for (int i = 0; i < 20'000; ++i) {
+    longMarkup += "ab" + std::to_string(i) + "&amp;&#x3B1;";
+    longText += "ab" + std::to_string(i) + "&\u03b1";
+  }
+  std::string markup = "<d><b><t>" + longMarkup + "</t></b>";
+  // Blank text after a child is dropped; other text after a child becomes a child of its own.
+  markup += "<b><t> <x/> \n <y>in</y>a&lt;b<z/></t></b></d>";
+
+  ChildReader reader;
+  EXPECT_EQ(ParseInPieces(reader, markup), S_OK);
+  EXPECT_THAT(reader.blocks, testing::ElementsAre(longText, " |<>|<>in|a<b|<>"));
+}
+
 }  // namespace
 }  // namespace inlet::test
