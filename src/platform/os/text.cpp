@@ -19,6 +19,17 @@ bool IsAscii(std::basic_string_view<Char> text) {
   return bits < kFirstNonAscii;
 }
 
+/// Widens a word of bytes, each to a unit of its own, and gives the word for the check.
+uint64_t WidenWord(const char* in, char16_t* out) {
+  // A copy of its own, which the writes cannot alias, lets the compiler widen it as one.
+  unsigned char units[kWordSize];
+  std::memcpy(units, in, kWordSize);
+  for (size_t i = 0; i < kWordSize; ++i) out[i] = units[i];
+  uint64_t word;
+  std::memcpy(&word, units, kWordSize);
+  return word;
+}
+
 QStringView ToQt(WStrView text) { return {text.data(), static_cast<qsizetype>(text.size())}; }
 
 }  // namespace
@@ -26,22 +37,19 @@ QStringView ToQt(WStrView text) { return {text.data(), static_cast<qsizetype>(te
 WStr FromUtf8(std::string_view text) {
   // Most text is ASCII, so it is widened and checked in one pass, a word at a time.
   WStr widened(text.size(), u'\0');
-  char16_t* out = widened.data();
-  const char* in = text.data();
+  char16_t* const out = widened.data();
+  const char* const in = text.data();
   uint64_t bits = 0;
-  for (const char* const wordsEnd = in + text.size() / kWordSize * kWordSize; in != wordsEnd;
-       in += kWordSize, out += kWordSize) {
-    // A copy of its own, which the writes cannot alias, lets the compiler widen it as one.
-    unsigned char units[kWordSize];
-    std::memcpy(units, in, kWordSize);
-    uint64_t word;
-    std::memcpy(&word, units, kWordSize);
-    bits |= word;
-    for (size_t i = 0; i < kWordSize; ++i) out[i] = units[i];
-  }
-  for (; in != text.data() + text.size(); ++in, ++out) {
-    bits |= static_cast<unsigned char>(*in);
-    *out = static_cast<unsigned char>(*in);
+  if (text.size() >= kWordSize) {
+    // The last word overlaps the one before it where the size is no multiple of a word's.
+    const size_t last = text.size() - kWordSize;
+    for (size_t at = 0; at < last; at += kWordSize) bits |= WidenWord(in + at, out + at);
+    bits |= WidenWord(in + last, out + last);
+  } else {
+    for (size_t at = 0; at != text.size(); ++at) {
+      bits |= static_cast<unsigned char>(in[at]);
+      out[at] = static_cast<unsigned char>(in[at]);
+    }
   }
   if ((bits & kHighBits) == 0) return widened;
 
