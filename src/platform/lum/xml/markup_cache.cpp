@@ -23,13 +23,12 @@ class Key {
   /// they are spelled out, so that the children are visited only once.
   bool Add(const Element& element) {
     const size_t header = m_size;
-    if (!Add(kFirstElement, element.GetToken(), element.Text())) return false;
-    for (const Attribute& attribute : element.Attributes()) {
-      if (!Add(kAttribute, attribute.token, attribute.Value())) return false;
-    }
+    if (!AddOwn(element)) return false;
     size_t children = 0;
     for (const Element& child : element) {
-      if (++children > kMostChildren || !Add(child)) return false;
+      if (++children > kMostChildren) return false;
+      // Most children have none of their own, and are spelled without a call for each.
+      if (!(child.begin() == child.end() ? AddOwn(child) : Add(child))) return false;
     }
     m_bytes[header + offsetof(Header, kind)] = static_cast<char>(kFirstElement + children);
     return true;
@@ -48,6 +47,15 @@ class Key {
     uint8_t kind;
     uint8_t textSize;
   };
+
+  /// The element and its attributes, as if it had no children.
+  bool AddOwn(const Element& element) {
+    if (!Add(kFirstElement, element.GetToken(), element.Text())) return false;
+    for (const Attribute& attribute : element.Attributes()) {
+      if (!Add(kAttribute, attribute.token, attribute.Value())) return false;
+    }
+    return true;
+  }
 
   bool Add(uint8_t kind, Token token, std::string_view text) {
     const Header header{token, kind, static_cast<uint8_t>(text.size())};
