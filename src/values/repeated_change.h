@@ -2,6 +2,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <limits>
 #include <memory>
 
 #include "values/property_bag.h"
@@ -18,7 +20,7 @@ class RepeatedChange {
 
     const std::pair setting(property.id, PropertyCodec<T>::Encode(value));
     if (!m_changes) m_changes = std::make_unique<Changes>();
-    Change& change = (*m_changes)[(bag.Hash() >> 32) % m_changes->size()];
+    Change& change = (*m_changes)[SlotOf(bag)];
     if (change.before.Bag() != bag.Bag() || change.setting != setting) {
       lum::NPropertyBagRef after = bag;
       after.SetWithParent(property, value);
@@ -28,13 +30,23 @@ class RepeatedChange {
   }
 
  private:
+  // A bag is known by its address, which the change's own reference keeps from being reused, so
+  // the slot comes from the address alone: the top bits of its product with an odd constant.
+  static constexpr size_t kSlotBits = 4;
+
+  static size_t SlotOf(const lum::NPropertyBagRef& bag) {
+    constexpr uintptr_t kGoldenRatio = 0x9E3779B97F4A7C15;
+    const uintptr_t address = reinterpret_cast<uintptr_t>(bag.Bag());
+    return (address * kGoldenRatio) >> (std::numeric_limits<uintptr_t>::digits - kSlotBits);
+  }
+
   struct Change {
     std::pair<PropertyId, PropertyValue> setting;
     lum::NPropertyBagRef before;
     lum::NPropertyBagRef after;
   };
 
-  using Changes = std::array<Change, 16>;
+  using Changes = std::array<Change, size_t{1} << kSlotBits>;
 
   // Made at the first change of a shared bag: most owners never make one.
   std::unique_ptr<Changes> m_changes;
