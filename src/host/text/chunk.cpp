@@ -38,17 +38,9 @@ size_t Chunk::MarkFrom(int32_t offset) const {
 }
 
 void Chunk::Insert(int32_t offset, WStrView characters, PooledBag bag) {
-  const auto length = static_cast<int32_t>(characters.size());
-  // Most text is written at the end.
-  if (offset == Size()) {
-    if (runs.empty() || RunBag(runs.size() - 1) != bag) {
-      runs.push_back({static_cast<uint16_t>(offset), LookOf(bag)});
-    }
-    text.append(characters);
-    runs.back().end += length;
-    return;
-  }
+  if (offset == Size()) return Append(characters, bag);
 
+  const auto length = static_cast<int32_t>(characters.size());
   size_t run = SplitRunAt(offset);
   if (run > 0 && RunBag(run - 1) == bag) {
     --run;
@@ -60,6 +52,20 @@ void Chunk::Insert(int32_t offset, WStrView characters, PooledBag bag) {
   MakeRoom(text, characters.size());
   text.insert(offset, characters);
   Shift(run, offset, length);
+}
+
+void Chunk::Append(WStrView characters, PooledBag bag) {
+  if (runs.empty() || RunBag(runs.size() - 1) != bag) {
+    runs.push_back({static_cast<uint16_t>(Size()), LookOf(bag)});
+  }
+  text.append(characters);
+  runs.back().end += static_cast<uint16_t>(characters.size());
+}
+
+void Chunk::AppendMark(char16_t mark, PooledBag runBag, PooledBag paragraphBag) {
+  const auto offset = static_cast<uint16_t>(Size());
+  Append({&mark, 1}, runBag);
+  marks.push_back({offset, LookOf(paragraphBag)});
 }
 
 void Chunk::Erase(int32_t offset) {

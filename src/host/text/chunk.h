@@ -49,6 +49,9 @@ struct Chunk {
   void SetMarkBag(size_t mark, PooledBag bag) { marks[mark].look = LookOf(bag); }
 
   void Insert(int32_t offset, WStrView characters, PooledBag bag);
+  void Append(WStrView characters, PooledBag bag);
+  /// Appends a character that ends a paragraph.
+  void AppendMark(char16_t mark, PooledBag runBag, PooledBag paragraphBag);
   /// Gives the character at `offset` a paragraph mark's bag.
   void InsertMark(int32_t offset, PooledBag bag);
   /// Removes one character that is no paragraph mark.

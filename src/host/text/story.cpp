@@ -36,13 +36,33 @@ void Story::ForEachSlice(TextRange range, Visitor visit) const {
 void Story::Insert(Position position, WStrView text, PooledBag bag) {
   for (size_t done = 0; done < text.size(); done += kChunkSize) {
     const Position at = position + static_cast<int32_t>(done);
-    SplitIfOversized(InsertPiece(at, text.substr(done, kChunkSize), bag).chunk);
+    const WStrView piece = text.substr(done, kChunkSize);
+    const auto length = static_cast<int32_t>(piece.size());
+    // Most text is written at the end, where no chunk has to be found or split.
+    if (at == GetRange().End()) {
+      Chunk& chunk = ChunkToAppendTo();
+      chunk.Append(piece, bag);
+      Resized(chunk, length);
+      continue;
+    }
+    const auto [chunk, offset] = Locate(at);
+    chunk.Insert(offset, piece, bag);
+    Resized(chunk, length);
+    SplitIfOversized(chunk);
   }
 }
 
 void Story::InsertMark(Position position, char16_t mark, PooledBag runBag, PooledBag paragraphBag) {
-  const auto [chunk, offset] = InsertPiece(position, {&mark, 1}, runBag);
+  if (position == GetRange().End()) {
+    Chunk& chunk = ChunkToAppendTo();
+    chunk.AppendMark(mark, runBag, paragraphBag);
+    Resized(chunk, 1);
+    return;
+  }
+  const auto [chunk, offset] = Locate(position);
+  chunk.Insert(offset, {&mark, 1}, runBag);
   chunk.InsertMark(offset, paragraphBag);
+  Resized(chunk, 1);
   SplitIfOversized(chunk);
 }
 
@@ -152,15 +172,12 @@ Story::Place Story::Locate(Position position) const {
   return {*m_chunks[low], position - StartOf(low)};
 }
 
-Story::Place Story::InsertPiece(Position position, WStrView piece, PooledBag bag) {
-  if (position == GetRange().End() && m_chunks.back()->Size() >= kChunkSize) {
+Chunk& Story::ChunkToAppendTo() {
+  if (m_chunks.back()->Size() >= kChunkSize) {
     m_chunks.back()->ShrinkToFit();
-    AddChunk(m_chunks.size(), position).text.reserve(kAppendRoom);
+    AddChunk(m_chunks.size(), GetRange().End()).text.reserve(kAppendRoom);
   }
-  const Place place = Locate(position);
-  place.chunk.Insert(place.offset, piece, bag);
-  Resized(place.chunk, static_cast<int32_t>(piece.size()));
-  return place;
+  return *m_chunks.back();
 }
 
 void Story::Resized(const Chunk& chunk, int32_t distance) {

@@ -71,7 +71,8 @@ class Story {
   }
   /// At the border of two chunks it is the later one's first place.
   Place Locate(Position position) const;
-  Place InsertPiece(Position position, WStrView piece, PooledBag bag);
+  /// The last chunk, or a new one after it where it is full.
+  Chunk& ChunkToAppendTo();
   void Resized(const Chunk& chunk, int32_t distance);
   void SplitIfOversized(Chunk& chunk);
   Chunk& AddChunk(size_t index, Position start);
