@@ -24,6 +24,17 @@ void MakeRoom(Sequence& items, size_t count) {
   items = std::move(grown);
 }
 
+/// A chunk keeps room up to an eighth of what it holds, so that it is not copied to save it.
+constexpr size_t kKeptSlack = 8;
+/// A chunk that is appended to takes a sixteenth more room than the one before it had items: the
+/// text of a story mostly goes on alike, so it neither grows nor gives back room.
+constexpr size_t kLikeSlack = 16;
+
+template <class Sequence>
+void Trim(Sequence& items) {
+  if (items.capacity() - items.size() > items.size() / kKeptSlack) items.shrink_to_fit();
+}
+
 }  // namespace
 
 size_t Chunk::RunAt(int32_t offset) const {
@@ -111,11 +122,20 @@ void Chunk::InsertMark(int32_t offset, PooledBag bag) {
 }
 
 void Chunk::ShrinkToFit() {
-  text.shrink_to_fit();
-  runs.shrink_to_fit();
-  marks.shrink_to_fit();
-  looks.shrink_to_fit();
-  markers.shrink_to_fit();
+  Trim(text);
+  Trim(runs);
+  Trim(marks);
+  Trim(looks);
+  Trim(markers);
+}
+
+void Chunk::ReserveLike(const Chunk& done) {
+  const auto likeIn = [](auto& items, const auto& doneItems) {
+    items.reserve(doneItems.size() + doneItems.size() / kLikeSlack);
+  };
+  likeIn(runs, done.runs);
+  likeIn(marks, done.marks);
+  likeIn(looks, done.looks);
 }
 
 uint16_t Chunk::AddLook(PooledBag bag, uint16_t& recent) {

@@ -59,7 +59,10 @@ struct Chunk {
   void Restyle(int32_t start, int32_t end, const std::function<PooledBag(PooledBag)>& change);
   /// Moves everything from `offset` on into an empty chunk.
   void MoveTail(int32_t offset, Chunk& tail);
+  /// Gives back the room that is much more than the chunk holds.
   void ShrinkToFit();
+  /// Takes room for as many runs, marks and looks as a chunk that is done has.
+  void ReserveLike(const Chunk& done);
 
   Story* story = nullptr;
   size_t index = 0;  // in the story

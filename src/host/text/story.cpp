@@ -173,11 +173,13 @@ Story::Place Story::Locate(Position position) const {
 }
 
 Chunk& Story::ChunkToAppendTo() {
-  if (m_chunks.back()->Size() >= kChunkSize) {
-    m_chunks.back()->ShrinkToFit();
-    AddChunk(m_chunks.size(), GetRange().End()).text.reserve(kAppendRoom);
-  }
-  return *m_chunks.back();
+  Chunk& last = *m_chunks.back();
+  if (last.Size() < kChunkSize) return last;
+  last.ShrinkToFit();
+  Chunk& next = AddChunk(m_chunks.size(), GetRange().End());
+  next.text.reserve(kAppendRoom);
+  next.ReserveLike(last);
+  return next;
 }
 
 void Story::Resized(const Chunk& chunk, int32_t distance) {
