@@ -13,7 +13,7 @@ namespace inlet::host {
 
 Document::Document(ComPtr<Application> application) : m_application(std::move(application)) {
   for (int kind = 0; kind < kStoryKindCount; ++kind) {
-    m_stories.emplace_back(static_cast<StoryKind>(kind));
+    m_stories[kind] = std::make_unique<Story>(static_cast<StoryKind>(kind));
   }
   OfferServices(*this);
 }
@@ -110,12 +110,6 @@ HRESULT Document::GetWaitTitle(WStr& title) {
   ADMIT_CALL();
   title = m_waitTitle;
   return S_OK;
-}
-
-Story* Document::FindStory(TextRange range) {
-  if (range.start < 0 || range.length < 0) return nullptr;
-  Story& story = m_stories[range.start / Story::kSpan];
-  return range.length <= story.GetRange().End() - range.start ? &story : nullptr;
 }
 
 }  // namespace inlet::host

@@ -1,7 +1,9 @@
 // The reference host's document: the text of every story, and the services that keep all else.
 #pragma once
 
+#include <array>
 #include <map>
+#include <memory>
 #include <typeindex>
 #include <unordered_set>
 
@@ -55,10 +57,14 @@ class Document final : public ComObject<INTxHostDocument> {
   /// so that no range is given its own room or freed alone, and it outlives every service.
   Range& KeepRange(TrackedRange extent) { return m_ranges.emplace_back(extent); }
 
-  Story& GetStory(StoryKind kind) { return m_stories[static_cast<size_t>(kind)]; }
-  const Story& GetStory(StoryKind kind) const { return m_stories[static_cast<size_t>(kind)]; }
+  Story& GetStory(StoryKind kind) { return *m_stories[static_cast<size_t>(kind)]; }
+  const Story& GetStory(StoryKind kind) const { return *m_stories[static_cast<size_t>(kind)]; }
   /// The story that holds the whole range, or null. A story's end is a position of it.
-  Story* FindStory(TextRange range);
+  Story* FindStory(TextRange range) {
+    if (range.start < 0 || range.length < 0) return nullptr;
+    Story& story = *m_stories[range.start / Story::kSpan];
+    return range.length <= story.GetRange().End() - range.start ? &story : nullptr;
+  }
 
   /// Makes a service and offers it under the id of each of its interfaces.
   template <class Service>
@@ -89,7 +95,9 @@ class Document final : public ComObject<INTxHostDocument> {
   WStr m_path;
   ComPtr<IUnknown> m_textFrame;
   BagPool m_bags;
-  std::deque<Story> m_stories;
+  // Every position that is not negative falls in one of them.
+  static_assert(int64_t{Story::kSpan} * kStoryKindCount > INT32_MAX);
+  std::array<std::unique_ptr<Story>, kStoryKindCount> m_stories;
   std::deque<Range> m_ranges;
   std::vector<INTxHostShape*> m_extDataShapes;  // the drawing layer owns them
   std::unordered_set<const INTxHostShape*> m_isExtDataShape;
