@@ -79,12 +79,16 @@ struct NTxRunItem {
                                vml::NVmlPicture*,          //
                                ComPtr<IStream>>;
 
+  /// The payload is made in place, as the kind of payload that `value` is.
+  template <class Value>
+  NTxRunItem(RunItemKind itemKind, Value&& value)
+      : kind(itemKind), payload(std::forward<Value>(value)) {}
+
   RunItemKind kind;
   Payload payload;
 };
 
 struct NTxRunList : Recycled {
-  /// The payload is made in the item itself, as one of the payload's kinds.
   template <class Value = std::monostate>
   void Add(RunItemKind kind, Value&& value = {}) {
     items.Add(kind, std::forward<Value>(value));
