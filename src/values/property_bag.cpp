@@ -29,13 +29,11 @@ HRESULT NPropertyBag::QueryInterface(const GUID&, void** out) {
   return E_NOTIMPL;
 }
 
-uint32_t NPropertyBag::Release() {
-  if (const uint32_t left = m_references.Decrement()) return left;
+void NPropertyBag::Destroy() {
   for (NPropertyGroup* group : Groups()) {
     if (group) group->Release();
   }
   Recycler::Free(this, SizeWithGroups(m_groupCount));
-  return 0;
 }
 
 PropertyValue NPropertyBagRef::GetPropertyWithStyleChain(PropertyId id, bool* isDefault) const {

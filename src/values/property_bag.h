@@ -23,10 +23,16 @@ class NPropertyBag final : public IUnknown {
  public:
   HRESULT QueryInterface(const GUID& iid, void** out) override;
   uint32_t AddRef() override { return m_references.Increment(); }
-  uint32_t Release() override;
+  uint32_t Release() override {
+    if (const uint32_t left = m_references.Decrement()) return left;
+    Destroy();
+    return 0;
+  }
 
  private:
   friend class NPropertyBagRef;
+
+  void Destroy();
 
   static uint32_t FullGroupCount(const NPropertyBagTemplate& bagTemplate) {
     return (bagTemplate.entries.size() + NPropertyGroup::kSize - 1) / NPropertyGroup::kSize;

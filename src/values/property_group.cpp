@@ -19,8 +19,7 @@ NPropertyGroup::NPropertyGroup(const NPropertyGroup& other)
   });
 }
 
-void NPropertyGroup::Release() {
-  if (m_references.Decrement() != 0) return;
+void NPropertyGroup::Destroy() {
   ForEachSlot(m_blocks | m_interfaces, [this](uint32_t slot) { ReleaseValue(slot); });
   delete this;
 }

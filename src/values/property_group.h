@@ -17,7 +17,9 @@ class NPropertyGroup : public Recycled {
   NPropertyGroup& operator=(const NPropertyGroup&) = delete;
 
   void AddRef() { m_references.Increment(); }
-  void Release();
+  void Release() {
+    if (m_references.Decrement() == 0) Destroy();
+  }
   bool IsShared() const { return m_references.IsShared(); }
 
   /// Bit i says that slot i holds a value.
@@ -36,6 +38,7 @@ class NPropertyGroup : public Recycled {
 
  private:
   ~NPropertyGroup() = default;
+  void Destroy();
 
   const RefCountedBlock* BlockAt(uint32_t slot) const;
   void AddValueRef(uint32_t slot) const;
