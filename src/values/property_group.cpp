@@ -12,11 +12,11 @@ std::string_view BytesOf(const RefCountedBlock& block) {
 }  // namespace
 
 NPropertyGroup::NPropertyGroup(const NPropertyGroup& other)
-    : m_present(other.m_present), m_blocks(other.m_blocks), m_interfaces(other.m_interfaces) {
-  ForEachSlot(m_present, [&](uint32_t slot) {
-    m_values[slot] = other.m_values[slot];
-    AddValueRef(slot);
-  });
+    : m_present(other.m_present),
+      m_blocks(other.m_blocks),
+      m_interfaces(other.m_interfaces),
+      m_values(other.m_values) {
+  ForEachSlot(m_blocks | m_interfaces, [this](uint32_t slot) { AddValueRef(slot); });
 }
 
 void NPropertyGroup::Destroy() {

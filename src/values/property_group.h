@@ -1,6 +1,7 @@
 // Eight neighbouring values of a property bag. Bags share a group until one of them writes to it.
 #pragma once
 
+#include <array>
 #include <bit>
 
 #include "platform/os/recycled.h"
@@ -47,9 +48,9 @@ class NPropertyGroup : public Recycled {
 
   RefCount m_references;
   uint8_t m_present = 0;
-  uint8_t m_blocks = 0;      // the slots that hold a reference to a block
-  uint8_t m_interfaces = 0;  // the slots that hold a reference to an object
-  PropertyValue m_values[kSize];
+  uint8_t m_blocks = 0;                         // the slots that hold a reference to a block
+  uint8_t m_interfaces = 0;                     // the slots that hold a reference to an object
+  std::array<PropertyValue, kSize> m_values{};  // all set, so that a copy takes them whole
 };
 
 constexpr size_t MixHash(size_t hash, size_t value) {
