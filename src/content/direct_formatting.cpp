@@ -112,8 +112,7 @@ ParagraphBags DirectFormatting::ImportSectionBreakProperties(
 
 size_t DirectFormatting::LookHash::operator()(const Look& look) const noexcept {
   const std::hash<const void*> hash;
-  return lum::MixHash(lum::MixHash(hash(look.model), hash(look.tableStyle)),
-                      hash(look.paragraphStyle));
+  return MixHash(MixHash(hash(look.model), hash(look.tableStyle)), hash(look.paragraphStyle));
 }
 
 }  // namespace inlet

@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 
+#include "platform/os/mix_hash.h"
 #include "platform/os/recycled.h"
 #include "values/property.h"
 
@@ -52,11 +53,6 @@ class NPropertyGroup : public Recycled {
   uint8_t m_interfaces = 0;                     // the slots that hold a reference to an object
   std::array<PropertyValue, kSize> m_values{};  // all set, so that a copy takes them whole
 };
-
-constexpr size_t MixHash(size_t hash, size_t value) {
-  constexpr size_t kGoldenRatio = 0x9E3779B97F4A7C15;
-  return (std::rotl(hash, 23) ^ value) * kGoldenRatio;
-}
 
 /// Calls `visit` with the number of each bit that is set, lowest first.
 template <class Visitor>

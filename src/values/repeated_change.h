@@ -6,6 +6,7 @@
 #include <limits>
 #include <memory>
 
+#include "platform/os/mix_hash.h"
 #include "values/property_bag.h"
 
 namespace inlet {
@@ -35,7 +36,6 @@ class RepeatedChange {
   static constexpr size_t kSlotBits = 4;
 
   static size_t SlotOf(const lum::NPropertyBagRef& bag) {
-    constexpr uintptr_t kGoldenRatio = 0x9E3779B97F4A7C15;
     const uintptr_t address = reinterpret_cast<uintptr_t>(bag.Bag());
     return (address * kGoldenRatio) >> (std::numeric_limits<uintptr_t>::digits - kSlotBits);
   }

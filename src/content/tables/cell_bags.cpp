@@ -39,10 +39,10 @@ size_t CellBags::KeyHash::operator()(const Key& key) const noexcept {
   const auto& [isFirstRow, isLastRow, isFirstCell, isLastCell] = key.place;
   const size_t place = isFirstRow | isLastRow << 1 | isFirstCell << 2 | isLastCell << 3;
   const auto& [present, former] = key.widths;
-  size_t mixed = lum::MixHash(hash(key.properties), static_cast<uint32_t>(present));
-  mixed = lum::MixHash(mixed, former ? static_cast<uint32_t>(*former) + (size_t{1} << 32) : 0);
-  mixed = lum::MixHash(mixed, place | size_t{key.regions} << 4);
-  return lum::MixHash(lum::MixHash(mixed, hash(key.style)), hash(key.formerStyle));
+  size_t mixed = MixHash(hash(key.properties), static_cast<uint32_t>(present));
+  mixed = MixHash(mixed, former ? static_cast<uint32_t>(*former) + (size_t{1} << 32) : 0);
+  mixed = MixHash(mixed, place | size_t{key.regions} << 4);
+  return MixHash(MixHash(mixed, hash(key.style)), hash(key.formerStyle));
 }
 
 }  // namespace inlet

@@ -19,7 +19,7 @@ size_t ControlPool::LookHash::operator()(const ControlLook& look) const {
                              static_cast<size_t>(look.appearance), static_cast<size_t>(look.color),
                              static_cast<size_t>(look.isTemporary | look.isControlLocked << 1 |
                                                  look.areContentsLocked << 2)}) {
-    hash = lum::MixHash(hash, value);
+    hash = MixHash(hash, value);
   }
   return hash;
 }

@@ -1,12 +1,12 @@
 #include "platform/lum/xml/markup_cache.h"
 
 #include <array>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 
 #include "platform/lum/xml/element.h"
+#include "platform/os/mix_hash.h"
 
 namespace inlet::xml {
 namespace {
@@ -78,11 +78,10 @@ class Key {
 MarkupCache::MarkupCache() : m_seen(kSightings) {}
 
 size_t MarkupCache::HashBytes(std::string_view bytes) noexcept {
-  constexpr uint64_t kGoldenRatio = 0x9E3779B97F4A7C15;
   const auto mix = [](uint64_t hash, const char* at) {
     uint64_t word;
     std::memcpy(&word, at, sizeof word);
-    return (std::rotl(hash, 23) ^ word) * kGoldenRatio;
+    return MixHash(hash, word);
   };
   uint64_t hash = bytes.size();
   if (bytes.size() < sizeof(uint64_t)) {
